@@ -1,0 +1,59 @@
+#pragma once
+//! \brief The message box of the system, the beep, and the pointer reset that
+//! precedes a message.  Engine code reaches the user only through this
+//! interface; the Qt implementation shows a QMessageBox, the headless one
+//! (platform/headless/scripted_messages.h) plays scripted answers in tests.
+
+#include <string>
+#include <string_view>
+
+namespace korvi {
+
+//! Style flags and results of a message box, with the values the program's
+//! callers and files use.
+namespace msg {
+inline constexpr int OkOnly = 0;
+inline constexpr int OkCancel = 1;
+inline constexpr int AbortRetryIgnore = 2;
+inline constexpr int YesNoCancel = 3;
+inline constexpr int YesNo = 4;
+inline constexpr int RetryCancel = 5;
+inline constexpr int Critical = 16;
+inline constexpr int Question = 32;
+inline constexpr int Exclamation = 48;
+inline constexpr int Information = 64;
+inline constexpr int DefaultButton2 = 256;
+inline constexpr int DefaultButton3 = 512;
+inline constexpr int HelpButton = 16384;
+
+inline constexpr int ResultOk = 1;
+inline constexpr int ResultCancel = 2;
+inline constexpr int ResultAbort = 3;
+inline constexpr int ResultRetry = 4;
+inline constexpr int ResultIgnore = 5;
+inline constexpr int ResultYes = 6;
+inline constexpr int ResultNo = 7;
+
+inline constexpr int NoHelpContext = -1;
+}  // namespace msg
+
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+
+  //! Shows \p text in a modal box titled \p title with the button and icon
+  //! flags of \p style.  A \p helpContext other than msg::NoHelpContext adds a
+  //! Help button that opens that topic while the box stays up.  Returns the
+  //! msg::Result* value of the button pressed.
+  virtual int Box(std::string_view text, int style, std::string_view title,
+                  int helpContext = msg::NoHelpContext) = 0;
+
+  //! The system beep.
+  virtual void Beep() = 0;
+
+  //! Puts the default mouse pointer back (so that an hourglass of a long
+  //! operation does not stay over a message).
+  virtual void SetDefaultPointer() {}
+};
+
+}  // namespace korvi
