@@ -1,10 +1,70 @@
+// The korvi executable: a Qt application with the main window.
+//   korvi [model-file] [--screenshot=out.png] [--dump-commands]
+// --screenshot starts the window, waits until the event loop is idle, saves
+// a picture of the screen (or of the main window where the platform cannot
+// grab the screen) and exits; --dump-commands prints the command layout.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "platform/qt/convert.h"
+#include "platform/qt/text.h"
+#include "ui/shell/command_layout.h"
+#include "ui/shell/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle("Korvi");
-  w.show();
-  return app.exec();
+  QApplication::setApplicationName(QStringLiteral("Korvi"));
+  korvi::qt::InstallFontSubstitutions();
+  QApplication::setFont(korvi::qt::ToQFont(korvi::FontSpec{"Arial", 8}));
+
+  QString screenshot;
+  QString modelPath;
+  bool dump = false;
+  const QStringList args = QApplication::arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (a.startsWith(QStringLiteral("--screenshot="))) {
+      screenshot = a.mid(static_cast<int>(QStringLiteral("--screenshot=").size()));
+    } else if (a == QStringLiteral("--dump-commands")) {
+      dump = true;
+    } else if (a.startsWith(QStringLiteral("--"))) {
+      std::cerr << "korvi: unknown option " << a.toStdString() << "\n";
+      return 2;
+    } else {
+      modelPath = a;
+    }
+  }
+
+  korvi::shell::MainWindow window("Korvi");
+  if (dump) {
+    std::cout << korvi::shell::DumpCommandLayout(window.Commands());
+    return 0;
+  }
+  if (!modelPath.isEmpty()) {
+    window.SetModelTitle(korvi::qt::FromQString(QFileInfo(modelPath).fileName()));
+  } else {
+    window.SetModelTitle("Untitled");
+  }
+  window.resize(1200, 800);
+  window.show();
+
+  if (!screenshot.isEmpty()) {
+    QTimer::singleShot(500, &window, [&window, screenshot] {
+      QApplication::processEvents();
+      QPixmap shot;
+      if (QScreen* s = QGuiApplication::primaryScreen()) shot = s->grabWindow(0);
+      if (shot.isNull() || QGuiApplication::platformName() == QStringLiteral("offscreen")) shot = window.grab();
+      const bool ok = !shot.isNull() && shot.save(screenshot, "PNG");
+      if (!ok) std::cerr << "korvi: could not write the screenshot " << screenshot.toStdString() << "\n";
+      QApplication::exit(ok ? 0 : 1);
+    });
+  }
+  return QApplication::exec();
 }

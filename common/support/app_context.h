@@ -9,9 +9,14 @@
 
 #include <string>
 
+#include "common/support/output_prefs.h"
 #include "platform/message_service.h"
 
 namespace korvi {
+
+class CLanguage;
+class SystemServices;
+class SearchPathSource;
 
 struct AppContext {
   // --- Main window and start-up (subsystem 35) ---
@@ -25,6 +30,16 @@ struct AppContext {
   bool ErrorTrappingOn = true;
   //! The program's own version code.
   std::string ProgramVersionCode = "16040006";
+  //! The version number alone, as text (one level of the application-data
+  //! folder path).
+  std::string VersionNumberText = "4.0";
+  //! The folder of the program file (location code 1 of BuildFilePath);
+  //! language files and the help file live there.
+  std::string ProgramFolder;
+  //! The operating system's own folder and its system folder (location
+  //! codes 3 and 4); empty where the platform has none.
+  std::string WindowsFolder;
+  std::string SystemFolder;
 
   // --- Solver run control and batch runs (subsystem 24) ---
   //! True while a batch run executes: messages go to "BATCH.LOG".
@@ -37,9 +52,20 @@ struct AppContext {
   std::string ModelFileTitle = "Untitled";
   //! Diagnostic level from the control file (trace lines at 4 and 5).
   int DiagnosticLevel = 0;
+  //! Output settings (number display formats read Digits, UseExponential,
+  //! ColumnAlignment and MagnitudeLimit).
+  OutputPrefsRecord OutputPrefs;
+  //! The search-path objects (location code 99 of BuildFilePath); set by the
+  //! settings subsystem, null until then.
+  const SearchPathSource* PathObjects = nullptr;
+  //! The one output-language object, created by the settings reader; null
+  //! means English.
+  CLanguage* LanguageStrings = nullptr;
 
   // --- Services (never null once the program or a test has set them) ---
   MessageService* Messages = nullptr;
+  //! Application-data folders and the working folder.
+  SystemServices* System = nullptr;
 };
 
 }  // namespace korvi

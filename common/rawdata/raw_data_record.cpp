@@ -1,0 +1,147 @@
+// Record and reference lines of a raw data set.
+#include "common/files/field_reader.h"
+#include "common/files/file_paths.h"
+#include "common/rawdata/raw_data_set.h"
+#include "common/support/app_context.h"
+#include "common/text/not_specified.h"
+#include "common/text/number_conversion.h"
+
+namespace korvi {
+
+namespace {
+
+void NoteShortRecord(const AppContext* ctx, std::string_view key, std::string_view what) {
+  if (ctx == nullptr) return;
+  WriteDebugLine(*ctx, "Raw data record " + std::string(key) + " is cut short (" + std::string(what) +
+                           "); the set keeps the data read before that point");
+}
+
+}  // namespace
+
+std::string CRawDataSet::BuildDataSetData(bool addRefKeyInfo) const {
+  std::string line = addRefKeyInfo ? RefKey : std::string();
+  line += ',' + StandardizeDecimalPoint(IntegerToText(numYGroups_));
+  line += ',' + StandardizeDecimalPoint(IntegerToText(NumDataPoints()));
+  line += ',' + XUnits;
+  for (int16_t g = 1; g <= numYGroups_; ++g) line += ',' + YUnits(g);
+  for (int16_t i = 1; i <= NumDataPoints(); ++i) {
+    line += ',' + SingleToFileText(XValue(i));
+    for (int16_t g = 1; g <= numYGroups_; ++g) line += ',' + SingleToFileText(Y(g, i));
+  }
+  return line;
+}
+
+bool CRawDataSet::ParseDataSetData(std::string_view line, int32_t& position, bool readRefKeyInfo,
+                                   const AppContext* ctx) {
+  int16_t status = 0;
+  if (position == 0) position = 1;
+  if (readRefKeyInfo) {
+    std::string key;
+    GetNextField(line, position, SepType::Comma, key, status, true);
+    if (status != FieldStatus::Read) {
+      NoteShortRecord(ctx, RefKey, "no key");
+      return false;
+    }
+    if (RefKey == "None") RefKey = key;
+  } else {
+    RefKey = "None";
+  }
+  int16_t groups = 0;
+  int16_t points = 0;
+  GetNextIntegerField(line, position, SepType::Comma, groups, status);
+  if (status != FieldStatus::Read) {
+    NoteShortRecord(ctx, RefKey, "no group count");
+    return false;
+  }
+  GetNextIntegerField(line, position, SepType::Comma, points, status);
+  if (status != FieldStatus::Read) {
+    NoteShortRecord(ctx, RefKey, "no point count");
+    return false;
+  }
+  if (groups < 1 || points < 0) {
+    NoteShortRecord(ctx, RefKey, "impossible group or point count");
+    return false;
+  }
+  ResetNumYGroups(groups);
+  std::string text;
+  GetNextField(line, position, SepType::Comma, text, status, true);
+  XUnits = status == FieldStatus::Read ? text : std::string();
+  for (int16_t g = 1; g <= groups; ++g) {
+    text.clear();
+    GetNextField(line, position, SepType::Comma, text, status, true);
+    SetYUnits(g, status == FieldStatus::Read ? text : std::string());
+  }
+  for (int16_t i = 1; i <= points; ++i) {
+    float x = 0.0f;
+    float y = 0.0f;
+    GetNextSingleField(line, position, SepType::Comma, x, status);
+    if (status != FieldStatus::Read) {
+      NoteShortRecord(ctx, RefKey, "record ends before point " + std::to_string(i));
+      return false;
+    }
+    GetNextSingleField(line, position, SepType::Comma, y, status);
+    if (status != FieldStatus::Read) {
+      NoteShortRecord(ctx, RefKey, "record ends inside point " + std::to_string(i));
+      return false;
+    }
+    int16_t index = AddXYData(x, y, 1, kAppendPoint);
+    for (int16_t g = 2; g <= groups; ++g) {
+      GetNextSingleField(line, position, SepType::Comma, y, status);
+      if (status != FieldStatus::Read) {
+        NoteShortRecord(ctx, RefKey, "record ends inside point " + std::to_string(i));
+        return false;
+      }
+      AddXYData(x, y, g, index);
+    }
+  }
+  return true;
+}
+
+std::string CRawDataSet::BuildDataSetReference(bool onlyIncludeScenariosWritten, const ScenarioTreeView& tree) const {
+  const int16_t scenarios = tree.NumScenarios();
+  std::string entries;
+  int entryCount = 0;
+  for (int16_t s = 1; s <= scenarios; ++s) {
+    int16_t written = s;
+    if (onlyIncludeScenariosWritten) {
+      written = tree.PrunedScenarioIndex(s);
+      if (written <= 0) continue;
+    }
+    int16_t count = NumRefObjsFromScenario(s);
+    if (count < 1) continue;
+    entries += ',' + IntegerToText(written) + ',' + IntegerToText(count);
+    for (std::size_t r = 0; r < refTags_.size(); ++r)
+      if (refScens_[r] == s) entries += ',' + IntegerToText(refTags_[r]);
+    ++entryCount;
+  }
+  return RefKey + ',' + IntegerToText(RefObjType) + ',' + IntegerToText(entryCount) + entries;
+}
+
+void CRawDataSet::ParseDataSetReferences(std::string_view line, int32_t& position) {
+  int16_t status = 0;
+  std::string key;
+  GetNextField(line, position, SepType::Comma, key, status, true);
+  if (RefKey == "None") RefKey = key;
+  GetNextIntegerField(line, position, SepType::Comma, RefObjType, status);
+  int16_t entries = 0;
+  int16_t scenario = 0;
+  int16_t count = 0;
+  int16_t tag = 0;
+  GetNextIntegerField(line, position, SepType::Comma, entries, status);
+  // A missing field keeps the value read before it.  Once the line is used
+  // up every further read repeats the same values, whose pairs AddRefObj
+  // ignores, so the loops stop there instead of running out huge counts.
+  for (int e = 1; e <= entries; ++e) {
+    int32_t before = position;
+    GetNextIntegerField(line, position, SepType::Comma, scenario, status);
+    GetNextIntegerField(line, position, SepType::Comma, count, status);
+    for (int t = 1; t <= count; ++t) {
+      GetNextIntegerField(line, position, SepType::Comma, tag, status);
+      AddRefObj(tag, scenario, RefObjType);
+      if (status == FieldStatus::OutOfText) break;
+    }
+    if (position == before && status == FieldStatus::OutOfText) break;
+  }
+}
+
+}  // namespace korvi

@@ -1,0 +1,31 @@
+#pragma once
+//! \brief What the database readers and writers work on: the program context
+//! (message title, batch mode), the connected-database table and the pipe
+//! and insulation libraries, plus the two services of other subsystems they
+//! call: the backup of the local user database and the reload of every
+//! library after a failed write.
+
+#include <functional>
+
+#include "common/support/app_context.h"
+#include "files/databases/database_table.h"
+#include "model/pipes/pipe_library.h"
+
+namespace korvi {
+
+struct DatabaseContext {
+  AppContext& App;
+  DatabaseTable& Table;
+  PipeLibrary& Library;
+  //! Copies the local user database file to the user's backup locations;
+  //! nothing when not set.
+  std::function<void()> BackupLocalUserDatabase;
+  //! Reads every library again from the connected databases (after a failed
+  //! write); the pipe material and insulation readers when not set.
+  std::function<void()> RebuildIndexes;
+};
+
+//! Runs ctx.RebuildIndexes, or reads the pipe materials and insulations again.
+void RebuildDatabaseIndexes(DatabaseContext& ctx);
+
+}  // namespace korvi

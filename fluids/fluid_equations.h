@@ -1,0 +1,40 @@
+#pragma once
+//! \class korvi::FluidEquations
+//! \brief Evaluates the text equations of fluid properties in the variable T.
+//!
+//! Holds the program-wide `EquationTemperature` (the value of T while an
+//! equation is evaluated) and the expression evaluator of the platform layer,
+//! which needs no window.  An equation the evaluator rejects sounds the beep,
+//! shows "Equation error- " and the error text in a warning box titled with
+//! the application title (also in batch runs), and gives -100000.
+//! One object serves the whole program; it is used from one thread.
+
+#include <string>
+#include <string_view>
+
+#include "platform/expression.h"
+
+namespace korvi {
+
+struct AppContext;
+
+class FluidEquations {
+ public:
+  explicit FluidEquations(AppContext& app);
+
+  //! The value of T during the last evaluation (32-bit).
+  float EquationTemperature() const { return equationTemperature_; }
+  void SetEquationTemperature(float t) { equationTemperature_ = t; }
+
+  //! Sets EquationTemperature to \p temperature and evaluates \p equation.
+  //! On success returns true with the value in \p value; on an evaluator
+  //! error shows the message, returns false and sets \p value to -100000.
+  bool Evaluate(std::string_view equation, float temperature, double& value);
+
+ private:
+  AppContext& app_;
+  ExpressionEvaluator evaluator_;
+  float equationTemperature_ = 0;
+};
+
+}  // namespace korvi

@@ -1,0 +1,725 @@
+#include "platform/qt/binders.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "platform/form.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/text.h"
+
+namespace korvi::qt {
+
+// ------------------------------------------------------------------ Binding
+
+Binding::Binding(Control& control, QWidget* widget, BindOptions options)
+    : QObject(widget), control_(control), widget_(widget), options_(options) {
+  control_.SetViewObserver([this](Control&, ViewChange what) { Mirror(what); });
+  widget->installEventFilter(this);
+}
+
+Binding::~Binding() { control_.SetViewObserver(nullptr); }
+
+void Binding::Mirror(ViewChange what) {
+  if (!widget_ || mirroring_) return;
+  mirroring_ = true;
+  {
+    QSignalBlocker block(widget_);
+    switch (what) {
+      case ViewChange::Properties:
+        MirrorCommon();
+        break;
+      case ViewChange::Value:
+        MirrorValue();
+        break;
+      case ViewChange::Items:
+        MirrorItems();
+        break;
+      case ViewChange::Focus:
+        if (!widget_->hasFocus()) widget_->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+  }
+  mirroring_ = false;
+}
+
+void Binding::MirrorCommon() {
+  QWidget* w = widget_;
+  w->setEnabled(control_.Enabled());
+  // A hidden parent keeps the child hidden anyway; only an explicit hide is mirrored.
+  if (!control_.Visible()) {
+    w->setVisible(false);
+  } else if (w->isHidden() && w->parentWidget()) {
+    w->setVisible(true);
+  }
+  w->setToolTip(ToQString(control_.ToolTipText()));
+  if (options_.applyFont) w->setFont(ToQFont(control_.Font()));
+  if (options_.placeAbsolutely) {
+    w->setGeometry(TwipsToPixels(control_.Left()), TwipsToPixels(control_.Top()), TwipsToPixels(control_.Width()),
+                   TwipsToPixels(control_.Height()));
+  }
+  if (control_.MousePointer() == pointer::Arrow) {
+    w->setCursor(Qt::ArrowCursor);
+  } else {
+    w->unsetCursor();
+  }
+  if (!IsSystemColor(control_.BackColor()) || control_.BackColor() == colors::ButtonFace) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, ToQtColor(control_.BackColor(), w->palette()));
+    w->setPalette(p);
+  }
+}
+
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget_ && event->type() == QEvent::FocusIn && control_.Owner()) {
+    control_.Owner()->MoveFocusTo(&control_);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// ------------------------------------------------------------------ text box
+
+class TextBoxBinding : public Binding {
+ public:
+  TextBoxBinding(TextBox& box, QWidget* w, BindOptions o) : Binding(box, w, o), box_(box) {
+    line_ = qobject_cast<QLineEdit*>(w);
+    plain_ = qobject_cast<QPlainTextEdit*>(w);
+    if (line_) {
+      connect(line_, &QLineEdit::textEdited, this, [this](const QString& t) { FromWidget(t); });
+    } else if (plain_) {
+      plain_->installEventFilter(this);
+      connect(plain_, &QPlainTextEdit::textChanged, this, [this] { FromWidget(plain_->toPlainText()); });
+    }
+  }
+
+ protected:
+  void MirrorValue() override {
+    QString t = ToQString(box_.Text());
+    if (line_) {
+      if (line_->text() != t) line_->setText(t);
+      line_->setReadOnly(box_.ReadOnly());
+      line_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+      line_->setSelection(box_.SelStart(), box_.SelLength());
+      if (box_.SelLength() == 0) line_->setCursorPosition(box_.SelStart());
+      line_->setAlignment(box_.Alignment() == 1 ? Qt::AlignRight : box_.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    } else if (plain_) {
+      t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (plain_->toPlainText() != t) plain_->setPlainText(t);
+      plain_->setReadOnly(box_.ReadOnly());
+    }
+  }
+  void MirrorItems() override {
+    MirrorCommon();
+    MirrorValue();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(event);
+      SyncSelection();
+      int key = KeyCodeFromQt(k->key());
+      if (key != 0 && box_.UserKeyDown(key, ShiftFromQt(k->modifiers())) == 0) return true;
+      if (k->key() == Qt::Key_Backspace) {
+        box_.UserKeyPress(keys::Back);
+        return true;
+      }
+      if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        if (!box_.MultiLine()) return false;  // the dialog's default button
+        box_.UserKeyPress(keys::Return);
+        return true;
+      }
+      const QString text = k->text();
+      if (!text.isEmpty() && text.at(0).isPrint()) {
+        for (char32_t cp : text.toUcs4()) {
+          auto b = UnicodeToCp1252(cp);
+          if (!b) return true;  // a character 1252 cannot hold is refused
+          box_.UserKeyPress(*b);
+        }
+        return true;
+      }
+    }
+    if (watched == widget() && event->type() == QEvent::FocusOut && !inLeave_) {
+      inLeave_ = true;
+      bool left = box_.UserLeave();
+      inLeave_ = false;
+      if (!left && widget()) {
+        QPointer<QWidget> w = widget();
+        QTimer::singleShot(0, w, [w] {
+          if (w) w->setFocus(Qt::OtherFocusReason);
+        });
+      }
+    }
+    return Binding::eventFilter(watched, event);
+  }
+
+ private:
+  void SyncSelection() {
+    if (!line_) return;
+    int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    int len = line_->hasSelectedText() ? static_cast<int>(line_->selectedText().size()) : 0;
+    box_.SetSelStart(start);
+    box_.SetSelLength(len);
+  }
+  void FromWidget(QString t) {
+    if (plain_) t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    bool lost = false;
+    std::string bytes = FromQString(t, &lost);
+    if (lost) {
+      Mirror(ViewChange::Value);  // refuse text 1252 cannot hold
+      return;
+    }
+    if (bytes != box_.Text()) box_.UserSetText(bytes);
+  }
+  TextBox& box_;
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* plain_ = nullptr;
+  bool inLeave_ = false;
+};
+
+// ------------------------------------------------------------------ captions
+
+class LabelBinding : public Binding {
+ public:
+  LabelBinding(Label& l, QLabel* w, BindOptions o) : Binding(l, w, o), label_(l), w_(w) {}
+
+ protected:
+  void MirrorValue() override {
+    w_->setText(ToQString(label_.Caption()));
+    w_->setWordWrap(label_.WordWrap());
+    w_->setAlignment(label_.Alignment() == 1 ? Qt::AlignRight : label_.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+  }
+
+ private:
+  Label& label_;
+  QLabel* w_;
+};
+
+class ButtonBinding : public Binding {
+ public:
+  ButtonBinding(Button& b, QAbstractButton* w, BindOptions o) : Binding(b, w, o), button_(b), w_(w) {
+    connect(w, &QAbstractButton::clicked, this, [this] { button_.UserClick(); });
+  }
+
+ protected:
+  void MirrorValue() override {
+    w_->setText(ToQString(button_.Caption()));
+    if (auto* p = qobject_cast<QPushButton*>(w_)) p->setDefault(button_.Default());
+  }
+  void MirrorItems() override { MirrorValue(); }
+
+ private:
+  Button& button_;
+  QAbstractButton* w_;
+};
+
+class FrameBinding : public Binding {
+ public:
+  FrameBinding(Frame& f, QWidget* w, BindOptions o) : Binding(f, w, o), frame_(f) {}
+
+ protected:
+  void MirrorValue() override {
+    if (auto* g = qobject_cast<QGroupBox*>(widget())) g->setTitle(ToQString(frame_.Caption()));
+  }
+
+ private:
+  Frame& frame_;
+};
+
+class CheckBoxBinding : public Binding {
+ public:
+  CheckBoxBinding(CheckBox& c, QCheckBox* w, BindOptions o) : Binding(c, w, o), check_(c), w_(w) {
+    w->setTristate(true);
+    connect(w, &QAbstractButton::clicked, this, [this] {
+      check_.UserClick();
+      Mirror(ViewChange::Value);  // the box toggled itself: show the neutral state
+    });
+  }
+
+ protected:
+  void MirrorValue() override {
+    w_->setText(ToQString(check_.Caption()));
+    w_->setCheckState(check_.Value() == 1 ? Qt::Checked : check_.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  }
+
+ private:
+  CheckBox& check_;
+  QCheckBox* w_;
+};
+
+// ------------------------------------------------------------------ option group
+
+class OptionGroupBinding : public Binding {
+ public:
+  OptionGroupBinding(OptionGroup& g, const std::map<int, QAbstractButton*>& buttons, QWidget* owner, BindOptions o)
+      : Binding(g, owner, o), group_(g) {
+    qgroup_ = new QButtonGroup(this);
+    qgroup_->setExclusive(false);
+    for (auto [index, b] : buttons) {
+      buttons_[index] = b;
+      b->setCheckable(true);
+      qgroup_->addButton(b, index);
+    }
+    connect(qgroup_, &QButtonGroup::idClicked, this, [this](int index) {
+      if (group_.HasButton(index)) group_.UserClick(index);
+      Mirror(ViewChange::Value);
+    });
+  }
+
+ protected:
+  void MirrorValue() override {
+    for (auto& [index, b] : buttons_) {
+      if (!b) continue;
+      QSignalBlocker block(b);
+      b->setChecked(group_.Selected() == index);
+    }
+  }
+  void MirrorItems() override {
+    for (auto& [index, b] : buttons_) {
+      if (!b || !group_.HasButton(index)) continue;
+      b->setEnabled(group_.Enabled() && group_.ButtonEnabled(index));
+      b->setVisible(group_.Visible() && group_.ButtonVisible(index));
+      if (!group_.ButtonCaption(index).empty()) b->setText(ToQString(group_.ButtonCaption(index)));
+    }
+    MirrorValue();
+  }
+
+ private:
+  OptionGroup& group_;
+  QButtonGroup* qgroup_;
+  std::map<int, QPointer<QAbstractButton>> buttons_;
+};
+
+// ------------------------------------------------------------------ lists
+
+class ListBoxBinding : public Binding {
+ public:
+  ListBoxBinding(ListBox& l, QListWidget* w, BindOptions o) : Binding(l, w, o), list_(l), w_(w) {
+    connect(w, &QListWidget::currentRowChanged, this, [this](int row) {
+      if (!list_.IsMultiSelection() && row != list_.ListIndex() && row >= 0) list_.UserSelect(row);
+    });
+    connect(w, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+      int row = w_->row(item);
+      if (list_.Style() == 1 && row >= 0 && (item->checkState() == Qt::Checked) != list_.Selected(row)) list_.UserToggle(row);
+      Mirror(ViewChange::Value);
+    });
+    connect(w, &QListWidget::itemSelectionChanged, this, [this] {
+      if (list_.Style() != 0 || list_.MultiSelect() == 0) return;
+      for (int i = 0; i < w_->count() && i < list_.ListCount(); ++i) {
+        bool sel = w_->item(i)->isSelected();
+        if (sel != list_.Selected(i)) list_.SetSelected(i, sel);
+      }
+    });
+    connect(w, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { list_.UserDoubleClick(w_->row(item)); });
+  }
+
+ protected:
+  void MirrorItems() override {
+    w_->clear();
+    for (int i = 0; i < list_.ListCount(); ++i) {
+      QString t = ToQString(list_.List(i));
+      auto* item = new QListWidgetItem(t, w_);
+      if (list_.Style() == 1) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    }
+    w_->setSelectionMode(list_.Style() == 1          ? QAbstractItemView::SingleSelection
+                         : list_.MultiSelect() == 1 ? QAbstractItemView::MultiSelection
+                         : list_.MultiSelect() == 2 ? QAbstractItemView::ExtendedSelection
+                                                    : QAbstractItemView::SingleSelection);
+    MirrorValue();
+  }
+  void MirrorValue() override {
+    for (int i = 0; i < w_->count() && i < list_.ListCount(); ++i) {
+      QListWidgetItem* item = w_->item(i);
+      if (list_.Style() == 1) {
+        item->setCheckState(list_.Selected(i) ? Qt::Checked : Qt::Unchecked);
+      } else if (list_.MultiSelect() != 0) {
+        item->setSelected(list_.Selected(i));
+      }
+    }
+    w_->setCurrentRow(list_.ListIndex(), list_.IsMultiSelection() ? QItemSelectionModel::NoUpdate
+                                                                   : QItemSelectionModel::ClearAndSelect);
+    if (list_.ListIndex() < 0 && !list_.IsMultiSelection()) w_->clearSelection();
+  }
+
+ private:
+  ListBox& list_;
+  QListWidget* w_;
+};
+
+class ComboBoxBinding : public Binding {
+ public:
+  ComboBoxBinding(ComboBox& c, QComboBox* w, BindOptions o) : Binding(c, w, o), combo_(c), w_(w) {
+    connect(w, qOverload<int>(&QComboBox::activated), this, [this](int i) { combo_.UserSelect(i); });
+    HookEdit();
+  }
+
+ protected:
+  void MirrorItems() override {
+    w_->setEditable(combo_.Style() != 2);
+    HookEdit();
+    w_->clear();
+    for (int i = 0; i < combo_.ListCount(); ++i) w_->addItem(ToQString(combo_.List(i)));
+    MirrorValue();
+  }
+  void MirrorValue() override {
+    w_->setCurrentIndex(combo_.ListIndex());
+    if (w_->isEditable()) w_->setEditText(ToQString(combo_.Text()));
+  }
+
+ private:
+  void HookEdit() {
+    QLineEdit* e = w_->lineEdit();
+    if (!e || e == hooked_) return;
+    hooked_ = e;
+    connect(e, &QLineEdit::textEdited, this, [this](const QString& t) {
+      bool lost = false;
+      std::string bytes = FromQString(t, &lost);
+      if (lost) {
+        Mirror(ViewChange::Value);
+        return;
+      }
+      combo_.UserEditText(bytes);
+    });
+  }
+  ComboBox& combo_;
+  QComboBox* w_;
+  QPointer<QLineEdit> hooked_;
+};
+
+// ------------------------------------------------------------------ scroll bars
+
+class ScrollBinding : public Binding {
+ public:
+  ScrollBinding(ScrollBar& s, QAbstractSlider* w, BindOptions o) : Binding(s, w, o), bar_(s), w_(w) {
+    connect(w, &QAbstractSlider::sliderMoved, this, [this](int v) { bar_.UserScroll(v); });
+    connect(w, &QAbstractSlider::sliderReleased, this, [this] { bar_.UserChange(w_->value()); });
+    connect(w, &QAbstractSlider::valueChanged, this, [this](int v) {
+      if (!w_->isSliderDown()) bar_.UserChange(v);
+    });
+  }
+
+ protected:
+  void MirrorValue() override {
+    w_->setRange(std::min(bar_.Min(), bar_.Max()), std::max(bar_.Min(), bar_.Max()));
+    w_->setInvertedAppearance(bar_.Min() > bar_.Max());
+    w_->setSingleStep(bar_.SmallChange());
+    w_->setPageStep(bar_.LargeChange());
+    w_->setValue(bar_.Value());
+  }
+  void MirrorItems() override { MirrorValue(); }
+
+ private:
+  ScrollBar& bar_;
+  QAbstractSlider* w_;
+};
+
+// ------------------------------------------------------------------ tabs
+
+class TabBinding : public Binding {
+ public:
+  TabBinding(TabControl& t, QWidget* w, BindOptions o) : Binding(t, w, o), tabs_(t) {
+    widgetTabs_ = qobject_cast<QTabWidget*>(w);
+    bar_ = widgetTabs_ ? widgetTabs_->tabBar() : qobject_cast<QTabBar*>(w);
+    connect(bar_, &QTabBar::currentChanged, this, [this](int i) {
+      if (i >= 0 && i != tabs_.Tab()) tabs_.UserSelect(i);
+      if (tabs_.Tab() != i) Mirror(ViewChange::Value);
+    });
+  }
+
+ protected:
+  void MirrorItems() override {
+    QSignalBlocker blockBar(bar_);
+    if (widgetTabs_) {
+      while (widgetTabs_->count() < tabs_.Tabs()) widgetTabs_->addTab(new QWidget, QString());
+      while (widgetTabs_->count() > tabs_.Tabs()) widgetTabs_->removeTab(widgetTabs_->count() - 1);
+    } else {
+      while (bar_->count() < tabs_.Tabs()) bar_->addTab(QString());
+      while (bar_->count() > tabs_.Tabs()) bar_->removeTab(bar_->count() - 1);
+    }
+    for (int i = 0; i < tabs_.Tabs(); ++i) {
+      bar_->setTabText(i, ToQString(tabs_.TabCaption(i)));
+      bar_->setTabVisible(i, tabs_.TabVisible(i));
+      bar_->setTabEnabled(i, tabs_.TabEnabled(i));
+    }
+    MirrorValue();
+  }
+  void MirrorValue() override {
+    QSignalBlocker blockBar(bar_);
+    if (widgetTabs_) {
+      widgetTabs_->setCurrentIndex(tabs_.Tab());
+    } else {
+      bar_->setCurrentIndex(tabs_.Tab());
+    }
+  }
+
+ private:
+  TabControl& tabs_;
+  QTabWidget* widgetTabs_ = nullptr;
+  QTabBar* bar_ = nullptr;
+};
+
+// ------------------------------------------------------------------ trees
+
+class TreeBinding : public Binding {
+ public:
+  TreeBinding(TreeView& t, QTreeWidget* w, BindOptions o) : Binding(t, w, o), tree_(t), w_(w) {
+    w->setHeaderHidden(true);
+    w->setColumnCount(1);
+    connect(w, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+      if (TreeNode* n = NodeOf(item)) tree_.UserClick(*n);
+    });
+    connect(w, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+      if (TreeNode* n = NodeOf(item)) n->SetExpanded(true);
+    });
+    connect(w, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+      if (TreeNode* n = NodeOf(item)) n->SetExpanded(false);
+    });
+  }
+
+ protected:
+  void MirrorItems() override {
+    w_->clear();
+    items_.clear();
+    nodes_.clear();
+    std::function<void(TreeNode*, QTreeWidgetItem*)> add = [&](TreeNode* n, QTreeWidgetItem* parent) {
+      auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(w_);
+      item->setText(0, ToQString(n->Text()));
+      items_[n] = item;
+      nodes_[item] = n;
+      for (TreeNode* c : n->ChildList()) add(c, item);
+    };
+    for (TreeNode* r : tree_.Roots()) add(r, nullptr);
+    MirrorValue();
+  }
+  void MirrorValue() override {
+    for (auto& [n, item] : items_) item->setExpanded(n->Expanded());
+    TreeNode* sel = tree_.SelectedItem();
+    w_->setCurrentItem(sel && items_.count(sel) ? items_[sel] : nullptr);
+  }
+
+ private:
+  TreeNode* NodeOf(QTreeWidgetItem* item) {
+    auto it = nodes_.find(item);
+    return it == nodes_.end() ? nullptr : it->second;
+  }
+  TreeView& tree_;
+  QTreeWidget* w_;
+  std::map<TreeNode*, QTreeWidgetItem*> items_;
+  std::map<QTreeWidgetItem*, TreeNode*> nodes_;
+};
+
+class ListViewBinding : public Binding {
+ public:
+  ListViewBinding(ListView& l, QTreeWidget* w, BindOptions o) : Binding(l, w, o), view_(l), w_(w) {
+    w->setRootIsDecorated(false);
+    w->header()->setSectionsClickable(true);
+    connect(w->header(), &QHeaderView::sectionClicked, this, [this](int c) { view_.UserColumnClick(c + 1); });
+    connect(w, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+      int i = w_->indexOfTopLevelItem(item);
+      if (i >= 0 && i < view_.ItemCount()) view_.UserItemClick(view_.Item(i + 1));
+    });
+  }
+
+ protected:
+  void MirrorItems() override {
+    w_->clear();
+    QStringList headers;
+    for (int c = 1; c <= view_.ColumnCount(); ++c) headers << ToQString(view_.ColumnText(c));
+    w_->setColumnCount(std::max(1, view_.ColumnCount()));
+    w_->setHeaderLabels(headers);
+    for (int c = 1; c <= view_.ColumnCount(); ++c) w_->setColumnWidth(c - 1, TwipsToPixels(view_.ColumnWidth(c)));
+    for (int i = 1; i <= view_.ItemCount(); ++i) {
+      ListViewItem& it = view_.Item(i);
+      auto* item = new QTreeWidgetItem(w_);
+      item->setText(0, ToQString(it.Text()));
+      for (int c = 1; c < view_.ColumnCount(); ++c) item->setText(c, ToQString(it.SubItem(c)));
+    }
+    MirrorValue();
+  }
+  void MirrorValue() override {
+    ListViewItem* sel = view_.SelectedItem();
+    w_->setCurrentItem(sel ? w_->topLevelItem(sel->Index() - 1) : nullptr);
+  }
+
+ private:
+  ListView& view_;
+  QTreeWidget* w_;
+};
+
+// ------------------------------------------------------------------ status bar
+
+class StatusBarBinding : public Binding {
+ public:
+  StatusBarBinding(StatusBar& s, QStatusBar* w, BindOptions o) : Binding(s, w, o), bar_(s), w_(w) {
+    w->setSizeGripEnabled(false);
+  }
+
+ protected:
+  void MirrorItems() override {
+    for (auto& l : labels_) delete l;
+    labels_.clear();
+    for (int i = 1; i <= bar_.PanelCount(); ++i) {
+      auto* l = new QLabel(w_);
+      l->setObjectName(QStringLiteral("Panel_%1").arg(i));
+      l->installEventFilter(this);
+      w_->addPermanentWidget(l, bar_.PanelAutoSize(i) == sbr::AutoSizeSpring ? 1 : 0);
+      labels_.push_back(l);
+    }
+    MirrorValue();
+  }
+  void MirrorValue() override {
+    for (int i = 1; i <= bar_.PanelCount() && i <= static_cast<int>(labels_.size()); ++i) {
+      QLabel* l = labels_[static_cast<size_t>(i - 1)];
+      if (!l) continue;
+      l->setText(ToQString(bar_.PanelText(i)));
+      l->setVisible(bar_.PanelVisible(i));
+      l->setFrameShape(bar_.PanelBevel(i) == sbr::BevelNone ? QFrame::NoFrame : QFrame::Panel);
+      l->setFrameShadow(bar_.PanelBevel(i) == sbr::BevelRaised ? QFrame::Raised : QFrame::Sunken);
+      l->setAlignment(bar_.PanelAlignment(i) == sbr::AlignCenter  ? Qt::AlignHCenter | Qt::AlignVCenter
+                      : bar_.PanelAlignment(i) == sbr::AlignRight ? Qt::AlignRight | Qt::AlignVCenter
+                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+      if (bar_.PanelAutoSize(i) != sbr::AutoSizeSpring) l->setFixedWidth(TwipsToPixels(bar_.PanelWidth(i)));
+      l->setMinimumWidth(TwipsToPixels(bar_.PanelMinWidth(i)));
+    }
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      for (size_t i = 0; i < labels_.size(); ++i) {
+        if (labels_[i] != watched) continue;
+        if (event->type() == QEvent::MouseButtonPress) {
+          bar_.UserPanelClick(static_cast<int>(i + 1));
+        } else {
+          bar_.UserPanelDblClick(static_cast<int>(i + 1));
+        }
+        return true;
+      }
+    }
+    return Binding::eventFilter(watched, event);
+  }
+
+ private:
+  StatusBar& bar_;
+  QStatusBar* w_;
+  std::vector<QPointer<QLabel>> labels_;
+};
+
+template <typename B, typename C, typename W>
+Binding* Make(Control& c, W* w, BindOptions o) {
+  auto* b = new B(static_cast<C&>(c), w, o);
+  b->Mirror(ViewChange::Properties);
+  b->Mirror(ViewChange::Items);
+  return b;
+}
+
+}  // namespace
+
+Binding* Bind(Control& control, QWidget* widget, BindOptions o) {
+  if (!widget) return nullptr;
+  switch (control.Kind()) {
+    case ControlKind::TextBox:
+      if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+        return Make<TextBoxBinding, TextBox>(control, widget, o);
+      }
+      break;
+    case ControlKind::Label:
+      if (auto* l = qobject_cast<QLabel*>(widget)) return Make<LabelBinding, Label>(control, l, o);
+      break;
+    case ControlKind::Button:
+      if (auto* b = qobject_cast<QAbstractButton*>(widget)) return Make<ButtonBinding, Button>(control, b, o);
+      break;
+    case ControlKind::Frame: return Make<FrameBinding, Frame>(control, widget, o);
+    case ControlKind::Image:
+      if (qobject_cast<QLabel*>(widget)) {
+        auto* b = new Binding(control, widget, o);
+        b->Mirror(ViewChange::Properties);
+        return b;
+      }
+      break;
+    case ControlKind::CheckBox:
+      if (auto* c = qobject_cast<QCheckBox*>(widget)) return Make<CheckBoxBinding, CheckBox>(control, c, o);
+      break;
+    case ControlKind::ListBox:
+      if (auto* l = qobject_cast<QListWidget*>(widget)) return Make<ListBoxBinding, ListBox>(control, l, o);
+      break;
+    case ControlKind::ComboBox:
+      if (auto* c = qobject_cast<QComboBox*>(widget)) return Make<ComboBoxBinding, ComboBox>(control, c, o);
+      break;
+    case ControlKind::ScrollBar:
+    case ControlKind::Slider:
+      if (auto* s = qobject_cast<QAbstractSlider*>(widget)) return Make<ScrollBinding, ScrollBar>(control, s, o);
+      break;
+    case ControlKind::TabControl:
+      if (qobject_cast<QTabWidget*>(widget) || qobject_cast<QTabBar*>(widget)) return Make<TabBinding, TabControl>(control, widget, o);
+      break;
+    case ControlKind::TreeView:
+      if (auto* t = qobject_cast<QTreeWidget*>(widget)) return Make<TreeBinding, TreeView>(control, t, o);
+      break;
+    case ControlKind::ListView:
+      if (auto* t = qobject_cast<QTreeWidget*>(widget)) return Make<ListViewBinding, ListView>(control, t, o);
+      break;
+    case ControlKind::StatusBar:
+      if (auto* s = qobject_cast<QStatusBar*>(widget)) return Make<StatusBarBinding, StatusBar>(control, s, o);
+      break;
+    default: break;
+  }
+  return nullptr;
+}
+
+Binding* BindOptionGroup(OptionGroup& group, const std::map<int, QAbstractButton*>& buttons, QWidget* owner,
+                         BindOptions options) {
+  auto* b = new OptionGroupBinding(group, buttons, owner, options);
+  b->Mirror(ViewChange::Items);
+  return b;
+}
+
+QWidget* CreateWidgetFor(Control& control, QWidget* parent) {
+  QWidget* w = nullptr;
+  switch (control.Kind()) {
+    case ControlKind::TextBox:
+      w = static_cast<TextBox&>(control).MultiLine() ? static_cast<QWidget*>(new QPlainTextEdit(parent))
+                                                     : static_cast<QWidget*>(new QLineEdit(parent));
+      break;
+    case ControlKind::Label:
+    case ControlKind::Image: w = new QLabel(parent); break;
+    case ControlKind::Button: w = new QPushButton(parent); break;
+    case ControlKind::Frame: w = new QGroupBox(parent); break;
+    case ControlKind::CheckBox: w = new QCheckBox(parent); break;
+    case ControlKind::ListBox: w = new QListWidget(parent); break;
+    case ControlKind::ComboBox: w = new QComboBox(parent); break;
+    case ControlKind::ScrollBar:
+      w = new QScrollBar(static_cast<ScrollBar&>(control).Horizontal() ? Qt::Horizontal : Qt::Vertical, parent);
+      break;
+    case ControlKind::Slider: w = new QSlider(Qt::Horizontal, parent); break;
+    case ControlKind::TabControl: w = new QTabWidget(parent); break;
+    case ControlKind::TreeView:
+    case ControlKind::ListView: w = new QTreeWidget(parent); break;
+    case ControlKind::StatusBar: w = new QStatusBar(parent); break;
+    default: w = new QWidget(parent); break;
+  }
+  w->setObjectName(QString::fromStdString(control.ViewName()));
+  return w;
+}
+
+}  // namespace korvi::qt

@@ -1,0 +1,213 @@
+#include "platform/qt/form_host.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "platform/qt/binders.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/qt_command_bar.h"
+#include "platform/qt/text.h"
+
+namespace korvi::qt {
+
+//! The dialog of a form: routes keys, the close box, activation and
+//! resizing to the neutral form.
+class FormDialog : public QDialog {
+ public:
+  FormDialog(Form& form, Help* help, QWidget* parent) : QDialog(parent), form_(form), help_(help) {}
+  bool closingFromForm = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_F1 && help_) {
+      help_->ShowTopic(form_.HelpContextId());
+      return;
+    }
+    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier) && help_) {
+      help_->StartCalculator();
+      return;
+    }
+    int key = KeyCodeFromQt(e->key());
+    if (key != 0 && form_.UserKeyDown(key, ShiftFromQt(e->modifiers())) == 0) return;
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (closingFromForm) {
+      e->accept();
+      return;
+    }
+    e->ignore();
+    form_.UserClose();
+  }
+  void reject() override {
+    if (closingFromForm) QDialog::reject();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QDialog::resizeEvent(e);
+    double t = TwipsPerPixel();
+    QRect frame = frameGeometry();
+    form_.UserResize(static_cast<Twips>(frame.width() * t), static_cast<Twips>(frame.height() * t),
+                     static_cast<Twips>(e->size().width() * t), static_cast<Twips>(e->size().height() * t));
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::ActivationChange) {
+      if (isActiveWindow()) {
+        form_.UserActivate();
+      } else {
+        form_.UserDeactivate();
+      }
+    }
+    QDialog::changeEvent(e);
+  }
+
+ private:
+  Form& form_;
+  Help* help_;
+};
+
+QtFormHost::QtFormHost(Form& form, QWidget* parentWindow, Help* help, QWidget* designed)
+    : form_(form), help_(help) {
+  dialog_ = new FormDialog(form, help, parentWindow);
+  dialog_->setObjectName(QString::fromStdString(form.Name()));
+  Build(designed);
+  form_.SetViewObserver([this](Form&, FormChange c) { OnFormChange(c); });
+}
+
+QtFormHost::~QtFormHost() {
+  form_.SetViewObserver(nullptr);
+  for (Control* c : form_.Controls()) c->SetViewObserver(nullptr);
+  if (dialog_) {
+    dialog_->closingFromForm = true;
+    delete dialog_.data();
+  }
+}
+
+QDialog* QtFormHost::dialog() const { return dialog_; }
+
+QWidget* QtFormHost::WidgetFor(const Control& control) const {
+  auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+void QtFormHost::Build(QWidget* designed) {
+  QWidget* root = dialog_;
+  if (designed) {
+    auto* layout = new QVBoxLayout(dialog_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(designed);
+    root = designed;
+  } else {
+    dialog_->resize(TwipsToPixels(form_.ScaleWidth()), TwipsToPixels(form_.ScaleHeight()));
+  }
+  dialog_->setWindowTitle(ToQString(form_.Caption()));
+  // Containers first so that children can be parented to them.
+  for (Control* c : form_.Controls()) {
+    const QString name = QString::fromStdString(c->ViewName());
+    if (c->Kind() == ControlKind::OptionGroup) {
+      auto& g = static_cast<OptionGroup&>(*c);
+      std::map<int, QAbstractButton*> buttons;
+      for (int i : g.Indices()) {
+        auto* b = root->findChild<QAbstractButton*>(name + QStringLiteral("_%1").arg(i));
+        if (!b) {
+          QWidget* parent = root;
+          if (c->Container() && widgets_.count(c->Container())) parent = widgets_[c->Container()];
+          b = new QRadioButton(parent);
+          b->setObjectName(name + QStringLiteral("_%1").arg(i));
+          b->setText(ToQString(g.ButtonCaption(i)));
+        }
+        buttons[i] = b;
+      }
+      BindOptionGroup(g, buttons, dialog_);
+      widgets_[c] = dialog_;
+      continue;
+    }
+    QWidget* w = root->findChild<QWidget*>(name);
+    bool created = false;
+    if (!w) {
+      QWidget* parent = root;
+      if (c->Container() && widgets_.count(c->Container()) && widgets_[c->Container()]) {
+        parent = widgets_[c->Container()];
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && c->ContainerPage() >= 0) {
+          while (tabs->count() <= c->ContainerPage()) tabs->addTab(new QWidget, QString());
+          parent = tabs->widget(c->ContainerPage());
+        }
+      }
+      w = CreateWidgetFor(*c, parent);
+      created = true;
+    }
+    BindOptions o;
+    o.placeAbsolutely = created;
+    if (Bind(*c, w, o)) {
+      widgets_[c] = w;
+    } else {
+      unbound_.push_back(c->ViewName());
+      if (created) delete w;
+    }
+  }
+}
+
+void QtFormHost::OnFormChange(FormChange c) {
+  if (!dialog_) return;
+  switch (c) {
+    case FormChange::Caption: dialog_->setWindowTitle(ToQString(form_.Caption())); break;
+    case FormChange::Geometry:
+      dialog_->move(TwipsToPixels(form_.Left()), TwipsToPixels(form_.Top()));
+      break;
+    case FormChange::Shown:
+      break;  // the runner shows or executes the dialog
+    case FormChange::Hidden:
+    case FormChange::Unloaded:
+      dialog_->closingFromForm = true;
+      if (dialog_->isModal() && dialog_->isVisible()) {
+        dialog_->done(QDialog::Rejected);
+      } else {
+        dialog_->hide();
+      }
+      dialog_->closingFromForm = false;
+      break;
+    case FormChange::Focus: break;
+  }
+}
+
+void QtFormHost::ExecModal() {
+  if (!dialog_) return;
+  dialog_->move(TwipsToPixels(form_.Left()), TwipsToPixels(form_.Top()));
+  if (!form_.Visible() || !form_.Loaded()) return;
+  dialog_->exec();
+}
+
+void QtFormHost::ShowModeless() {
+  if (!dialog_) return;
+  dialog_->setModal(false);
+  dialog_->show();
+}
+
+// ------------------------------------------------------------------ runner
+
+QtFormRunner::~QtFormRunner() = default;
+
+QtFormHost& QtFormRunner::HostFor(Form& form) {
+  auto& h = hosts_[&form];
+  if (!h) h = std::make_unique<QtFormHost>(form, main_, help_);
+  return *h;
+}
+
+void QtFormRunner::RunModal(Form& form, Form*) {
+  QtFormHost& host = HostFor(form);
+  host.ExecModal();
+  if (!form.Loaded()) hosts_.erase(&form);  // unloaded inside: drop the widgets
+}
+
+void QtFormRunner::ShowModeless(Form& form, Form*) { HostFor(form).ShowModeless(); }
+
+int32_t QtFormRunner::ShowPopup(CommandBar&, const std::string& band, Twips x, Twips y) {
+  if (!commandView_) return 0;
+  return commandView_->ExecPopup(band, QPoint(TwipsToPixels(x), TwipsToPixels(y)));
+}
+
+}  // namespace korvi::qt

@@ -1,0 +1,247 @@
+// The entry CalcSteamProperties: input order, units, saturation calls, the
+// vapour requirement of the solver, statuses and the outputs' units.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/support/app_context.h"
+#include "common/support/sentinels.h"
+#include "fluids/steam/steam_codes.h"
+#include "fluids/steam/steam_engine.h"
+#include "fluids/steam/steam_equations.h"
+#include "platform/headless/scripted_messages.h"
+
+namespace korvi::steam {
+namespace {
+
+using namespace prop;
+
+struct Result {
+  int16_t status = -1;
+  std::vector<double> out;
+};
+
+Result Call(SteamEngine& e, int16_t c1, double v1, const std::string& u1, int16_t c2, double v2,
+            const std::string& u2, std::vector<int16_t> codes, int32_t phase = 2) {
+  Result r;
+  r.out.assign(codes.size(), 12345.0);
+  e.CalcSteamProperties(c1, v1, u1, c2, v2, u2, static_cast<int16_t>(codes.size()), codes, r.out, phase,
+                        r.status);
+  return r;
+}
+
+double Rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+
+const std::vector<int16_t> kSolverCodes = {Density, Cp, CpOverCv, SoundSpeed, Viscosity, Conductivity};
+
+TEST(SteamEntry, EitherOrderOfThePairGivesTheSameOutputs) {
+  SteamEngine e;
+  const std::vector<int16_t> codes = {Density, Enthalpy, Entropy, Cp, SoundSpeed, Temperature, Pressure};
+  struct Pair {
+    int16_t c1;
+    double v1;
+    const char* u1;
+    int16_t c2;
+    double v2;
+    const char* u2;
+  } pairs[] = {
+      {Pressure, 100, "psia", Temperature, 900, "deg. R"},
+      {Pressure, 2, "MPa", Enthalpy, 3000, "kJ/kg"},
+      {Temperature, 500, "deg. K", Density, 5, "kg/m3"},
+      {Pressure, 30, "MPa", Entropy, 4.0, "kJ/kg-K"},
+  };
+  for (const auto& p : pairs) {
+    const Result a = Call(e, p.c1, p.v1, p.u1, p.c2, p.v2, p.u2, codes, 0);
+    const Result b = Call(e, p.c2, p.v2, p.u2, p.c1, p.v1, p.u1, codes, 0);
+    EXPECT_EQ(a.status, status::Ok) << p.c1 << "," << p.c2;
+    EXPECT_EQ(a.out, b.out) << p.c1 << "," << p.c2;
+  }
+}
+
+TEST(SteamEntry, SolverCallInRegionTwoNeedsNoIterationAndKeepsTheTemperature) {
+  SteamEngine e;
+  const Result r = Call(e, Pressure, 100, "psia", Temperature, 900, "deg. R", {Temperature, Pressure, Quality});
+  EXPECT_EQ(r.status, status::Ok);
+  EXPECT_EQ(static_cast<float>(r.out[0]), 900.0f);
+  EXPECT_NEAR(r.out[1], 100.0, 1e-4);
+  EXPECT_EQ(r.out[2], UndefinedValueSingle(UndefinedKind::NotApplicable));
+}
+
+TEST(SteamEntry, LiquidIsForcedToSaturatedVapourForTheSolver) {
+  SteamEngine e;
+  const std::vector<int16_t> codes = {Temperature, Quality, Enthalpy, Density};
+  const Result forced = Call(e, Pressure, 100, "psia", Temperature, 500, "deg. R", codes, 2);
+  ASSERT_EQ(forced.status, status::Ok);
+  const double P = 100.0f / 145.0377f;
+  const double Tsat = SteamSatTemperature(static_cast<float>(100.0f / static_cast<float>(145.0377)));
+  EXPECT_NEAR(forced.out[0], Tsat * 1.8, 1e-3);
+  EXPECT_EQ(forced.out[1], 1.0);
+  const Result sat = Call(e, Pressure, 100, "psia", SaturatedVapour, 0, "None", codes, 0);
+  ASSERT_EQ(sat.status, status::Ok);
+  for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_NEAR(forced.out[i], sat.out[i], 1e-5 * std::fabs(sat.out[i]));
+  (void)P;
+
+  const Result liquid = Call(e, Pressure, 100, "psia", Temperature, 500, "deg. R", codes, 0);
+  ASSERT_EQ(liquid.status, status::Ok);
+  EXPECT_NEAR(liquid.out[0], 500.0, 1e-3);
+  EXPECT_GT(liquid.out[3], 60.0);  // lbm/ft3 of liquid water
+
+  // Above 16.529 MPa the vapour starts on the region 2/3 boundary.
+  const Result high = Call(e, Pressure, 20, "MPa", Temperature, 500, "deg. K", {Temperature}, 2);
+  ASSERT_EQ(high.status, status::Ok);
+  EXPECT_NEAR(high.out[0], SteamB23Temperature(20.0) * 1.8, 1e-3);
+}
+
+TEST(SteamEntry, PressureInputsAtAndBelowZero) {
+  SteamEngine e;
+  const Result neg = Call(e, Pressure, -5, "psia", Temperature, 900, "deg. R", {Pressure});
+  EXPECT_EQ(neg.status, status::Ok);
+  EXPECT_NEAR(neg.out[0], 0.1, 1e-6);
+  const Result zero = Call(e, Pressure, 0, "psia", Temperature, 900, "deg. R", {Pressure});
+  EXPECT_EQ(zero.status, status::NoRegion);
+  EXPECT_EQ(zero.out[0], 12345.0);
+  EXPECT_EQ(e.SteamErrorCode(), err::PressureRange);
+}
+
+TEST(SteamEntry, StatusesAndErrorCodes) {
+  SteamEngine e;
+  struct Case {
+    const char* what;
+    int16_t c1;
+    double v1;
+    const char* u1;
+    int16_t c2;
+    double v2;
+    const char* u2;
+    int16_t status;
+    int16_t error;
+  } cases[] = {
+      {"saturated vapour above the critical pressure", Pressure, 22.1, "MPa", SaturatedVapour, 0, "None",
+       status::SaturationInputOutOfRange, err::SatPressureRange},
+      {"saturated liquid below 273.15 K", Temperature, 491.0, "deg. R", SaturatedLiquid, 0, "None",
+       status::SaturationInputOutOfRange, err::SatTemperatureRange},
+      {"saturated liquid enthalpy too high", Enthalpy, 2200, "kJ/kg", SaturatedLiquid, 0, "None",
+       status::SaturationInputOutOfRange, err::SatEnthalpyRange},
+      {"internal energy with pressure", Pressure, 1, "MPa", InternalEnergy, 1000, "", status::NoRegion, 0},
+      {"enthalpy with density", Enthalpy, 1000, "kJ/kg", Density, 10, "kg/m3", status::PairNotSupported,
+       err::PairNotSupported},
+      {"two-phase enthalpy and entropy", Enthalpy, 2000, "kJ/kg", Entropy, 5.0, "kJ/kg-K", status::NoRegion,
+       err::TwoPhaseHS},
+      {"pressure with two-phase entropy (unforced)", Pressure, 1, "MPa", Entropy, 5, "kJ/kg-K",
+       status::PairNotSupported, 0},
+  };
+  for (const auto& c : cases) {
+    const Result r = Call(e, c.c1, c.v1, c.u1, c.c2, c.v2, c.u2, {Temperature}, 0);
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(e.SteamErrorCode(), c.error) << c.what;
+    EXPECT_EQ(r.out[0], 12345.0) << c.what;
+  }
+}
+
+TEST(SteamEntry, SaturationCalls) {
+  SteamEngine e;
+  // Quality in percent at a pressure.
+  const Result q = Call(e, Pressure, 1, "MPa", Quality, 50, "Percent", {Quality, Temperature, Enthalpy}, 0);
+  ASSERT_EQ(q.status, status::Ok);
+  EXPECT_NEAR(q.out[0], 0.5, 1e-7);
+  EXPECT_NEAR(q.out[1], 453.035632 * 1.8, 1e-3);
+
+  // Saturated vapour at 20 MPa: the density of the vapour side of region 3.
+  const Result v = Call(e, Pressure, 20, "MPa", SaturatedVapour, 0, "None", {Density, Enthalpy, Temperature});
+  ASSERT_EQ(v.status, status::Ok);
+  EXPECT_LT(Rel(v.out[0] / 0.06242796548856326, 170.69865893540316), 2e-4);
+  EXPECT_LT(Rel(v.out[1] / (0.94781712 / 2.204623), 2411.3872113898456), 2e-4);
+  EXPECT_NEAR(v.out[2] / 1.8, 638.8959115457051, 0.01);
+  const Result l = Call(e, Pressure, 20, "MPa", SaturatedLiquid, 0, "None", {Density});
+  EXPECT_LT(Rel(l.out[0] / 0.06242796548856326, 490.52135042553215), 2e-4);
+
+  // A mixture above 623.15 K: each side at its own saturated density.
+  const Result m = Call(e, Pressure, 20, "MPa", Quality, 0.5, "Fraction", {Density, Enthalpy});
+  ASSERT_EQ(m.status, status::Ok);
+  const double rhoMix = 1.0 / (0.5 / 490.52135042553215 + 0.5 / 170.69865893540316);
+  EXPECT_LT(Rel(m.out[0] / 0.06242796548856326, rhoMix), 2e-4);
+  EXPECT_LT(Rel(m.out[1] / (0.94781712 / 2.204623), 0.5 * (1827.1006242179149 + 2411.3872113898456)), 2e-4);
+
+  // Saturated liquid given by its enthalpy: the search finds its temperature.
+  const Result h = Call(e, Enthalpy, 762.68, "kJ/kg", SaturatedLiquid, 0, "None", {Pressure, Temperature});
+  ASSERT_EQ(h.status, status::Ok);
+  EXPECT_NEAR(h.out[0] / 145.0377, 1.0, 2e-3);
+
+  // Temperature with a two-phase density.
+  const Result d = Call(e, Temperature, 400, "deg. K", Density, 10, "kg/m3", {Quality, Density}, 0);
+  ASSERT_EQ(d.status, status::Ok);
+  const double vL = e.SteamPropertyByCode(SpecificVolume, 0, 1, SteamSatPressure(400), 400, 0, 0);
+  const double vV = e.SteamPropertyByCode(SpecificVolume, 0, 2, SteamSatPressure(400), 400, 0, 0);
+  EXPECT_NEAR(d.out[0], (0.1 - vL) / (vV - vL), 1e-6);
+}
+
+TEST(SteamEntry, OutputsAndTheirUnits) {
+  SteamEngine e;
+  const std::vector<int16_t> codes = {SpecificVolume, Temperature, Pressure, Quality};
+  const Result r = Call(e, Pressure, 3, "MPa", Temperature, 300, "deg. K", codes, 0);
+  ASSERT_EQ(r.status, status::Ok);
+  EXPECT_NEAR(r.out[0], 0.00100215168, 1e-10);  // m3/kg, not converted
+  EXPECT_NEAR(r.out[1], 540.0, 1e-3);
+  EXPECT_NEAR(r.out[2], 3 * 145.0377, 1e-3);
+  EXPECT_EQ(r.out[3], UndefinedValueSingle(UndefinedKind::NotApplicable));
+
+  std::vector<double> none;
+  int16_t st = -1;
+  e.CalcSteamProperties(Pressure, 3, "MPa", Temperature, 300, "deg. K", 0, {}, none, 0, st);
+  EXPECT_EQ(st, status::Ok);
+}
+
+TEST(SteamEntry, EnthalpyAndEntropyGiveTheStateOfTheBackwardEquations) {
+  SteamEngine e;
+  const Result r = Call(e, Enthalpy, 3500, "kJ/kg", Entropy, 6.5, "kJ/kg-K", {Pressure, Temperature, Enthalpy}, 0);
+  ASSERT_EQ(r.status, status::Ok);
+  EXPECT_NEAR(r.out[0] / 145.0377, 18.265029531036934, 0.01);
+  EXPECT_NEAR(r.out[1] / 1.8, 853.2159653765257, 0.05);
+  EXPECT_NEAR(r.out[2] / (0.94781712 / 2.204623), 3500.0, 0.5);
+}
+
+TEST(SteamEntry, FailedStateSolutionsAreNotReportedAsSuccess) {
+  SteamEngine e;
+  // A liquid enthalpy forced to the vapour side would need the vapour's
+  // backward equation far outside its range.
+  const Result r = Call(e, Pressure, 1, "MPa", Enthalpy, 300, "kJ/kg", {Temperature}, 2);
+  EXPECT_EQ(r.status, status::StateNotSolved);
+  EXPECT_EQ(e.SteamErrorCode(), err::BackwardOutOfRange);
+  EXPECT_EQ(r.out[0], 12345.0);
+  // The same enthalpy unforced is ordinary liquid.
+  const Result ok = Call(e, Pressure, 1, "MPa", Enthalpy, 300, "kJ/kg", {Temperature}, 0);
+  EXPECT_EQ(ok.status, status::Ok);
+  EXPECT_NEAR(ok.out[0] / 1.8, 344.0, 1.0);
+  // A vapour enthalpy forced or not is the same superheated state.
+  const Result vap = Call(e, Pressure, 1, "MPa", Enthalpy, 3000, "kJ/kg", {Temperature}, 2);
+  EXPECT_EQ(vap.status, status::Ok);
+}
+
+TEST(SteamEntry, PressureAndTemperatureOnTheSaturationLineAreRefusedWithAMessage) {
+  ScriptedMessages messages;
+  messages.Expect("Cannot determine saturation properties using both pressure and temperature");
+  AppContext ctx;
+  ctx.Messages = &messages;
+  SteamEngine e(&ctx);
+  const Result r = Call(e, Pressure, 1, "MPa", Temperature, SteamSatTemperature(1.0), "deg. K", {Density}, 0);
+  EXPECT_EQ(r.status, status::PairNotSupported);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Boxes()[0].title, "Korvi");
+  EXPECT_EQ(messages.Boxes()[0].style & msg::Exclamation, msg::Exclamation);
+}
+
+TEST(SteamEntry, UnknownUnitIsReportedAndConvertsUnchanged) {
+  ScriptedMessages messages;
+  messages.Expect("An incorrect set of units was passed to the enthalpy conversion routine");
+  AppContext ctx;
+  ctx.Messages = &messages;
+  SteamEngine e(&ctx);
+  EXPECT_DOUBLE_EQ(e.SteamValueToSI(Enthalpy, 1.0, "furlongs"),
+                   static_cast<double>(static_cast<long double>(1.0f) * 1.0L *
+                                       static_cast<float>(2.204623 / 0.94781712)));
+  EXPECT_EQ(messages.Beeps(), 1);
+}
+
+}  // namespace
+}  // namespace korvi::steam
