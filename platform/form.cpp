@@ -11,6 +11,12 @@ Form::Form(std::string name) : name_(std::move(name)) {}
 
 Form::~Form() {
   for (Control* c : controls_) c->owner_ = nullptr;
+  if (auto o = std::move(observer_)) o(*this, FormChange::Destroyed);
+}
+
+void Form::RemoveControl(Control* control) {
+  std::erase(controls_, control);
+  if (focus_ == control) focus_ = nullptr;
 }
 
 void Form::SetCaption(std::string caption) {

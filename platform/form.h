@@ -33,7 +33,7 @@ inline constexpr int MainWindowClosing = 4;
 }  // namespace unloadmode
 
 //! What changed, for the host that shows the form.
-enum class FormChange { Caption, Geometry, Shown, Hidden, Unloaded, Focus };
+enum class FormChange { Caption, Geometry, Shown, Hidden, Unloaded, Focus, Destroyed };
 
 class Form {
  public:
@@ -82,6 +82,8 @@ class Form {
     return control;
   }
   void AddControl(Control& control);
+  //! Forgets a control (a control calls it when it is destroyed).
+  void RemoveControl(Control* control);
   //! Controls in form order.
   const std::vector<Control*>& Controls() const { return controls_; }
   //! The control named \p name (and \p index for array elements), or null.

@@ -106,6 +106,7 @@ void Grid::SetRows(int32_t n) {
   bool hadData = Rows() > fixedRows_;
   std::size_t old = rows_.size();
   rows_.resize(static_cast<std::size_t>(n));
+  if (fixedRows_ > n) fixedRows_ = n;
   for (std::size_t i = old; i < rows_.size(); ++i) rows_[i].text.resize(static_cast<std::size_t>(cols_));
   CollapseDirty();
   if (hadData && row_ < 0) {
@@ -124,6 +125,7 @@ void Grid::SetCols(int32_t n) {
   if (n == cols_ && static_cast<int32_t>(colRecs_.size()) == n) return;
   bool hadData = cols_ > fixedCols_;
   cols_ = n;
+  if (fixedCols_ > n) fixedCols_ = n;
   colRecs_.resize(static_cast<std::size_t>(n));
   for (auto& row : rows_) {
     row.text.resize(static_cast<std::size_t>(n));

@@ -274,6 +274,12 @@ class Grid : public GridControl {
   void SetClip(std::string_view text);
   int Editable() const { return editable_; }
   void SetEditable(int e) { editable_ = e; }
+  //! Whether the user may drag columns to new positions (off by default).
+  bool AllowUserMoveColumns() const { return allowMoveColumns_; }
+  void SetAllowUserMoveColumns(bool v) {
+    allowMoveColumns_ = v;
+    Notify(GridChangeKind::Layout);
+  }
   //! 0 normal, 4 greyed (drawn dimmed).
   int DisplayStyle() const override { return displayStyle_; }
   void SetDisplayStyle(int style) override;
@@ -436,6 +442,7 @@ class Grid : public GridControl {
   int32_t row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
   int32_t topRow_ = 1, leftCol_ = 1;
   int editable_ = gridedit::None;
+  bool allowMoveColumns_ = false;
   int displayStyle_ = 0;
   bool redraw_ = true;
   bool heldNotice_ = false;

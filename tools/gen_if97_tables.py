@@ -32,6 +32,7 @@ EXTRA_COUNTS = {
     "r3a_v_ps.csv": 28, "r3b_v_ps.csv": 31, "r3_psat_h.csv": 14, "r3_psat_s.csv": 10,
     "r3a_p_hs.csv": 33, "r3b_p_hs.csv": 35, "b_h1_s.csv": 27, "b_h3a_s.csv": 19,
     "b_h2ab_s.csv": 30, "b_h2c3b_s.csv": 16, "b_hB13_s.csv": 6, "b_TB23_hs.csv": 25,
+    "r4_Tsat_hs.csv": 36,
 }
 
 # (C++ name, file, kind).  kind: "IJn" power terms, "Jn" ideal-gas terms,
@@ -78,6 +79,7 @@ TABLES = [
     ("kSatVapourH2c3b", "b_h2c3b_s.csv", "IJn"),
     ("kB13H", "b_hB13_s.csv", "IJn"),
     ("kB23THS", "b_TB23_hs.csv", "IJn"),
+    ("kSatTemperatureHS", "r4_Tsat_hs.csv", "IJn"),
 ]
 
 
@@ -288,7 +290,7 @@ namespace korvi::steam::tables {{
         f.write(header)
     with open(os.path.join(OUT_DIR, "if97_tables.cpp"), "w", encoding="utf-8") as f:
         f.write(source)
-    print(f"wrote {len(TABLES) + 3} tables to {OUT_DIR}")
+    print(f"wrote {len(decls)} declarations to {OUT_DIR}")
 
 
 if __name__ == "__main__":

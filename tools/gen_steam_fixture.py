@@ -14,7 +14,9 @@ Points closer than 2 % in pressure to the saturation line or the region 2/3
 boundary, or within 2 K of 623.15 K and 1073.15 K, are left out: there the
 region decision itself is a matter of tolerance.
 
-It also writes region3_v_pT.csv: the specific volume of the region-3
+It also writes single_phase_states.csv: states of regions 1, 2, 3 and 5
+with their pressure, temperature, density, enthalpy and entropy, from which
+the entry's other input pairs are checked; and region3_v_pT.csv: the specific volume of the region-3
 backward equations v(p,T) on a grid over region 3, which checks the choice
 among their 26 subregions.
 
@@ -32,6 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURES = os.path.join(os.path.dirname(HERE), "tests", "fluids", "steam", "fixtures")
 OUT = os.path.join(FIXTURES, "solver_calls.csv")
 OUT_V3 = os.path.join(FIXTURES, "region3_v_pT.csv")
+OUT_STATES = os.path.join(FIXTURES, "single_phase_states.csv")
 
 F32 = np.float32
 
@@ -117,6 +120,27 @@ def main():
     for r in rows:
         kinds[r[3]] = kinds.get(r[3], 0) + 1
     print(f"wrote {len(rows)} points to {OUT}: {kinds}")
+
+    states = []
+    grid = [(p, t) for p in (0.005, 0.05, 0.5, 2, 6, 12, 18, 25, 35, 50, 75, 95)
+            for t in (280, 330, 380, 430, 480, 530, 580, 610, 640, 660, 700, 760, 820, 900, 1000, 1060,
+                      1200, 1500, 1900)]
+    for p, t in grid:
+        if t >= 1073.15 and p > 10:
+            continue
+        if excluded(p, t) or abs(t - 863.15) < 2:
+            continue
+        if t < 647.096 and abs(p - _PSat_T(t)) / _PSat_T(t) < 0.05:
+            continue
+        st = IAPWS97(P=p, T=t)
+        if st.region not in (1, 2, 3, 5):
+            continue
+        states.append((p, t, st.region, repr(float(st.rho)), repr(float(st.h)), repr(float(st.s))))
+    with open(OUT_STATES, "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["p_MPa", "T_K", "region", "rho_kg_per_m3", "h_kJ_per_kg", "s_kJ_per_kgK"])
+        w.writerows(states)
+    print(f"wrote {len(states)} points to {OUT_STATES}")
 
     v3 = []
     for p in np.concatenate([np.linspace(16.6, 22.5, 60), np.linspace(22.5, 26, 36), np.linspace(26.5, 100, 40)]):

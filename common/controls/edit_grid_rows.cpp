@@ -38,7 +38,8 @@ void AddEditGridRow(Grid& grid, std::string_view name, std::string_view value, i
   grid.SetCellPictureAlignment(r, 1, gridalign::CenterCenter);
   grid.SetCellChecked(r, 1, gridcheck::Unchecked);
   grid.SetCellData(r, 2, kind);
-  bool blueBack = grid.HasCellBackColor(r, 4) && grid.CellBackColor(r, 4) == kEditGridValueColor;
+  // The colour the cell shows: its own, else the grid's background.
+  bool blueBack = grid.CellBackColor(r, 4) == kEditGridValueColor;
   grid.SetCellForeColor(r, 4, blueBack ? colors::WindowText : kEditGridValueColor);
   grid.SetRowData(r, rowData);
   if (!actionText.empty()) grid.SetTextMatrix(r, 2, actionText);

@@ -90,6 +90,7 @@ extern const std::array<PowerTerm, 30> kSatVapourH2ab;  // b_h2ab_s.csv
 extern const std::array<PowerTerm, 16> kSatVapourH2c3b;  // b_h2c3b_s.csv
 extern const std::array<PowerTerm, 6> kB13H;  // b_hB13_s.csv
 extern const std::array<PowerTerm, 25> kB23THS;  // b_TB23_hs.csv
+extern const std::array<PowerTerm, 36> kSatTemperatureHS;  // r4_Tsat_hs.csv
 extern const std::array<double, 4> kViscosityH;  // iaps85_viscosity_H.csv, H_0..H_3
 extern const std::array<std::array<double, 7>, 6> kViscosityHij;  // iaps85_viscosity_Hij.csv, [i][j]
 //! a0..a3, b0..b2, B1, B2, d1..d4, C1..C6 in this order.

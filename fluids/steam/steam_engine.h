@@ -14,6 +14,19 @@
 //! Inside, everything is in SI units (MPa, K, kJ/kg, kg/m3, m3/kg, kJ/(kg K),
 //! W/(m K), Pa s, m/s).  An engine is not re-entrant: one engine serves one
 //! thread; separate engines are independent.
+//!
+//! The solver's call (pressure and temperature, vapour required):
+//! \code
+//!   steam::SteamEngine engine(&app, units);   // one per solver, kept for the run
+//!   const int16_t codes[] = {steam::prop::Density, steam::prop::Cp, steam::prop::CpOverCv,
+//!                            steam::prop::SoundSpeed, steam::prop::Viscosity, steam::prop::Conductivity};
+//!   double out[6];
+//!   int16_t status;
+//!   engine.CalcSteamProperties(steam::prop::Pressure, psia, "psia", steam::prop::Temperature, degR,
+//!                              "deg. R", 6, codes, out, 2, status);
+//!   // status != 0: the property failure of the solver; out holds lbm/ft3,
+//!   // Btu/lbm-R, ratio, ft/sec, lbm/s-ft, Btu/hr-ft-R.
+//! \endcode
 
 #include <cstdint>
 #include <memory>
@@ -215,6 +228,12 @@ class SteamEngine {
   //! The range of property \p code (3 or 6) in \p region at pressure \p p:
   //! true when \p value lies in it.
   bool BackwardValueInRange(int16_t region, double p, int16_t code, double value);
+  //! True when (p, T) lies in \p region, with the allowances of the
+  //! boundaries that the region routines decide by searches.
+  bool StateInRegion(int16_t region, double p, double T);
+  //! The least enthalpy (kJ/kg) of compressed water on the isotherm \p T
+  //! (below 623.15 K) between the saturation pressure and 100 MPa.
+  double MinimumLiquidEnthalpy(double T);
   //! Shows one of the entry's messages.
   void EntryMessage(const std::string& text);
   //! The unit conversions in use.
@@ -249,5 +268,8 @@ class SteamEngine {
   std::span<const tables::RealPowerTerm> backwardReal_;
   bool backwardUsesReal_ = false;
 };
+
+//! The program's name for the steam-property module.
+using RAVIVed97 = SteamEngine;
 
 }  // namespace korvi::steam

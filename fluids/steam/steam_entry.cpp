@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kT623 = 623.15;
 constexpr double kP623 = 16.529;
-constexpr double kTCrit = 647.096;
 constexpr double kTMin = 273.15;
 constexpr double kT1073 = 1073.15;
 //! Allowance on the saturation temperature when a backward equation's input
@@ -186,6 +185,27 @@ bool SteamEngine::BackwardValueInRange(int16_t region, double p, int16_t code, d
   return value >= lo && value <= hi;
 }
 
+bool SteamEngine::StateInRegion(int16_t region, double p, double T) {
+  const double pTol = 1e-4 * p;
+  switch (region) {
+    case 1:
+      if (!(T >= kTMin - kBoundaryAllowanceK && T <= kT623 + kBoundaryAllowanceK) || !(p <= 100.0 + pTol)) return false;
+      return T > kT623 - kBoundaryAllowanceK || p >= SteamSatPressure(T) - pTol;
+    case 2: {
+      if (!(p > 0.0 && p <= 100.0 + pTol) || !(T <= kT1073 + kBoundaryAllowanceK)) return false;
+      const double Tlow = p <= kP623 ? SteamSatTemperature(p) : SteamB23Temperature(p);
+      return T >= Tlow - kBoundaryAllowanceK;
+    }
+    case 3:
+      return p > 0.0 && p <= 100.0 + pTol && T >= kT623 - kBoundaryAllowanceK &&
+             T <= SteamB23Temperature(std::min(p, 100.0)) + kBoundaryAllowanceK;
+    case 5:
+      return p > 0.0 && p <= 10.0 + pTol && T >= kT1073 - kBoundaryAllowanceK && T <= 2273.15 + kBoundaryAllowanceK;
+    default:
+      return true;
+  }
+}
+
 // ------------------------------------------------------------ entry
 
 void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string unit1, int16_t code2,
@@ -193,22 +213,22 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
                                       std::span<const int16_t> outputCodes,
                                       std::span<double> outputValues, int32_t requiredPhase,
                                       int16_t& status) {
-  // 1. Reset.
+  // Reset.
   loadedRegion_ = 0;
   errorFlag_ = false;
   errorCode_ = 0;
   status = status::Ok;
 
-  // 2. The lower code first.
+  // The lower code first.
   if (code1 > code2) {
     std::swap(code1, code2);
     std::swap(value1, value2);
     std::swap(unit1, unit2);
   }
-  // 3. A negative pressure is taken as 0.1 in its unit.
+  // A negative pressure is taken as 0.1 in its unit.
   if (code1 == prop::Pressure && value1 < 0.0) value1 = 0.1;
 
-  // 4. Saturation call or not.
+  // Saturation call or not.
   bool saturationCall = true;
   int16_t side = side::State;
   double x;
@@ -231,7 +251,8 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
   double T = 0.0;
   double rho = 0.0;
   int16_t region = 0;
-  bool solved = true;  // false when the state solution failed
+  bool solved = true;     // false when the state solution failed
+  bool iterated = false;  // the state came from a secant iteration
 
   // The densities of a saturation state at or above 623.15 K, where the
   // evaluation takes the density from the state: each side its own, a
@@ -251,7 +272,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
   };
 
   if (saturationCall) {
-    // 5. Saturation road.
+    // Saturation road.
     const double first = SteamValueToSI(code1, value1, unit1);
     region = 4;
     if (SteamInputOutOfRange(code1, first, side)) {
@@ -275,7 +296,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
     if (errorCode_ > 0) solved = false;
     LoadRegionCoefficients(region);
   } else {
-    // 6. General road.
+    // General road.
     const double first = SteamValueToSI(code1, value1, unit1);
     const double second = SteamValueToSI(code2, value2, unit2);
     if (code1 == prop::Enthalpy && code2 != prop::Entropy) {
@@ -299,11 +320,13 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
         region = 0;
         break;
     }
-    // 7. Region check and the vapour requirement.
     if (region == 0 || errorFlag_) {
       status = status::NoRegion;
       return;
     }
+    // The solver asks for vapour: liquid, region-3 and two-phase states become
+    // saturated vapour at the pressure (on the region 2/3 boundary from
+    // 16.529 MPa up).
     bool forced = false;
     if (requiredPhase == 2 && code1 == prop::Pressure && region != 2 && region != 5) {
       side = side::Vapour;
@@ -311,7 +334,6 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
       region = 2;
       forced = true;
     }
-    // 8.
     LoadRegionCoefficients(region);
 
     auto notSupported = [&]() {
@@ -327,7 +349,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
       T = BackwardTemperature(P, code2, second, r);
     };
 
-    // 9. The state.
+    // The state.
     if ((region == 1 || region == 2 || region == 5) && code1 == prop::Pressure) {
       P = first;
       if (region == 1) {
@@ -345,6 +367,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
         case prop::Entropy:
           if (region == 5) {
             T = 1600.0;
+            iterated = true;
             solved = IterateTemperature(code2, second, side, region, P, T, rho);
           } else {
             backwardTemperature(region);
@@ -352,6 +375,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
           break;
         case prop::Density:
         case prop::SpecificVolume:
+          iterated = true;
           solved = IterateTemperature(code2, second, side, region, P, T, rho);
           break;
         default:
@@ -362,6 +386,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
       T = first;
       P = region == 1 ? 10.0 : region == 2 ? 0.01 : 5.0;
       if (code2 >= prop::Enthalpy && code2 <= prop::Entropy) {
+        iterated = true;
         solved = IteratePressure(code2, second, side, region, P, T, rho);
       } else {
         notSupported();
@@ -384,6 +409,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
         case prop::SpecificVolume:
           rho = code2 == prop::Density ? second : 1.0 / second;
           T = 740.0;
+          iterated = true;
           solved = IterateTemperature(prop::Pressure, first, side, 3, P, T, rho);
           break;
         default:
@@ -458,6 +484,12 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
       return;
     }
     if (errorCode_ > 0 && errorCode_ != err::PairNotSupported) solved = false;
+    // An iteration may settle on a root outside the region it searched (a
+    // temperature below zero, a vapour pressure for a liquid density).
+    if (solved && iterated && !StateInRegion(region, P, T)) {
+      SetError(code1 == prop::Pressure ? err::TemperatureIteration : err::PressureIteration);
+      solved = false;
+    }
   }
 
   if (!solved) {
@@ -465,7 +497,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
     return;
   }
 
-  // 10. Outputs.
+  // Outputs.
   const std::size_t count = std::min<std::size_t>(
       {static_cast<std::size_t>(std::max<int16_t>(outputCount, 0)), outputCodes.size(), outputValues.size()});
   const float bound0 = static_cast<float>(UndefinedValue(UndefinedKind::NoValue, true));

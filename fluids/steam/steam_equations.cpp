@@ -98,6 +98,10 @@ double B23TemperatureFromEnthalpyEntropy(double h, double s) {
   return 900.0 * SumTwoGroups(t::kB23THS, eta - 0.727, sigma - 0.864);
 }
 
+double SatTemperatureFromEnthalpyEntropy(double h, double s) {
+  return 550.0 * SumTwoGroups(t::kSatTemperatureHS, h / 2800.0 - 0.119, s / 9.2 - 1.07);
+}
+
 double SteamViscosity(double T, double rho) {
   const double Tr = T / 647.226;
   const double Dr = rho / 317.763;

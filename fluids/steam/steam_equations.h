@@ -53,6 +53,10 @@ double Region3VolumePT(double p, double T);
 //! The same with the subregion given.
 double Region3VolumePT(double p, double T, char subregion);
 
+//! Saturation temperature (K) of a two-phase state from its enthalpy (kJ/kg)
+//! and entropy (kJ/(kg K)), for entropies from 5.85 kJ/(kg K) up; no range test.
+double SatTemperatureFromEnthalpyEntropy(double h, double s);
+
 //! Dynamic viscosity (Pa s) at a temperature (K) and density (kg/m3).
 double SteamViscosity(double T, double rho);
 //! Thermal conductivity (W/(m K)) at a temperature (K) and density (kg/m3).

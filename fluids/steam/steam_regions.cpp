@@ -1,6 +1,7 @@
 // The IF97 region of a state given by pressure or temperature and a second
 // property, or by enthalpy and entropy, with the range checks of the
 // formulation; and the saturation lines of the enthalpy-entropy plane.
+#include <algorithm>
 #include <cmath>
 
 #include "fluids/steam/steam_engine.h"
@@ -182,6 +183,35 @@ int16_t SteamEngine::RegionFromPressurePair(double P, int16_t code2, double X) {
   return 0;
 }
 
+double SteamEngine::MinimumLiquidEnthalpy(double T) {
+  // h(p) along a region-1 isotherm has one minimum (where the thermal
+  // expansion times T is 1): golden-section search between psat(T) and 100 MPa.
+  auto h = [&](double p) { return SteamPropertyByCode(prop::Enthalpy, 0, 1, p, T, 1.0, 0.0); };
+  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+  double a = SteamSatPressure(T);
+  double b = kPMax;
+  double c = b - g * (b - a);
+  double d = a + g * (b - a);
+  double hc = h(c);
+  double hd = h(d);
+  for (int i = 0; i < 60 && b - a > 1e-6; ++i) {
+    if (hc < hd) {
+      b = d;
+      d = c;
+      hd = hc;
+      c = b - g * (b - a);
+      hc = h(c);
+    } else {
+      a = c;
+      c = d;
+      hc = hd;
+      d = a + g * (b - a);
+      hd = h(d);
+    }
+  }
+  return std::min({hc, hd, h(SteamSatPressure(T)), h(kPMax)});
+}
+
 int16_t SteamEngine::RegionFromTemperaturePair(double T, int16_t code2, double X) {
   auto fail = [&](int16_t code) -> int16_t {
     SetError(code);
@@ -245,6 +275,12 @@ int16_t SteamEngine::RegionFromTemperaturePair(double T, int16_t code2, double X
       lower = hd;
       twoPhaseTest = false;
     }
+  }
+  if (c == prop::Enthalpy && T < kT623 && x < lower && x >= MinimumLiquidEnthalpy(T)) {
+    // Between about 500 K and 623.15 K the enthalpy of compressed water falls
+    // with pressure and rises again: its least value lies inside the range,
+    // below both the saturated and the 100 MPa value.
+    return 1;
   }
   if (!(x >= lower) || x > flow) return fail(ecode);
 
@@ -337,6 +373,10 @@ int16_t SteamEngine::RegionFromEnthalpyEntropy(double h, double s) {
 
   // The enthalpy of the 100 MPa isobar at s, in region r.
   auto below100 = [&](int16_t r) -> bool {
+    // Region 2 reaches 100 MPa only up to 1073.15 K: at higher entropies the
+    // isobar has left the region and every state of the range lies below it
+    // (the backward temperature would be asked far outside its range).
+    if (r == 2 && s > SteamPropertyByCode(prop::Entropy, 0, 2, kPMax, kT1073, 0.0, 0.0)) return true;
     const double T100 = BackwardTemperature(kPMax, prop::Entropy, s, r);
     double rho = 0.0;
     if (r == 3) rho = Region3VolumeBackward(kPMax, prop::Entropy, s, 3);

@@ -5,6 +5,7 @@
 #include "common/text/number_pattern.h"
 #include "model/pipes/pipe_library.h"
 #include "model/pipes/pipe_names.h"
+#include "units/unit_converter.h"
 
 namespace korvi {
 
@@ -23,6 +24,58 @@ float HydraulicDiameterFeet(int16_t geometry, float a, float b) {
 
 std::string HydraulicDiameterText(float value) {
   return FormatSinglePattern(value, value < 0.001f ? "0.000E+00" : "0.#####");
+}
+
+std::string ConvertDiameterText(std::string_view text, int16_t geometry, std::string_view fromUnits,
+                                std::string_view toUnits, const UnitConverter& units) {
+  const bool computed = geometry == PipeGeometry::CylindricalAnnulus || geometry == PipeGeometry::NoncylindricalPipe ||
+                        geometry == PipeGeometry::RectangularDuct;
+  if (text.empty() || !computed) return std::string(text);
+  if (fromUnits.empty() || toUnits.empty()) return std::string();
+  return SingleToText(TextToSingle(text) * units.LengthToFeetFactor(fromUnits) * units.FeetToLengthFactor(toUnits));
+}
+
+std::string HelicalTubeMessage(std::string_view tubeText, std::string_view tubeUnits, std::string_view coilText,
+                               std::string_view coilUnits, const UnitConverter& units) {
+  if (tubeText.empty() || coilText.empty()) return std::string();
+  const float tube = TextToSingle(tubeText) * units.LengthToFeetFactor(tubeUnits);
+  const float coil = TextToSingle(coilText) * units.LengthToFeetFactor(coilUnits);
+  if (coil > tube) return std::string();
+  return "A tube diameter greater than a coil diameter is not physically meaningful. Please"
+         " select a tube diameter that is smaller than the coil diameter.";
+}
+
+HydraulicDiameterEntry EntryHydraulicDiameter(const MstEntries& e, const UnitConverter& units) {
+  HydraulicDiameterEntry result;
+  const int16_t g = e.Geometry;
+  if (g != PipeGeometry::CylindricalAnnulus && g != PipeGeometry::NoncylindricalPipe &&
+      g != PipeGeometry::RectangularDuct) {
+    return result;
+  }
+  if (e.NonCylinder1.empty() || e.NonCylinder2.empty()) return result;
+  static const char* const kNames[5][2] = {{"", ""},
+                                           {"Outer Pipe ID", "Inner Pipe OD"},
+                                           {"Flow Area", "Wetted Perimeter"},
+                                           {"", ""},
+                                           {"Duct Width", "Duct Height"}};
+  const float v1 = TextToSingle(e.NonCylinder1);
+  const float v2 = TextToSingle(e.NonCylinder2);
+  for (int i = 0; i < 2; ++i) {
+    if (!((i == 0 ? v1 : v2) > 0)) {
+      result.Message = std::string("A ") + kNames[g][i] + " less than or equal to 0 is not allowed. Please enter a new " +
+                       kNames[g][i] + ".";
+      return result;
+    }
+  }
+  const float a = v1 * (g == PipeGeometry::NoncylindricalPipe ? units.AreaToSqFeetFactor(e.NonCylinder1Units)
+                                                               : units.LengthToFeetFactor(e.NonCylinder1Units));
+  const float b = v2 * units.LengthToFeetFactor(e.NonCylinder2Units);
+  if (g == PipeGeometry::CylindricalAnnulus && b >= a) {
+    result.Message = "Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.";
+    return result;
+  }
+  result.Text = HydraulicDiameterText(HydraulicDiameterFeet(g, a, b) * units.FeetToLengthFactor(e.DiameterUnits));
+  return result;
 }
 
 bool FrictionModelNeedsValue(int16_t model) { return model == 0 || model == 1 || model == 3 || model == 4; }

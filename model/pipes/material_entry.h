@@ -61,6 +61,31 @@ struct MstEntries {
   std::string InsulationThicknessUnits;
 };
 
+class UnitConverter;
+
+//! The diameter text after the diameter units changed from \p fromUnits to
+//! \p toUnits: a computed hydraulic diameter (geometries 1, 2, 4) is
+//! converted (empty when either unit name is empty); a typed diameter
+//! (geometries 0, 3) stays and is read in the new units.
+std::string ConvertDiameterText(std::string_view text, int16_t geometry, std::string_view fromUnits,
+                                std::string_view toUnits, const UnitConverter& units);
+
+//! Message refusing a helical tube whose tube diameter is not below its coil
+//! diameter (both in their units); empty when the pair is acceptable or a
+//! box is empty.
+std::string HelicalTubeMessage(std::string_view tubeText, std::string_view tubeUnits, std::string_view coilText,
+                               std::string_view coilUnits, const UnitConverter& units);
+
+//! The dialog's hydraulic diameter from its two dimension boxes, in
+//! \p entries.DiameterUnits: empty text for geometries 0 and 3 or an empty
+//! box; a message for a dimension not above 0 or an annulus whose inner pipe
+//! does not fit.
+struct HydraulicDiameterEntry {
+  std::string Text;
+  std::string Message;
+};
+HydraulicDiameterEntry EntryHydraulicDiameter(const MstEntries& entries, const UnitConverter& units);
+
 //! True for the friction models that take a value (0, 1, 3, 4).
 bool FrictionModelNeedsValue(int16_t model);
 

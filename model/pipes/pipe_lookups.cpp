@@ -34,11 +34,13 @@ LookupDiameter LookupDiameterText(const CPipeType& type, int16_t geometry, std::
                                            {"", ""},
                                            {"Duct Width", "Duct Height"}};
   if (!(type.NonCylinder1 > 0)) {
-    result.Message = std::string("A ") + kNames[geometry][0] + " less than or equal to 0 is not allowed.";
+    result.Message = std::string("A ") + kNames[geometry][0] + " less than or equal to 0 is not allowed." +
+                     " Please enter a new " + kNames[geometry][0] + ".";
     return result;
   }
   if (!(type.NonCylinder2 > 0)) {
-    result.Message = std::string("A ") + kNames[geometry][1] + " less than or equal to 0 is not allowed.";
+    result.Message = std::string("A ") + kNames[geometry][1] + " less than or equal to 0 is not allowed." +
+                     " Please enter a new " + kNames[geometry][1] + ".";
     return result;
   }
   const float a = type.NonCylinder1 * (geometry == PipeGeometry::NoncylindricalPipe

@@ -8,6 +8,11 @@ namespace korvi {
 
 // ------------------------------------------------------------------ Control
 
+Control::~Control() {
+  if (owner_) owner_->RemoveControl(this);
+  if (auto o = std::move(observer_)) o(*this, ViewChange::Detached);
+}
+
 bool Control::IsInside(const Control& c) const {
   for (const Control* p = container_; p; p = p->container_) {
     if (p == &c) return true;

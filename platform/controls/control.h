@@ -64,13 +64,15 @@ enum class ViewChange {
   Value,       //!< the control's value (text, check, selection, current tab)
   Items,       //!< the item list (list entries, nodes, panels, tabs)
   Focus,       //!< the control asked for the focus
+  Detached,    //!< the control is being destroyed: the view must let go of it
 };
 
 class Control {
  public:
   Control(ControlKind kind, std::string name, int index = -1)
       : kind_(kind), name_(std::move(name)), index_(index) {}
-  virtual ~Control() = default;
+  //! Tells its view and its form that it goes.
+  virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 

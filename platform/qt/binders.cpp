@@ -1,6 +1,7 @@
 #include "platform/qt/binders.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,8 +26,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <QPainter>
+#include <QStyledItemDelegate>
+
 #include "platform/form.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/text.h"
 
 namespace korvi::qt {
@@ -39,9 +44,19 @@ Binding::Binding(Control& control, QWidget* widget, BindOptions options)
   widget->installEventFilter(this);
 }
 
-Binding::~Binding() { control_.SetViewObserver(nullptr); }
+Binding::~Binding() {
+  if (!detached_) control_.SetViewObserver(nullptr);
+}
 
 void Binding::Mirror(ViewChange what) {
+  if (what == ViewChange::Detached) {
+    // The control goes first: drop this binding now, so no widget signal
+    // can reach the destroyed control.
+    detached_ = true;
+    if (widget_) widget_->removeEventFilter(this);
+    delete this;
+    return;
+  }
   if (!widget_ || mirroring_) return;
   mirroring_ = true;
   {
@@ -49,6 +64,7 @@ void Binding::Mirror(ViewChange what) {
     switch (what) {
       case ViewChange::Properties:
         MirrorCommon();
+        MirrorValue();
         break;
       case ViewChange::Value:
         MirrorValue();
@@ -58,6 +74,8 @@ void Binding::Mirror(ViewChange what) {
         break;
       case ViewChange::Focus:
         if (!widget_->hasFocus()) widget_->setFocus(Qt::OtherFocusReason);
+        break;
+      case ViewChange::Detached:
         break;
     }
   }
@@ -235,6 +253,21 @@ class ButtonBinding : public Binding {
   QAbstractButton* w_;
 };
 
+class ImageBinding : public Binding {
+ public:
+  ImageBinding(Image& i, QLabel* w, BindOptions o) : Binding(i, w, o), image_(i), w_(w) {}
+
+ protected:
+  void MirrorValue() override {
+    w_->setScaledContents(image_.Stretch());
+    w_->setPixmap(PictureFor(image_.Picture()));
+  }
+
+ private:
+  Image& image_;
+  QLabel* w_;
+};
+
 class FrameBinding : public Binding {
  public:
   FrameBinding(Frame& f, QWidget* w, BindOptions o) : Binding(f, w, o), frame_(f) {}
@@ -314,9 +347,49 @@ class OptionGroupBinding : public Binding {
 
 // ------------------------------------------------------------------ lists
 
+//! Paints list items whose text holds tabs at the list's tab stops (dialog
+//! units: a quarter of the average character width; default every 32).
+class TabStopDelegate : public QStyledItemDelegate {
+ public:
+  TabStopDelegate(ListBox& list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.contains('\t')) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    o.text.clear();
+    const QWidget* w = option.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
+    QRect r = QApplication::style()->subElementRect(QStyle::SE_ItemViewItemText, &o, w);
+    const double dlu = option.fontMetrics.averageCharWidth() / 4.0;
+    const QStringList parts = text.split('\t');
+    int x = r.left();
+    const std::vector<int>& stops = list_.TabStops();
+    painter->save();
+    painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    for (int i = 0; i < parts.size(); ++i) {
+      if (i > 0) {
+        int stop = i - 1 < static_cast<int>(stops.size()) ? static_cast<int>(stops[static_cast<size_t>(i - 1)] * dlu)
+                                                           : static_cast<int>(32 * dlu * i);
+        x = std::max(x, r.left() + stop);
+      }
+      painter->drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignVCenter | Qt::AlignLeft, parts[i]);
+      x += option.fontMetrics.horizontalAdvance(parts[i]) + 2;
+    }
+    painter->restore();
+  }
+
+ private:
+  ListBox& list_;
+};
+
 class ListBoxBinding : public Binding {
  public:
   ListBoxBinding(ListBox& l, QListWidget* w, BindOptions o) : Binding(l, w, o), list_(l), w_(w) {
+    w->setItemDelegate(new TabStopDelegate(l, this));
     connect(w, &QListWidget::currentRowChanged, this, [this](int row) {
       if (!list_.IsMultiSelection() && row != list_.ListIndex() && row >= 0) list_.UserSelect(row);
     });
@@ -600,8 +673,12 @@ class StatusBarBinding : public Binding {
       l->setAlignment(bar_.PanelAlignment(i) == sbr::AlignCenter  ? Qt::AlignHCenter | Qt::AlignVCenter
                       : bar_.PanelAlignment(i) == sbr::AlignRight ? Qt::AlignRight | Qt::AlignVCenter
                                                                    : Qt::AlignLeft | Qt::AlignVCenter);
-      if (bar_.PanelAutoSize(i) != sbr::AutoSizeSpring) l->setFixedWidth(TwipsToPixels(bar_.PanelWidth(i)));
-      l->setMinimumWidth(TwipsToPixels(bar_.PanelMinWidth(i)));
+      if (bar_.PanelAutoSize(i) != sbr::AutoSizeSpring) {
+        l->setFixedWidth(TwipsToPixels(bar_.PanelWidth(i)));
+      } else {
+        l->setMinimumWidth(TwipsToPixels(bar_.PanelMinWidth(i)));
+        l->setMaximumWidth(QWIDGETSIZE_MAX);
+      }
     }
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -651,11 +728,7 @@ Binding* Bind(Control& control, QWidget* widget, BindOptions o) {
       break;
     case ControlKind::Frame: return Make<FrameBinding, Frame>(control, widget, o);
     case ControlKind::Image:
-      if (qobject_cast<QLabel*>(widget)) {
-        auto* b = new Binding(control, widget, o);
-        b->Mirror(ViewChange::Properties);
-        return b;
-      }
+      if (auto* l = qobject_cast<QLabel*>(widget)) return Make<ImageBinding, Image>(control, l, o);
       break;
     case ControlKind::CheckBox:
       if (auto* c = qobject_cast<QCheckBox*>(widget)) return Make<CheckBoxBinding, CheckBox>(control, c, o);

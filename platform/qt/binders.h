@@ -46,6 +46,7 @@ class Binding : public QObject {
   QPointer<QWidget> widget_;
   BindOptions options_;
   bool mirroring_ = false;
+  bool detached_ = false;
 };
 
 //! Binds \p control to \p widget when the widget kind suits the control:

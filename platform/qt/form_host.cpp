@@ -20,9 +20,11 @@ class FormDialog : public QDialog {
  public:
   FormDialog(Form& form, Help* help, QWidget* parent) : QDialog(parent), form_(form), help_(help) {}
   bool closingFromForm = false;
+  bool formGone = false;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
+    if (formGone) return;
     if (e->key() == Qt::Key_F1 && help_) {
       help_->ShowTopic(form_.HelpContextId());
       return;
@@ -37,7 +39,7 @@ class FormDialog : public QDialog {
     QDialog::keyPressEvent(e);
   }
   void closeEvent(QCloseEvent* e) override {
-    if (closingFromForm) {
+    if (closingFromForm || formGone) {
       e->accept();
       return;
     }
@@ -49,13 +51,14 @@ class FormDialog : public QDialog {
   }
   void resizeEvent(QResizeEvent* e) override {
     QDialog::resizeEvent(e);
+    if (formGone) return;
     double t = TwipsPerPixel();
     QRect frame = frameGeometry();
     form_.UserResize(static_cast<Twips>(frame.width() * t), static_cast<Twips>(frame.height() * t),
                      static_cast<Twips>(e->size().width() * t), static_cast<Twips>(e->size().height() * t));
   }
   void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::ActivationChange) {
+    if (e->type() == QEvent::ActivationChange && !formGone) {
       if (isActiveWindow()) {
         form_.UserActivate();
       } else {
@@ -79,8 +82,10 @@ QtFormHost::QtFormHost(Form& form, QWidget* parentWindow, Help* help, QWidget* d
 }
 
 QtFormHost::~QtFormHost() {
-  form_.SetViewObserver(nullptr);
-  for (Control* c : form_.Controls()) c->SetViewObserver(nullptr);
+  if (!formGone_) {
+    form_.SetViewObserver(nullptr);
+    for (Control* c : form_.Controls()) c->SetViewObserver(nullptr);
+  }
   if (dialog_) {
     dialog_->closingFromForm = true;
     delete dialog_.data();
@@ -152,6 +157,16 @@ void QtFormHost::Build(QWidget* designed) {
 }
 
 void QtFormHost::OnFormChange(FormChange c) {
+  if (c == FormChange::Destroyed) {
+    formGone_ = true;
+    if (dialog_) {
+      dialog_->formGone = true;
+      dialog_->closingFromForm = true;
+      dialog_->hide();
+      dialog_->deleteLater();
+    }
+    return;
+  }
   if (!dialog_) return;
   switch (c) {
     case FormChange::Caption: dialog_->setWindowTitle(ToQString(form_.Caption())); break;
@@ -170,7 +185,8 @@ void QtFormHost::OnFormChange(FormChange c) {
       }
       dialog_->closingFromForm = false;
       break;
-    case FormChange::Focus: break;
+    case FormChange::Focus:
+    case FormChange::Destroyed: break;
   }
 }
 
@@ -192,6 +208,7 @@ void QtFormHost::ShowModeless() {
 QtFormRunner::~QtFormRunner() = default;
 
 QtFormHost& QtFormRunner::HostFor(Form& form) {
+  std::erase_if(hosts_, [](const auto& entry) { return entry.second->FormGone(); });
   auto& h = hosts_[&form];
   if (!h) h = std::make_unique<QtFormHost>(form, main_, help_);
   return *h;

@@ -34,6 +34,8 @@ class QtFormHost {
   QtFormHost& operator=(const QtFormHost&) = delete;
 
   Form& form() const { return form_; }
+  //! True once the form has been destroyed (the host then only cleans up).
+  bool FormGone() const { return formGone_; }
   QDialog* dialog() const;
   //! The widget bound to a control (null when none).
   QWidget* WidgetFor(const Control& control) const;
@@ -50,6 +52,7 @@ class QtFormHost {
   void OnFormChange(FormChange c);
   Form& form_;
   Help* help_;
+  bool formGone_ = false;
   QPointer<FormDialog> dialog_;
   std::map<const Control*, QPointer<QWidget>> widgets_;
   std::vector<std::string> unbound_;

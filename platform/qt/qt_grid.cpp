@@ -381,6 +381,17 @@ QtGrid::QtGrid(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {
     grid_.SetColWidth(logical + grid_.FixedCols(), static_cast<GridTwips>(std::lround(newSize * grid_.TwipsPerPixelX())));
   });
 
+  // A column dragged by the user moves in the grid (with its contents); the
+  // header itself keeps its plain order.
+  connect(hHeader_, &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
+    if (applying_) return;
+    ++applying_;
+    hHeader_->moveSection(newVisual, oldVisual);
+    --applying_;
+    grid_.UserMoveColumn(oldVisual + grid_.FixedCols(), newVisual + grid_.FixedCols());
+    SyncNow();
+  });
+
   grid_.SetGridObserver([this](const GridChange& ch) { OnGridChange(ch); });
   needReset_ = true;
   SyncNow();
@@ -565,13 +576,15 @@ void QtGrid::SyncNow() {
     needScroll_ = false;
     ApplyScroll();
   }
-  if (needCursor_) {
-    needCursor_ = false;
-    ApplyCursor();
-  }
+  // The editor first: moving Qt's current cell would close it behind the
+  // grid's back.
   if (needEdit_) {
     needEdit_ = false;
     ApplyEdit();
+  }
+  if (needCursor_) {
+    needCursor_ = false;
+    ApplyCursor();
   }
   --applying_;
 }
@@ -582,6 +595,7 @@ void QtGrid::ApplyLayout() {
   bool showH = fr > 0 && !g.RowHidden(0);
   bool showV = fc > 0 && !g.ColHidden(0);
   hHeader_->setVisible(showH);
+  hHeader_->setSectionsMovable(g.AllowUserMoveColumns());
   vHeader_->setVisible(showV);
   if (showH) hHeader_->setFixedHeight(PxY(g.RowHeight(0)));
   if (showV) vHeader_->setFixedWidth(PxX(g.ColWidth(0)));
@@ -697,6 +711,13 @@ void QtGrid::ApplyEdit() {
       --applying_;
       if (QWidget* e = Editor()) {
         e->setFocus();
+        // Qt selects the whole text of a new line editor; the grid's editor
+        // starts with the caret after the text, so typing goes on from there.
+        QWidget* target = e->focusProxy() ? e->focusProxy() : e;
+        if (auto* line = qobject_cast<QLineEdit*>(target)) {
+          line->deselect();
+          line->end(false);
+        }
         if (auto* combo = qobject_cast<QComboBox*>(e); combo && !combo->isEditable())
           QTimer::singleShot(0, combo, [combo] { combo->showPopup(); });
       }
@@ -705,6 +726,7 @@ void QtGrid::ApplyEdit() {
     }
   } else if (editor) {
     bool hadFocus = editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget());
+    delegate_->ForgetEditor();
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (hadFocus) setFocus();
     needCursor_ = true;
@@ -730,8 +752,9 @@ void QtGrid::UserMouse(QMouseEvent* e, bool press, QPoint gridPos) {
   SyncNow();
   int button = VbButton(e->button());
   int shift = VbShift(e->modifiers());
-  double x = gridPos.x() * grid_.TwipsPerPixelX();
-  double y = gridPos.y() * grid_.TwipsPerPixelY();
+  // The middle of the pixel, so a pixel on a cell's edge hits the cell the screen shows there.
+  double x = (gridPos.x() + 0.5) * grid_.TwipsPerPixelX();
+  double y = (gridPos.y() + 0.5) * grid_.TwipsPerPixelY();
   if (press) {
     setFocus();
     // A press on the outline glyph of a node toggles its branch.

@@ -85,6 +85,8 @@ class GridDelegate : public QStyledItemDelegate {
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   QWidget* Editor() const { return editor_; }
+  //! The view closed the editor (Qt deletes it later).
+  void ForgetEditor() { editor_ = nullptr; }
   //! The text the user sees in the open editor.
   QString EditorText() const;
   void SetEditorText(const QString& text) const;

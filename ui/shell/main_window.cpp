@@ -8,6 +8,7 @@
 #include "platform/qt/qt_command_bar.h"
 #include "platform/qt/text.h"
 #include "ui/shell/command_layout.h"
+#include "ui/shell/command_layout_file.h"
 
 namespace korvi::shell {
 
@@ -53,6 +54,18 @@ MainWindow::MainWindow(std::string applicationTitle) : title_(std::move(applicat
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::SaveLayout(const std::string& file, std::string& error) const {
+  const QByteArray state = saveState().toBase64();
+  return SaveCommandLayout(commands_, state.toStdString(), file, error);
+}
+
+bool MainWindow::LoadLayout(const std::string& file, std::string& error) {
+  std::string state;
+  if (!LoadCommandLayout(commands_, file, state, error)) return false;
+  if (!state.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+  return true;
+}
 
 void MainWindow::SetModelTitle(const std::string& fileTitle) {
   setWindowTitle(qt::ToQString(fileTitle.empty() ? title_ : title_ + " - " + fileTitle));

@@ -34,6 +34,11 @@ class MainWindow : public QMainWindow {
   QMdiArea* Mdi() const { return mdi_; }
   qt::QtCommandBarView* CommandView() const { return view_; }
 
+  //! Saves and restores the command bar layout (band visibility, docking
+  //! and the toolbar positions); false with \p error on failure.
+  bool SaveLayout(const std::string& file, std::string& error) const;
+  bool LoadLayout(const std::string& file, std::string& error);
+
   //! Shows the model file name in the caption ("<title> - <file>").
   void SetModelTitle(const std::string& fileTitle);
 

@@ -168,6 +168,22 @@ TEST(SteamEntry, SaturationCalls) {
   ASSERT_EQ(h.status, status::Ok);
   EXPECT_NEAR(h.out[0] / 145.0377, 1.0, 2e-3);
 
+  // Pressure with a two-phase enthalpy (vapour not required): the quality
+  // (values from python3-iapws).
+  struct Wet {
+    double p, h, x, T;
+  } wet[] = {{1, 2000, 0.6142248896426703, 453.0356323914666}, {0.01, 1500, 0.5468841489509997, 318.9575482070235}};
+  for (const auto& w : wet) {
+    const Result r = Call(e, Pressure, w.p, "MPa", Enthalpy, w.h, "kJ/kg", {Quality, Temperature}, 0);
+    ASSERT_EQ(r.status, status::Ok);
+    EXPECT_NEAR(r.out[0], w.x, 1e-6);
+    EXPECT_NEAR(r.out[1] / 1.8, w.T, 1e-4);
+  }
+  // Above 623.15 K: h' and h'' at the saturated densities of region 3.
+  const Result w20 = Call(e, Pressure, 20, "MPa", Enthalpy, 2000, "kJ/kg", {Quality}, 0);
+  ASSERT_EQ(w20.status, status::Ok);
+  EXPECT_NEAR(w20.out[0], (2000 - 1827.1006242179149) / (2411.3872113898456 - 1827.1006242179149), 1e-3);
+
   // Temperature with a two-phase density.
   const Result d = Call(e, Temperature, 400, "deg. K", Density, 10, "kg/m3", {Quality, Density}, 0);
   ASSERT_EQ(d.status, status::Ok);
@@ -213,6 +229,12 @@ TEST(SteamEntry, FailedStateSolutionsAreNotReportedAsSuccess) {
   const Result ok = Call(e, Pressure, 1, "MPa", Enthalpy, 300, "kJ/kg", {Temperature}, 0);
   EXPECT_EQ(ok.status, status::Ok);
   EXPECT_NEAR(ok.out[0] / 1.8, 344.0, 1.0);
+  // A temperature iteration that settles on a root far outside region 1
+  // (here below 0 K) is a failure too.
+  const double rho = e.SteamPropertyByCode(Density, 2, 1, 25.0, 610.0, 0, 0);
+  const Result root = Call(e, Pressure, 25, "MPa", Density, rho, "kg/m3", {Temperature}, 0);
+  EXPECT_EQ(root.status, status::StateNotSolved);
+  EXPECT_EQ(e.SteamErrorCode(), err::TemperatureIteration);
   // A vapour enthalpy forced or not is the same superheated state.
   const Result vap = Call(e, Pressure, 1, "MPa", Enthalpy, 3000, "kJ/kg", {Temperature}, 2);
   EXPECT_EQ(vap.status, status::Ok);

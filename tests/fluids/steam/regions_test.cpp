@@ -57,6 +57,12 @@ TEST(SteamRegions, EveryRangeErrorOfThePressureAndTemperaturePairs) {
       {"entropy too small", 't', 700, Entropy, 1, 0, err::EntropyRange},
   };
   for (const auto& c : cases) Check(c);
+
+  // Below 623.15 K an enthalpy exactly on the saturated liquid is neither
+  // compressed liquid nor (with the two-phase test off) two-phase.
+  SteamEngine e;
+  const double hL = e.SteamPropertyByCode(Enthalpy, 0, 1, SteamSatPressure(400.0), 400.0, 0, 0);
+  Check({"enthalpy exactly on the saturated liquid", 't', 400.0, Enthalpy, hL, 0, err::NoRegionReached});
 }
 
 TEST(SteamRegions, RegionsFromPressurePairs) {

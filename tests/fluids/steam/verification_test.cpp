@@ -103,11 +103,11 @@ int16_t SubregionOf(const std::string& equation, const std::string& letter) {
 
 // Equations whose published values belong to formulations this engine does
 // not use: the 2007 region-5 residual part (the engine keeps the 1997 one),
-// the metastable-vapour equation, Tsat(h,s), and the 2008/2011 transport formulations
+// the metastable-vapour equation, and the 2008/2011 transport formulations
 // (the engine uses the IAPS 1985 industrial forms, checked in
 // transport_test.cpp).
 const std::set<std::string> kOtherFormulations = {
-    "region5_g_pT", "region2meta_g_pT", "region4_Tsat_hs"};
+    "region5_g_pT", "region2meta_g_pT"};
 
 bool IsOtherFormulation(const Row& r) {
   if (kOtherFormulations.count(r.equation)) return true;
@@ -182,6 +182,8 @@ TEST(SteamVerification, PublishedCheckValuesAreReproducedToTheirDigits) {
       got = Region3VolumePT(r.p, r.T);
     } else if (q.size() == 6 && q.rfind("T3", 0) == 0 && q.substr(4) == "_p") {
       got = Region3SubregionBoundary(q.substr(2, 2).c_str(), r.p);
+    } else if (q == "region4_Tsat_hs") {
+      got = SatTemperatureFromEnthalpyEntropy(r.h, r.s);
     } else if (q == "region3_psat_h") {
       got = SatPressureFromEnthalpyOrEntropy(r.h, 3);
     } else if (q == "region3_psat_s") {

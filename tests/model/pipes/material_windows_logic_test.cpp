@@ -263,3 +263,49 @@ TEST_F(WindowsLogicTest, WeightToDensity) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST_F(WindowsLogicTest, EntryDialogDiameterRules) {
+  struct Case {
+    int16_t geometry;
+    const char* first;
+    const char* firstUnits;
+    const char* second;
+    const char* diameterUnits;
+    const char* text;
+    bool message;
+  };
+  const Case cases[] = {
+      {1, "0.5", "feet", "0.3", "feet", "0.2", false},
+      {4, "10", "inches", "6", "inches", "7.5", false},
+      {2, "0.5", "feet2", "4", "feet", "0.5", false},
+      {4, "0.0005", "feet", "0.0005", "feet", "5.000E-04", false},
+      {1, "4", "inches", "4", "inches", "", true},
+      {4, "0", "inches", "6", "inches", "", true},
+      {4, "", "inches", "6", "inches", "", false},
+      {0, "1", "inches", "1", "inches", "", false},
+  };
+  for (const Case& c : cases) {
+    MstEntries e;
+    e.Geometry = c.geometry;
+    e.NonCylinder1 = c.first;
+    e.NonCylinder1Units = c.firstUnits;
+    e.NonCylinder2 = c.second;
+    e.NonCylinder2Units = c.geometry == 2 ? "feet" : c.firstUnits;
+    e.DiameterUnits = c.diameterUnits;
+    const HydraulicDiameterEntry d = EntryHydraulicDiameter(e, converter_);
+    EXPECT_EQ(d.Text, c.text) << c.geometry << " " << c.first;
+    EXPECT_EQ(!d.Message.empty(), c.message) << c.geometry << " " << c.first;
+  }
+  EXPECT_EQ(ConvertDiameterText("2.4", 1, "inches", "feet", converter_), "0.2");
+  EXPECT_EQ(ConvertDiameterText("2.4", 0, "inches", "feet", converter_), "2.4");
+  EXPECT_EQ(ConvertDiameterText("2.4", 4, "", "feet", converter_), "");
+  EXPECT_FALSE(HelicalTubeMessage("1", "inches", "1", "inches", converter_).empty());
+  EXPECT_TRUE(HelicalTubeMessage("1", "inches", "24", "inches", converter_).empty());
+  EXPECT_TRUE(HelicalTubeMessage("", "inches", "24", "inches", converter_).empty());
+}
+
+}  // namespace
+}  // namespace korvi

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QApplication>
 
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@
 
 namespace korvi::qt {
 namespace {
+
+int32_t GetRow(const Grid& g, double y) { return g.RowAtY(y); }
+int32_t GetCol(const Grid& g, double x) { return g.ColAtX(x); }
 
 QWidget* FocusTarget(QtGrid& view) {
   QWidget* e = view.Editor();
@@ -107,6 +112,83 @@ TEST(QtGrid, RefusedTextKeepsTheEditorOpenWithItsText) {
   EXPECT_EQ(f.grid.Col(), 3);
 }
 
+TEST(QtGrid, FocusLossCommitsOrKeepsTheRefusedEditor) {
+  korvi::testing::EnsureQtApp();
+  Grid grid;
+  grid.SetRows(5);
+  grid.SetCols(3);
+  grid.SetEditable(gridedit::KeyboardMouse);
+  int validations = 0;
+  grid.onValidateEdit = [&](int32_t, int32_t, bool& cancel) {
+    ++validations;
+    cancel = grid.EditText() == "bad";
+  };
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* view = new QtGrid(grid);
+  auto* elsewhere = new QLineEdit;
+  layout->addWidget(view);
+  layout->addWidget(elsewhere);
+  window.resize(500, 300);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  view->setFocus();
+  grid.Select(3, 1, 3, 1);
+  view->SyncNow();
+  QTest::keyClicks(view, "bad");
+  QWidget* editor = FocusTarget(*view);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->hasFocus());
+  elsewhere->setFocus();  // the editor loses the focus: ValidateEdit refuses
+  QApplication::processEvents();
+  EXPECT_EQ(validations, 1);
+  EXPECT_TRUE(grid.Editing());
+  EXPECT_EQ(FocusTarget(*view), editor);
+  EXPECT_TRUE(editor->hasFocus());  // the editor took the focus back
+  EXPECT_EQ(grid.TextMatrix(3, 1), "");
+
+  qobject_cast<QLineEdit*>(editor)->setText("good");
+  elsewhere->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(grid.Editing());
+  EXPECT_EQ(grid.TextMatrix(3, 1), "good");
+  EXPECT_TRUE(elsewhere->hasFocus());
+}
+
+TEST(QtGrid, OutlineGlyphTogglesTheBranch) {
+  Fixture f(6, 3);
+  f.grid.SetEditable(gridedit::None);
+  f.grid.SetOutlineCol(1);
+  for (int r = 1; r < 6; ++r) f.grid.SetRowOutlineLevel(r, r == 1 || r == 4 ? 1 : 2);
+  f.grid.SetIsNode(1, true);
+  f.grid.SetIsNode(4, true);
+  std::vector<int> states;
+  f.grid.onAfterCollapse = [&](int32_t, int state) { states.push_back(state); };
+  f.view->SyncNow();
+  QRect rect = f.view->visualRect(f.view->model().IndexOf(1, 1));
+  QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 5, rect.center().y()));
+  EXPECT_EQ(states, std::vector<int>{gridoutline::Collapsed});
+  EXPECT_TRUE(f.view->isRowHidden(1));   // grid row 2
+  EXPECT_TRUE(f.view->isRowHidden(2));   // grid row 3
+  EXPECT_FALSE(f.view->isRowHidden(3));  // grid row 4, the next node
+  QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 5, rect.center().y()));
+  EXPECT_FALSE(f.view->isRowHidden(1));
+}
+
+TEST(QtGrid, DraggedColumnMovesInTheGrid) {
+  Fixture f(3, 4);
+  f.grid.SetAllowUserMoveColumns(true);
+  std::vector<std::pair<int, int>> moves;
+  f.grid.onAfterMoveColumn = [&](int32_t c, int32_t& pos) { moves.emplace_back(c, pos); };
+  f.view->SyncNow();
+  f.view->horizontalHeader()->moveSection(0, 2);  // what a drag does
+  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 3}}));
+  EXPECT_EQ(f.grid.TextMatrix(1, 3), "r1c1");
+  EXPECT_EQ(f.grid.TextMatrix(1, 1), "r1c2");
+  EXPECT_EQ(f.view->horizontalHeader()->visualIndex(0), 0);  // the header keeps its plain order
+}
+
 TEST(QtGrid, ListEditorPickCommits) {
   Fixture f;
   f.grid.onBeforeEdit = [&](int32_t, int32_t c, bool&) {
@@ -136,7 +218,7 @@ TEST(QtGrid, HitTestsOnAScrolledGridAgreeWithTheScreen) {
   for (int r = 1; r < 60; ++r) g.SetRowHeight(r, r % 5 == 0 ? 480 : 240);
   g.SetRowHidden(14, true);
   QtGrid view(g);
-  view.resize(640, 420);
+  view.resize(400, 300);
   view.show();
   g.SetTopRow(11);
   g.SetLeftCol(4);
@@ -149,9 +231,12 @@ TEST(QtGrid, HitTestsOnAScrolledGridAgreeWithTheScreen) {
   const int vhw = view.verticalHeader()->width();
   const int hhh = view.horizontalHeader()->height();
   int checked = 0;
-  for (int px = 2; px < 620; px += 37) {
-    for (int py = 2; py < 400; py += 23) {
-      int32_t nr = g.RowAtY(py * tpp), nc = g.ColAtX(px * tpp);
+  const int viewportRight = view.viewport()->geometry().right();
+  const int viewportBottom = view.viewport()->geometry().bottom();
+  for (int px = 1; px <= viewportRight; px += 7) {
+    for (int py = 1; py <= viewportBottom; py += 5) {
+      // The twips at the middle of the pixel: a pixel on a cell's edge shows the cell that starts there.
+      int32_t nr = GetRow(g, (py + 0.5) * tpp), nc = GetCol(g, (px + 0.5) * tpp);
       int32_t qr = py < hhh ? 0 : view.rowAt(py - hhh);
       int32_t qc = px < vhw ? 0 : view.columnAt(px - vhw);
       if (py >= hhh && qr >= 0) qr += g.FixedRows();

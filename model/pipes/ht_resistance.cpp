@@ -1,0 +1,163 @@
+#include "model/pipes/ht_resistance.h"
+
+#include "common/files/field_reader.h"
+#include "common/support/sentinels.h"
+#include "common/text/display_text.h"
+#include "common/text/not_specified.h"
+#include "common/text/number_conversion.h"
+#include "model/pipes/pipe_library.h"
+#include "units/unit_converter.h"
+
+namespace korvi {
+
+float CHTResistance::FeetFactor(const std::string& units) const {
+  return units_ ? units_->LengthToFeetFactor(units) : 1.0f;
+}
+
+void CHTResistance::SetThickness(float value) {
+  if (value == thickness_) return;
+  thickness_ = value;
+  solverThickness_ = value;
+  if (IsSpecified(thicknessUnits_)) {
+    thicknessFeet_ = value * FeetFactor(thicknessUnits_);
+    solverThicknessFeet_ = thicknessFeet_;
+  }
+}
+
+void CHTResistance::SetThicknessUnits(const std::string& units) {
+  if (units == thicknessUnits_) return;
+  thicknessUnits_ = units;
+  solverThicknessUnits_ = units;
+  if (IsSpecified(units)) {
+    thicknessFeet_ = thickness_ * FeetFactor(units);
+    solverThicknessFeet_ = thicknessFeet_;
+  }
+}
+
+void CHTResistance::SetSolverThickness(float value) {
+  if (value == solverThickness_ || !IsSpecified(solverThicknessUnits_)) return;
+  solverThickness_ = value;
+  solverThicknessFeet_ = value * FeetFactor(solverThicknessUnits_);
+}
+
+void CHTResistance::SetSolverThicknessUnits(const std::string& units) {
+  if (units == solverThicknessUnits_ || !IsSpecified(solverThicknessUnits_)) return;
+  solverThicknessUnits_ = units;
+  solverThicknessFeet_ = solverThickness_ * FeetFactor(units);
+}
+
+float CHTResistance::ThicknessFeet(int32_t diaChangeType) const {
+  if (diaChangeType == 0) return thicknessFeet_;
+  if (diaChangeType == 1) return solverThicknessFeet_;
+  return 0.0f;
+}
+
+void CHTResistance::SetConductivitySourceName(const std::string& name) {
+  sourceName_ = name;
+  solverSourceName_ = name;
+}
+
+std::string CHTResistance::BuildData() const {
+  std::string s = IntegerToText(ResistanceType) + "," + IntegerToText(FormatCode) + "," +
+                  BooleanToNumberText(Applied);
+  if (ResistanceType == 1) {
+    s += "," + SingleToFileText(HTAreaRatio) + "," + IntegerToText(ConductivitySourceType) + "," +
+         SingleToFileText(ConvectionCoeff);
+  } else if (ResistanceType >= 2 && ResistanceType <= 5) {
+    std::string thick;
+    if (!InternalResistanceFlag) {
+      thick = SingleToFileText(thickness_);
+    } else if (thickness_ == 0.0f) {
+      thick = DoubleToFileText(UndefinedValue(UndefinedKind::NotApplicable));
+    } else {
+      thick = DoubleToFileText(-static_cast<double>(thickness_));
+    }
+    s += "," + thick + "," + SingleToFileText(HTAreaRatio) + "," + IntegerToText(ConductivitySourceType) + ",";
+    s += ConductivitySourceType != 0 ? TrimSpaces(sourceName_) : SingleToFileText(Conductivity);
+  } else if (ResistanceType == 6) {
+    s += "," + SingleToFileText(thickness_) + "," + SingleToFileText(HTAreaRatio) + "," +
+         SingleToFileText(ConvectionCoeff);
+  }
+  return s;
+}
+
+void CHTResistance::ParseData(const std::string& dataString, int32_t& iPos) {
+  int16_t status = 0;
+  int16_t applied = Applied ? -1 : 0;
+  GetNextIntegerField(dataString, iPos, 0, ResistanceType, status);
+  GetNextIntegerField(dataString, iPos, 0, FormatCode, status);
+  GetNextIntegerField(dataString, iPos, 0, applied, status);
+  Applied = applied != 0;
+  if (ResistanceType == 1) {
+    GetNextSingleField(dataString, iPos, 0, HTAreaRatio, status);
+    GetNextIntegerField(dataString, iPos, 0, ConductivitySourceType, status);
+    GetNextSingleField(dataString, iPos, 0, ConvectionCoeff, status);
+  } else if (ResistanceType >= 2 && ResistanceType <= 5) {
+    float thick = thickness_;
+    GetNextSingleField(dataString, iPos, 0, thick, status);
+    SetThickness(thick);
+    GetNextSingleField(dataString, iPos, 0, HTAreaRatio, status);
+    GetNextIntegerField(dataString, iPos, 0, ConductivitySourceType, status);
+    if (ConductivitySourceType != 0) {
+      std::string name;
+      GetNextField(dataString, iPos, 0, name, status, true);
+      SetConductivitySourceName(name);
+      Conductivity = 0.0f;
+    } else {
+      GetNextSingleField(dataString, iPos, 0, Conductivity, status);
+      SetConductivitySourceName("None");
+    }
+    if (ResistanceType >= 3) {
+      if (thick >= 0.0f) {
+        InternalResistanceFlag = false;
+      } else {
+        InternalResistanceFlag = true;
+        const float marker = static_cast<float>(UndefinedValue(UndefinedKind::NotApplicable));
+        SetThickness(thick == marker ? 0.0f : -thick);
+      }
+    }
+  } else if (ResistanceType == 6) {
+    float thick = thickness_;
+    GetNextSingleField(dataString, iPos, 0, thick, status);
+    SetThickness(thick);
+    GetNextSingleField(dataString, iPos, 0, HTAreaRatio, status);
+    GetNextSingleField(dataString, iPos, 0, ConvectionCoeff, status);
+  }
+}
+
+void CHTResistance::CopyMeFrom(const CHTResistance& other) {
+  const std::string record = other.BuildData();
+  int32_t pos = 1;
+  ParseData(record, pos);
+}
+
+bool CHTResistance::IsHTResistanceDefined(const PipeLibrary* library) const {
+  if (!Applied) return true;
+  auto insulationKnown = [library](const std::string& name) {
+    if (!library) return true;
+    return IsSpecified(name) && library->FindInsulationIndex(name) > 0;
+  };
+  switch (ResistanceType) {
+    case 1:
+      if (HTAreaRatio <= 0.0f) return false;
+      if (ConvectionCoeff <= 0.0f && ConductivitySourceType == 0) return false;
+      return true;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      if (thickness_ <= 0.0f || HTAreaRatio <= 0.0f) return false;
+      if (ConductivitySourceType == 0 && Conductivity <= 0.0f) return false;
+      if (ResistanceType >= 3 && ConductivitySourceType == 2 && !insulationKnown(sourceName_)) return false;
+      if (ResistanceType >= 3 && ConductivitySourceType == 1 &&
+          !insulationKnown(GetLastParenthesizedText(sourceName_)))
+        return false;
+      return true;
+    case 6:
+      return HTAreaRatio > 0.0f && ConvectionCoeff > 0.0f;
+    default:
+      return true;
+  }
+}
+
+}  // namespace korvi

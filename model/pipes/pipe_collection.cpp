@@ -1,0 +1,94 @@
+#include "model/pipes/pipe_collection.h"
+
+#include <cstdlib>
+
+namespace korvi {
+
+PipeCollection::PipeCollection(PipeModelContext& context) : ctx_(context) { ctx_.Pipes = this; }
+
+CPipe* PipeCollection::Pipe(int16_t index) const {
+  if (index < 0 || index > PipeCount()) return nullptr;
+  return pipes_[static_cast<size_t>(index)].get();
+}
+
+CPipe* PipeCollection::AddNewPipe() {
+  const int16_t slot = Add(std::make_unique<CPipe>(&ctx_));
+  return slot > 0 ? Pipe(slot) : nullptr;
+}
+
+int16_t PipeCollection::Add(std::unique_ptr<CPipe> pipe) {
+  if (!pipe || PipeCount() >= MaxPipes) return 0;
+  const auto slot = static_cast<int16_t>(pipes_.Add(std::move(pipe)));
+  pipes_[static_cast<size_t>(slot)]->PipeIndex = slot;
+  return slot;
+}
+
+void PipeCollection::Remove(int16_t index) {
+  if (index < 1 || index > PipeCount()) return;
+  pipes_.RemoveByMovingLast(static_cast<size_t>(index));
+  if (index <= PipeCount()) pipes_[static_cast<size_t>(index)]->PipeIndex = index;
+}
+
+void PipeCollection::Clear() { pipes_ = OneBased<std::unique_ptr<CPipe>>(); }
+
+CPipe& PipeCollection::NewScratchPipe() {
+  pipes_.Scratch() = std::make_unique<CPipe>(&ctx_);
+  return *pipes_.Scratch();
+}
+
+int16_t PipeCollection::GetPipeIndexFromNumber(int16_t number) const {
+  const int n = std::abs(static_cast<int>(number));
+  if (n == 0) return 0;
+  for (int16_t i = 1; i <= PipeCount(); ++i)
+    if (pipes_[static_cast<size_t>(i)]->Number() == n) return i;
+  return 0;
+}
+
+void PipeCollection::UpdatePipeIDRange() {
+  float maxD = 0.0f, minD = 0.0f;
+  bool first = true;
+  for (int16_t i = 1; i <= PipeCount(); ++i) {
+    const float d = static_cast<float>(pipes_[static_cast<size_t>(i)]->IDFeet(0));
+    if (first || d > maxD) maxD = d;
+    if (first || d < minD) minD = d;
+    first = false;
+  }
+  ctx_.MaxPipeIDFeet = maxD;
+  ctx_.MinPipeIDFeet = minD;
+}
+
+bool PipeCollection::PipeExists(int16_t pipeIndex) const { return Pipe(pipeIndex) != nullptr; }
+
+double PipeCollection::IDFeet(int16_t pipeIndex, int16_t kind) const {
+  const CPipe* p = Pipe(pipeIndex);
+  if (!p) return 0.0;
+  return p->IDFeet(kind == PipeDiameterKind::Working ? 1 : 0);
+}
+
+const CPipeAddLoss* PipeCollection::AddLossObj(int16_t) const {
+  // The pipe drives its fittings list through PipeFittingsList; the list
+  // object of the fittings subsystem is not reachable as such from here.
+  return nullptr;
+}
+
+int16_t PipeCollection::ShowOnWorkspace(int16_t pipeIndex) const {
+  const CPipe* p = Pipe(pipeIndex);
+  return p ? p->ShowOnWorkspace : 0;
+}
+
+int16_t PipeCollection::NumVerticies(int16_t pipeIndex) const {
+  const CPipe* p = Pipe(pipeIndex);
+  return p ? p->NumVerticies() : 0;
+}
+
+float PipeCollection::Xwksp(int16_t pipeIndex, int16_t vertex) const {
+  const CPipe* p = Pipe(pipeIndex);
+  return p ? p->Xwksp(vertex) : 0.0f;
+}
+
+float PipeCollection::Ywksp(int16_t pipeIndex, int16_t vertex) const {
+  const CPipe* p = Pipe(pipeIndex);
+  return p ? p->Ywksp(vertex) : 0.0f;
+}
+
+}  // namespace korvi

@@ -1,0 +1,187 @@
+#pragma once
+//! \file
+//! \brief What a pipe needs of the rest of the program, gathered in one
+//! context object shared by every pipe of a model: the unit converter, the
+//! material library, the preferences a new pipe takes its defaults from, the
+//! model-wide flags a pipe raises, and small interfaces to the junctions,
+//! the pipe number register, the scenario store, bookmarks, groups, goal
+//! seek and control and the workspace.
+//!
+//! Every pointer may be null: a pipe then skips the work that needs the
+//! missing service (a test pipe without junctions never notifies one).  The
+//! later subsystems implement the interfaces; tests use small fakes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace korvi {
+
+class UnitConverter;
+struct UnitState;
+class PipeLibrary;
+class MessageService;
+class PipeCollection;
+
+//! The junctions of the model as a pipe sees them, by junction slot
+//! 1..JunctionCount().
+class PipeJunctionLink {
+ public:
+  virtual ~PipeJunctionLink() = default;
+  virtual int16_t JunctionCount() const = 0;
+  //! Slot of the first junction with that number; 0 for 0 or none.
+  virtual int16_t GetJctIndexFromNumber(int16_t number) const = 0;
+  virtual int16_t JunctionNumber(int16_t slot) const = 0;
+  //! Top-left corner of the junction's icon [twips].
+  virtual float ImageLeft(int16_t slot) const = 0;
+  virtual float ImageTop(int16_t slot) const = 0;
+  //! Icon width on the workspace without zoom [twips].
+  virtual float IconWidth(int16_t slot) const = 0;
+  virtual std::string JctClosedBy(int16_t slot) const = 0;
+  virtual std::string ElevationUnits(int16_t slot) const = 0;
+  //! Elevation [ft] at which pipe \p pipeNumber meets the junction.
+  virtual float PipeElevationFeet(int16_t slot, int16_t pipeNumber) const = 0;
+  //! Signed list entry of the pipe, 0 when not listed.
+  virtual int16_t PipeConnectedAt(int16_t slot, int16_t pipeTag) const = 0;
+  //! 0 added, 1 full or already listed, 2 sign clash, -1 a closed object.
+  virtual int16_t AddPipe(int16_t slot, int16_t pipeTag, bool updatePipeTags, bool forcePipeAdd) = 0;
+  //! True when a closed object is involved.
+  virtual bool RemovePipe(int16_t slot, int16_t pipeTag) = 0;
+  virtual void ChangePipeTag(int16_t slot, int16_t oldPipeTag, int16_t newPipeTag) = 0;
+  virtual bool ReversePipeTag(int16_t slot, int16_t pipeNumber) = 0;
+  //! The junction re-reads the area of its connected pipe (view 0 or 1).
+  virtual void UpdatePipeAreaForLoss(int16_t slot, int16_t view) = 0;
+  //! The model changed its defined state (checklist refresh).
+  virtual void UpdateDefineChecklistItem(bool updateNow, bool isDefined) {
+    (void)updateNow;
+    (void)isDefined;
+  }
+};
+
+//! The pipe number register shared by all scenarios.
+class PipeNumberRegister {
+ public:
+  virtual ~PipeNumberRegister() = default;
+  virtual bool IsTagOKToUse(int16_t checkTag) = 0;
+  virtual void ChangeTag(int16_t oldTag, int16_t newTag, const std::string& scenarioPathName, int16_t objJctType) = 0;
+  virtual bool IsTagUsedInAParentScenario(int16_t checkTag) const = 0;
+};
+
+//! The scenario tree and its data store as renumbering uses them.
+class PipeScenarioStore {
+ public:
+  virtual ~PipeScenarioStore() = default;
+  virtual std::string CurrentPathName() const = 0;
+  //! Renames (or, with \p oldTag 0, adds) the object in the current scenario.
+  virtual void ChangeScenarioJctPipe(int16_t objType, int16_t oldTag, int16_t newTag, const std::string& objName,
+                                     int16_t jctType) = 0;
+  //! The same in every scenario descending from \p scenarioPathName.
+  virtual void ChangeChildrenTags(int16_t objType, const std::string& scenarioPathName, int16_t oldTag,
+                                  int16_t newTag, const std::string& objName, int16_t jctType) = 0;
+};
+
+//! A register of objects by type and number that follows a renumbering:
+//! bookmarks, workspace groups, goal seek and control.
+class ObjectTagFollower {
+ public:
+  virtual ~ObjectTagFollower() = default;
+  virtual void ChangeObjTag(int16_t objType, int16_t oldTag, int16_t newTag) = 0;
+};
+
+//! Workspace services the pipe path and label need.
+class PipeWorkspaceHooks {
+ public:
+  virtual ~PipeWorkspaceHooks() = default;
+  virtual float SnapToGridX(float x, float offset) const {
+    (void)offset;
+    return x;
+  }
+  virtual float SnapToGridY(float y, float offset) const {
+    (void)offset;
+    return y;
+  }
+  //! Width of the pipe-tool picture, unzoomed [twips].
+  virtual float PipeToolIconWidth() const { return 480.0f; }
+  //! The label control \p wsLabelIndex gets the tag text.
+  virtual void SetLabelTag(int16_t wsLabelIndex, const std::string& tag) {
+    (void)wsLabelIndex;
+    (void)tag;
+  }
+  //! Rebuilds the workspace label of one pipe.
+  virtual void UpdatePipeLabel(int16_t pipeIndex) { (void)pipeIndex; }
+  //! Moves coincident vertices of a pipe apart; true when none coincided.
+  virtual bool SeparateCoincidentPipeVertices(int16_t pipeIndex, int16_t vertex, bool allowMove) {
+    (void)pipeIndex;
+    (void)vertex;
+    (void)allowMove;
+    return true;
+  }
+};
+
+//! A pipe's fittings list as the pipe drives it: the list parses and builds
+//! its text form and sums its loss coefficients.  The fittings subsystem
+//! provides the implementation (its CPipeAddLoss) through
+//! PipeModelContext::NewFittingsList.
+class PipeFittingsList {
+ public:
+  virtual ~PipeFittingsList() = default;
+  virtual void ParseLossString(const std::string& lossString, bool addToExisting) = 0;
+  virtual std::string BuildLossString() const = 0;
+  //! Total K at diameter \p inputPipeDia [ft] (pipe index -1) or of pipe
+  //! \p pipeIndex, at flow \p inputPipeFlow.
+  virtual float CalcTotalK(bool calcDynamicLossesOnly, int16_t pipeIndex, float inputPipeDia,
+                           double inputPipeFlow) = 0;
+};
+
+//! The preferences a pipe reads: parameter and workspace preferences.
+struct PipePreferences {
+  int16_t DefaultFrictionModel = 0;
+  float DesignFactor = 1.0f;
+  float DesignFactorLosses = 1.0f;
+  float DesignFactorHeatTransfer = 1.0f;
+  float DefaultElevation = 0.0f;
+  std::string DefaultElevationUnits = "None";
+  int16_t ShowNameNum = 1;
+  std::string LabelFontName = "MS Sans Serif";
+  float LabelFontSize = 8.25f;
+  int16_t LabelFontBold = 0;
+  int16_t LabelFontItalic = 0;
+  int32_t PipeLabelColor = 0;
+};
+
+//! Model-wide state and services shared by the pipes of one model.
+struct PipeModelContext {
+  const UnitConverter* Units = nullptr;
+  //! Preferred units by family (ParamPrefs); null gives empty names.
+  const UnitState* UnitPrefs = nullptr;
+  const PipeLibrary* Library = nullptr;
+  MessageService* Messages = nullptr;
+  std::string ApplicationTitle = "Korvi";
+  PipeCollection* Pipes = nullptr;
+  PipeJunctionLink* Junctions = nullptr;
+  PipeNumberRegister* PipeTagRegister = nullptr;
+  PipeScenarioStore* Scenarios = nullptr;
+  ObjectTagFollower* Bookmarks = nullptr;
+  ObjectTagFollower* Groups = nullptr;
+  ObjectTagFollower* GoalSeek = nullptr;
+  PipeWorkspaceHooks* Workspace = nullptr;
+  //! Creates the fittings list of a new pipe; null keeps the text only.
+  std::function<std::unique_ptr<PipeFittingsList>()> NewFittingsList;
+  PipePreferences Prefs;
+
+  //! Version prefix of the fittings string in the pipe record.
+  std::string AddLossVer = "06 ";
+  //! Set by any change that needs the workspace redrawn.
+  bool WorkspaceRedrawPending = false;
+  //! Static pressure features in use (raised by the record reader).
+  bool StaticPressureEnabled = false;
+  //! Largest and smallest pipe diameter of the model [ft].
+  float MaxPipeIDFeet = 0.0f;
+  float MinPipeIDFeet = 0.0f;
+
+  //! Preferred unit of a unit family; empty when unknown.
+  std::string PreferredUnit(int family) const;
+};
+
+}  // namespace korvi
