@@ -15,10 +15,11 @@ bool FluidEquations::Evaluate(std::string_view equation, float temperature, doub
   if (r.error > 0) {
     if (app_.Messages) {
       app_.Messages->Beep();
-      // Through ShowMessage so that a batch run logs the error instead of
-      // stopping on a dialog.
-      ShowMessage(app_, "Equation error- " + GetEquationErrorText(static_cast<int16_t>(r.error)), msg::Exclamation,
-                  msg::NoHelpContext);
+      // A box also during a batch run: equations are evaluated for the
+      // windows, never by the solver, so a batch run does not meet one.
+      app_.Messages->SetDefaultPointer();
+      app_.Messages->Box("Equation error- " + GetEquationErrorText(static_cast<int16_t>(r.error)), msg::Exclamation,
+                         app_.ApplicationTitle);
     }
     value = -100000.0;
     return false;

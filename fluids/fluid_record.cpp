@@ -35,8 +35,11 @@ class FluidRecordReader {
 
   using TypeSetter = void (CFluid::*)(int16_t);
 
-  // A property block: type (0 read as -3), units, count, constants.
+  // A property block: type (0 read as -3), units, count, constants.  A block
+  // that lies past the end of a short record is not there to read: the fluid
+  // keeps what it had (the type setter would clear the constants).
   void Block(TypeSetter setter, int16_t property, int list, std::string& units) {
+    if (!c_.NextExists()) return;
     int16_t type = f_.fitType_[static_cast<std::size_t>(property)];
     c_.Int(type);
     (f_.*setter)(type);
@@ -52,6 +55,7 @@ class FluidRecordReader {
   // A table block: type, value units, pressure units, C, K, K groups of C + 1.
   void TableBlock(TypeSetter setter, int16_t property, CFluid::Table& t, std::string& units,
                   std::string& pressureUnits) {
+    if (!c_.NextExists()) return;
     int16_t type = f_.fitType_[static_cast<std::size_t>(property)];
     c_.Int(type);
     (f_.*setter)(type);
@@ -260,6 +264,10 @@ std::string CFluid::BuildData() {
 
 void CFluid::ParseData(const std::string& DataString) {
   ClearAllMixtures();
+  // An empty record carries nothing: the fluid keeps everything else (a
+  // library fluid would otherwise lose its raw data set and tables to the
+  // defaults of the missing later blocks).
+  if (TrimSpaces(DataString).empty()) return;
   RecordCursor c(DataString);
   c.Skip();
   c.Int(FluidType);

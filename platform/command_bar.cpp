@@ -1,6 +1,7 @@
 #include "platform/command_bar.h"
 
 #include "platform/controls/control.h"
+#include "platform/services.h"
 
 namespace korvi {
 
@@ -210,6 +211,11 @@ void CommandBar::ReplaceLastComboEntry(int32_t id, std::string text) {
   s.comboItems.push_back(std::move(text));
   if (s.listIndex == static_cast<int>(s.comboItems.size()) - 1) s.text = s.comboItems.back();
   Notify(CommandChange::ComboItems, id, -1);
+}
+
+int32_t CommandBar::ShowPopup(FormRunner& runner, const std::string& band, Twips x, Twips y) {
+  RequireBand(band);
+  return runner.ShowPopup(*this, band, x, y);
 }
 
 void CommandBar::UserClick(int32_t id) {

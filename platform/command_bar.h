@@ -18,6 +18,8 @@
 
 namespace korvi {
 
+class FormRunner;
+
 namespace cbr {
 //! Tool kinds.
 inline constexpr int KindButton = 0;
@@ -134,6 +136,11 @@ class CommandBar {
   void SetComboText(int32_t id, std::string text);
   //! Replaces the last entry by \p text (appends when the list is empty).
   void ReplaceLastComboEntry(int32_t id, std::string text);
+
+  //! Shows popup band \p band at (x, y) twips of the screen through
+  //! \p runner and returns the chosen tool id (0: none).  The choice is not
+  //! dispatched through onClick; error 35601 for an unknown band.
+  int32_t ShowPopup(FormRunner& runner, const std::string& band, Twips x, Twips y);
 
   // ---- user actions (the view calls these)
   //! A click on a tool: fires onClick when it is enabled and visible.  The

@@ -120,8 +120,14 @@ void Form::MoveFocusTo(Control* control) {
   Notify(FormChange::Focus);
 }
 
-int Form::UserKeyDown(int key, int shift) {
+int Form::PreviewKey(int key, int shift) {
   if (keyPreview_) OnKeyDown(key, shift);
+  return key;
+}
+
+int Form::UserKeyDown(int key, int shift, bool previewed) {
+  if (!previewed) key = PreviewKey(key, shift);
+  if (key == 0) return 0;
   if (key == keys::Return || key == keys::Escape) {
     for (Control* c : controls_) {
       if (c->Kind() != ControlKind::Button) continue;

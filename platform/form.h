@@ -71,6 +71,9 @@ class Form {
   //! The client area, in twips.
   Twips ScaleWidth() const { return scaleWidth_ >= 0 ? scaleWidth_ : width_; }
   Twips ScaleHeight() const { return scaleHeight_ >= 0 ? scaleHeight_ : height_; }
+  //! Shown inside the main window's MDI area (the primary windows).
+  bool MdiChild() const { return mdiChild_; }
+  void SetMdiChild(bool v) { mdiChild_ = v; }
   //! 0 normal, 1 minimised, 2 maximised.
   int WindowState() const { return windowState_; }
   void SetWindowState(int s);
@@ -120,7 +123,11 @@ class Form {
   //! A key pressed on the form: OnKeyDown first when KeyPreview is on (it
   //! may swallow the key by setting it to 0); then Enter presses the Default
   //! button and Esc the Cancel button.  Returns the key after the handlers.
-  int UserKeyDown(int key, int shift);
+  //! \p previewed: the view already ran PreviewKey for this key.
+  int UserKeyDown(int key, int shift, bool previewed = false);
+  //! A key pressed in one of the form's controls, before the control sees
+  //! it: OnKeyDown when KeyPreview is on.  Returns the key (0: swallowed).
+  int PreviewKey(int key, int shift);
 
   // ---- view notifications the host calls
   void UserActivate();
@@ -158,6 +165,7 @@ class Form {
   Twips left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   Twips scaleWidth_ = -1, scaleHeight_ = -1;
   int windowState_ = 0;
+  bool mdiChild_ = false;
   std::vector<Control*> controls_;
   Control* focus_ = nullptr;
   bool loaded_ = false;

@@ -989,6 +989,13 @@ void Grid::UserMouseDown(int button, int shift, double x, double y) {
   if (onMouseDown) onMouseDown(button, shift, x, y);
   mouseDownRow_ = mouseDownCol_ = -1;
   if (r < fixedRows_ || c < fixedCols_ || r < 0 || c < 0) return;
+  if (button != mousebutton::Left) {
+    // Other buttons leave the cursor alone (windows find the cell with the
+    // hit tests and open their pop-up menus); the click still counts.
+    mouseDownRow_ = r;
+    mouseDownCol_ = c;
+    return;
+  }
   mouseDownRow_ = r;
   mouseDownCol_ = c;
   mouseDownOnCurrent_ = r == row_ && c == col_ && !editing_;

@@ -51,11 +51,13 @@ Choices without a public source (also in the report of this work):
   mu_r = 52.46 mu^2 Pc / Tc^2 (mu debye, Pc bar): 0 below 0.022, 1 below
   0.075, 2 otherwise.  Polar flag (three reference fluids) set for the
   hydrogen-bonding compounds water, ammonia, methanol and ethanol only.
-* Grid values: where a reduced state has no vapour-like root the vapour
-  grids hold the only (liquid) root, and where it has no liquid-like root the
-  liquid grids hold the vapour root.  Water-grid nodes below the triple
-  point take the values at Tr = 0.40 (259 K, the lowest axis value within
-  IAPWS-95's range) and nodes above 1273 K come from IAPWS-95 extrapolated.  Specific heat
+* Grid values beyond saturation (see build_grids): the vapour grids continue
+  the saturated vapour linearly in Pr above the saturation pressure, the
+  liquid grids hold the saturated liquid below it (entropy shifted by
+  ln(Pr/Pr_sat)).  The saturation pressure of reference fluids 1 and 2 is
+  the Lee-Kesler vapour-pressure correlation.  Water-grid nodes below the
+  triple point take the values at Tr = 0.45 (291 K) and nodes above 1273 K
+  come from IAPWS-95 extrapolated.  Specific heat
   departures are limited to +-50 near the critical point.
 """
 
@@ -101,9 +103,19 @@ CP_LIMIT = 50.0
 
 
 class LeeKeslerFluid:
-    def __init__(self, k):
+    def __init__(self, k, omega):
+        self.omega = omega
         (self.b1, self.b2, self.b3, self.b4, self.c1, self.c2, self.c3,
          self.c4, self.d1, self.d2, self.beta, self.gamma) = k
+
+    def saturation(self, tr):
+        """Pr_sat from the Lee-Kesler vapour-pressure correlation, and the
+        vapour and liquid roots there."""
+        f0 = 5.92714 - 6.09648 / tr - 1.28862 * math.log(tr) + 0.169347 * tr**6
+        f1 = 15.2518 - 15.6875 / tr - 13.4721 * math.log(tr) + 0.43577 * tr**6
+        pr = math.exp(f0 + self.omega * f1)
+        rs = roots(self, tr, pr, np.geomspace(0.02, max(tr / pr * 3.0, 10.0), 4000))
+        return pr, rs[-1], rs[0]
 
     def z(self, tr, vr):
         B = self.b1 - self.b2 / tr - self.b3 / tr**2 - self.b4 / tr**3
@@ -154,8 +166,14 @@ class WaterFluid:
         self.pc = 22.064e6
         self.rhoc = 322.0
         self.r = 461.51805  # J/kg-K
-        # IAPWS-95 is valid from the melting line (about 251 K) up
-        self.tr_min = 0.40
+        # the lowest axis value above the triple point (273.16 K)
+        self.tr_min = 0.45
+
+    def saturation(self, tr):
+        rhol, rhov, _ = self.w._saturation(tr * self.tc)
+        p = self.w._Helmholtz(rhov, tr * self.tc)["P"] * 1e3
+        to_vr = lambda rho: self.pc / (rho * self.r * self.tc)
+        return p / self.pc, to_vr(rhov), to_vr(rhol)
 
     def _rho(self, vr):
         return self.pc / (vr * self.r * self.tc)
@@ -184,27 +202,25 @@ class WaterFluid:
 
 
 def roots(fluid, tr, pr, vr_grid):
-    """All volume roots of Pr(Tr, Vr) = pr on the scan grid, ascending."""
+    """All mechanically stable volume roots of Pr(Tr, Vr) = pr bracketed on
+    the scan grid, ascending.  A sign change across a pole is not a root."""
     if isinstance(fluid, LeeKeslerFluid):
         vals = fluid.pr(tr, vr_grid) - pr
     else:
         vals = np.array([fluid.pr(tr, v) - pr for v in vr_grid])
-    out = []
+    good = []
     for i in range(len(vr_grid) - 1):
         a, b = vals[i], vals[i + 1]
-        if not (np.isfinite(a) and np.isfinite(b)):
+        if not (np.isfinite(a) and np.isfinite(b)) or a * b > 0:
             continue
         if a == 0:
-            out.append(vr_grid[i])
-        elif a * b < 0:
-            out.append(optimize.brentq(lambda v: fluid.pr(tr, v) - pr,
-                                       vr_grid[i], vr_grid[i + 1],
-                                       xtol=1e-14, rtol=1e-13, maxiter=200))
-    good = []
-    for v in out:
-        p0 = fluid.pr(tr, v)
+            v = vr_grid[i]
+        else:
+            v = optimize.brentq(lambda x: fluid.pr(tr, x) - pr, vr_grid[i], vr_grid[i + 1],
+                                xtol=1e-15, rtol=4e-15, maxiter=300)
+        f = fluid.pr(tr, v) - pr
         slope = fluid.pr(tr, v * 1.0001) - fluid.pr(tr, v * 0.9999)
-        if abs(p0 - pr) <= 1e-6 * pr and slope < 0:
+        if abs(f) <= 1e-6 * max(abs(a), abs(b)) and slope < 0:
             good.append(v)
     return good
 
@@ -212,37 +228,67 @@ def roots(fluid, tr, pr, vr_grid):
 def build_grids(fluid, vr_lo, points):
     """Returns (vapour, liquid) arrays of 50x35x5: (Z or Vr, dh, ds, dcp, dcv).
 
-    Nodes below the fluid's lowest valid reduced temperature, or without any
-    root, take the values of the node at the next higher reduced temperature.
+    Below the critical temperature the vapour grids hold the vapour up to the
+    saturation pressure and, beyond it, the saturated vapour continued
+    linearly in Pr (so that interpolation near saturation stays on the vapour
+    surface); the liquid grids hold the liquid down to the saturation pressure
+    and, below it, the saturated liquid with its entropy departure shifted by
+    ln(Pr / Pr_sat).  Nodes below the fluid's lowest valid reduced
+    temperature take the values of the node at the next higher one.
     """
     vap = np.zeros((50, 35, 5))
     liq = np.zeros((50, 35, 5))
     tr_min = getattr(fluid, "tr_min", 0.0)
+
+    def root(tr, pr, which, lo=None, hi=None):
+        lo = vr_lo if lo is None else lo
+        hi = max(tr / pr * 3.0, 10.0) if hi is None else hi
+        rs = roots(fluid, tr, pr, np.geomspace(lo, hi, points))
+        if not rs:
+            raise RuntimeError("no root at Tr=%g Pr=%g" % (tr, pr))
+        return rs[-1] if which == "vapour" else rs[0]
+
+    def state(tr, vr):
+        z, dh, ds, dcp, dcv = fluid.props(tr, vr)
+        dcp = max(-CP_LIMIT, min(CP_LIMIT, dcp))
+        dcv = max(-CP_LIMIT, min(CP_LIMIT, dcv))
+        return np.array([z, dh, ds, dcp, dcv])
+
     for i in reversed(range(50)):
         tr = TR_AXIS[i]
+        if tr < tr_min:
+            vap[i] = vap[i + 1]
+            liq[i] = liq[i + 1]
+            continue
+        if tr >= 1.0:
+            for j, pr in enumerate(PR_AXIS):
+                vap[i, j] = state(tr, root(tr, pr, "vapour"))
+                vr = root(tr, pr, "liquid")
+                liq[i, j] = state(tr, vr)
+                liq[i, j, 0] = vr
+            continue
+        pr_sat, vr_vap_sat, vr_liq_sat = fluid.saturation(tr)
+        sat_v = state(tr, vr_vap_sat)
+        below = pr_sat * 0.99
+        slope = (sat_v - state(tr, root(tr, below, "vapour", lo=vr_vap_sat * 0.5))) / (pr_sat - below)
+        sat_l = state(tr, vr_liq_sat)
         for j, pr in enumerate(PR_AXIS):
-            rs = []
-            if tr >= tr_min:
-                grid = np.geomspace(vr_lo, max(tr / pr * 3.0, 10.0), points)
-                rs = roots(fluid, tr, pr, grid)
-            if not rs:
-                if i == 49:
-                    raise RuntimeError("no root at Tr=%g Pr=%g" % (tr, pr))
-                vap[i, j] = vap[i + 1, j]
-                liq[i, j] = liq[i + 1, j]
-                continue
-            for target, vr in ((vap, rs[-1]), (liq, rs[0])):
-                z, dh, ds, dcp, dcv = fluid.props(tr, vr)
-                dcp = max(-CP_LIMIT, min(CP_LIMIT, dcp))
-                dcv = max(-CP_LIMIT, min(CP_LIMIT, dcv))
-                target[i, j] = (z, dh, ds, dcp, dcv)
-            liq[i, j, 0] = rs[0]          # liquid grids hold Vr
+            if pr <= pr_sat:
+                vap[i, j] = state(tr, root(tr, pr, "vapour", lo=vr_vap_sat * 0.5))
+                liq[i, j] = sat_l
+                liq[i, j, 0] = vr_liq_sat
+                liq[i, j, 2] = sat_l[2] + math.log(pr / pr_sat)
+            else:
+                vap[i, j] = sat_v + slope * (pr - pr_sat)
+                vr = root(tr, pr, "liquid", hi=vr_liq_sat * 1.5)
+                liq[i, j] = state(tr, vr)
+                liq[i, j, 0] = vr
     return vap, liq
 
 
 def check_lee_kesler_departures():
     """The closed-form departures against numerical derivatives."""
-    f = LeeKeslerFluid(LK_REFERENCE)
+    f = LeeKeslerFluid(LK_REFERENCE, 0.3978)
     for tr, vr in ((1.3, 2.0), (0.8, 10.0), (2.5, 0.5), (1.05, 0.9)):
         def phir(t, v):
             return integrate.quad(lambda x: (f.z(t, x) - 1) / x, v, np.inf,
@@ -642,8 +688,8 @@ def main():
     write_bytes("CPUC.DTR", cpuc_text())
     write_bytes("cp_ver.txt", b"1.2\r\n")
 
-    fluids = [("1", LeeKeslerFluid(LK_SIMPLE), 0.02, 3000),
-              ("2", LeeKeslerFluid(LK_REFERENCE), 0.02, 3000),
+    fluids = [("1", LeeKeslerFluid(LK_SIMPLE, 0.0), 0.02, 3000),
+              ("2", LeeKeslerFluid(LK_REFERENCE, 0.3978), 0.02, 3000),
               ("3", WaterFluid(), 0.045, 160)]
     for suffix, fluid, vr_lo, points in fluids:
         vap, liq = build_grids(fluid, vr_lo, points)

@@ -37,7 +37,7 @@ WATER_STATES = [(400.0, 1.0e5), (500.0, 1.0e6), (600.0, 5.0e6), (700.0, 10.0e6),
 def lk_z(tr, pr, omega):
     zs = []
     for consts in (g.LK_SIMPLE, g.LK_REFERENCE):
-        f = g.LeeKeslerFluid(consts)
+        f = g.LeeKeslerFluid(consts, 0.0)
         rs = g.roots(f, tr, pr, np.geomspace(0.02, max(tr / pr * 3.0, 10.0), 4000))
         zs.append(f.z(tr, rs[-1]))
     return zs[0] + omega / 0.3978 * (zs[1] - zs[0])

@@ -15,6 +15,8 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/text.h"
+#include "common/support/app_context.h"
+#include "ui/shell/app_services.h"
 #include "ui/shell/command_layout.h"
 #include "ui/shell/main_window.h"
 
@@ -47,7 +49,12 @@ int main(int argc, char** argv) {
     std::cout << korvi::shell::DumpCommandLayout(window.Commands());
     return 0;
   }
+  korvi::shell::AppServices services(
+      window, (QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvi/help")).toStdString());
+  korvi::AppContext ctx;
+  ctx.Messages = services.bundle().messages;
   if (!modelPath.isEmpty()) {
+    ctx.ModelFilePath = korvi::qt::PathFromQString(modelPath);
     window.SetModelTitle(korvi::qt::FromQString(QFileInfo(modelPath).fileName()));
   } else {
     window.SetModelTitle("Untitled");

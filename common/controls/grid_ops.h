@@ -17,8 +17,12 @@ namespace korvi {
 
 //! The drop-down picture that list cells show at their right-centre (the
 //! workspace window's IMG_ComboUp): its picture id and height in twips.
+//! Picture id of the drop-down picture (a picture file of that id replaces
+//! the arrow the grid view draws when there is none).
+inline constexpr PictureId kComboUpPictureId = 9001;
+
 struct ComboPictureInfo {
-  PictureId picture = 1;
+  PictureId picture = kComboUpPictureId;
   float height = 195;  // twips (13 pixels at 96 dpi)
 };
 //! The picture the program uses unless a window supplies its own.

@@ -237,8 +237,8 @@ void AddTextLinesToList(ListBox& list, std::string_view text, bool keepBlankLine
   size_t start = 0;
   for (;;) {
     size_t at = text.find("\r\n", start);
-    std::string_view piece = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-    if (keepBlankLines || !TrimBlanks(piece).empty()) list.AddItem(std::string(piece));
+    std::string_view line = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+    if (keepBlankLines || !TrimBlanks(line).empty()) list.AddItem(std::string(line));
     if (at == std::string_view::npos) break;
     start = at + 2;
   }

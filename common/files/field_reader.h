@@ -11,8 +11,9 @@
 //!                            field is set empty, a typed value is kept;
 //!   FieldStatus::OutOfText (1) position negative or past the end: nothing
 //!                            changes;
-//!   FieldStatus::Error (2)   text longer than 32,767 characters, or a failed
-//!                            32-bit conversion: nothing changes.
+//!   FieldStatus::Error (2)   text longer than the 32-bit position can
+//!                            address, or a failed 32-bit conversion:
+//!                            nothing changes.
 //! GetNextField splits at the first character of the SepType delimiter; the
 //! typed forms split at the whole delimiter text (two blanks for kind 4).
 
@@ -30,8 +31,10 @@ inline constexpr int16_t OutOfText = 1;
 inline constexpr int16_t Error = 2;
 }  // namespace FieldStatus
 
-//! Longest record text the reader accepts.
-inline constexpr size_t MaxFieldReaderText = 32767;
+//! Longest record text the reader accepts: whatever the 32-bit position can
+//! address.  (Record lines with long notes or large raw data sets run far past
+//! the 32,767 characters older readers stopped at, and must read back whole.)
+inline constexpr size_t MaxFieldReaderText = 2147483646;
 
 void GetNextField(std::string_view text, int32_t& position, int32_t sepType, std::string& field, int16_t& status,
                   bool trim);

@@ -4,6 +4,7 @@
 #include "common/files/file_paths.h"
 #include "common/files/keyed_reader.h"
 #include "common/files/text_file.h"
+#include "common/rawdata/record_fields.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 
@@ -19,7 +20,7 @@ std::string FirstField(const std::string& line) {
   int32_t position = 1;
   std::string field;
   int16_t status = 0;
-  GetNextField(line, position, SepType::Comma, field, status, true);
+  rawdata_detail::NextText(line, position, field, status);
   return status == FieldStatus::Read ? field : std::string();
 }
 }  // namespace
@@ -189,7 +190,12 @@ void CRawDataManager::ReadAllRawDataSets(TextInputFile& file, const AppContext* 
   if (status != FindStatus::Found) return;
   int16_t count = 0;
   ReadIntegerKeyLine(file, kCountKey, count, status);
-  if (status != 0) return;
+  if (status != 0) {
+    if (ctx != nullptr)
+      WriteDebugLine(*ctx, "The section " + std::string(kSetsHeading) + " has no \"" + kCountKey +
+                               "=\" line; no raw data set was read");
+    return;
+  }
   for (int16_t n = 1; n <= count; ++n) {
     if (file.AtEnd()) {
       if (ctx != nullptr)
@@ -198,8 +204,13 @@ void CRawDataManager::ReadAllRawDataSets(TextInputFile& file, const AppContext* 
       return;
     }
     const std::string line = TrimSpaces(file.ReadLine());
-    const int16_t index = CreateRawDataSet(FirstField(line));
-    if (index == 0) continue;
+    const std::string key = FirstField(line);
+    const int16_t index = CreateRawDataSet(key);
+    if (index == 0) {
+      if (ctx != nullptr)
+        WriteDebugLine(*ctx, "The raw data set " + key + " is listed twice; the second record is skipped");
+      continue;
+    }
     int32_t position = 1;
     RawDataSet(index)->ParseDataSetData(line, position, true, ctx);
   }

@@ -91,8 +91,8 @@ class CRawDataManager {
                                  const ScenarioTreeView& tree) const;
   //! Reads "[RAW DATA SETS]" wherever it stands in the file.  Without the
   //! section, or with a count line that does not match, nothing is read.
-  //! Short records and a section shorter than its count are noted in the
-  //! debug log when \p ctx is given.
+  //! Short records, a section shorter than its count, a missing count line
+  //! and a key listed twice are noted in the debug log when \p ctx is given.
   void ReadAllRawDataSets(TextInputFile& file, const AppContext* ctx = nullptr);
   //! Reads "[RAW DATA REFERENCES]" (one line per set); without the section
   //! the scenario tree builds the references from the junction data.

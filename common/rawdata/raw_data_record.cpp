@@ -1,12 +1,17 @@
 // Record and reference lines of a raw data set.
 #include "common/files/field_reader.h"
 #include "common/files/file_paths.h"
+#include "common/rawdata/record_fields.h"
 #include "common/rawdata/raw_data_set.h"
 #include "common/support/app_context.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 
 namespace korvi {
+
+using rawdata_detail::NextInteger;
+using rawdata_detail::NextSingle;
+using rawdata_detail::NextText;
 
 namespace {
 
@@ -37,7 +42,7 @@ bool CRawDataSet::ParseDataSetData(std::string_view line, int32_t& position, boo
   if (position == 0) position = 1;
   if (readRefKeyInfo) {
     std::string key;
-    GetNextField(line, position, SepType::Comma, key, status, true);
+    NextText(line, position, key, status);
     if (status != FieldStatus::Read) {
       NoteShortRecord(ctx, RefKey, "no key");
       return false;
@@ -48,12 +53,12 @@ bool CRawDataSet::ParseDataSetData(std::string_view line, int32_t& position, boo
   }
   int16_t groups = 0;
   int16_t points = 0;
-  GetNextIntegerField(line, position, SepType::Comma, groups, status);
+  NextInteger(line, position, groups, status);
   if (status != FieldStatus::Read) {
     NoteShortRecord(ctx, RefKey, "no group count");
     return false;
   }
-  GetNextIntegerField(line, position, SepType::Comma, points, status);
+  NextInteger(line, position, points, status);
   if (status != FieldStatus::Read) {
     NoteShortRecord(ctx, RefKey, "no point count");
     return false;
@@ -64,29 +69,29 @@ bool CRawDataSet::ParseDataSetData(std::string_view line, int32_t& position, boo
   }
   ResetNumYGroups(groups);
   std::string text;
-  GetNextField(line, position, SepType::Comma, text, status, true);
+  NextText(line, position, text, status);
   XUnits = status == FieldStatus::Read ? text : std::string();
   for (int16_t g = 1; g <= groups; ++g) {
     text.clear();
-    GetNextField(line, position, SepType::Comma, text, status, true);
+    NextText(line, position, text, status);
     SetYUnits(g, status == FieldStatus::Read ? text : std::string());
   }
   for (int16_t i = 1; i <= points; ++i) {
     float x = 0.0f;
     float y = 0.0f;
-    GetNextSingleField(line, position, SepType::Comma, x, status);
+    NextSingle(line, position, x, status);
     if (status != FieldStatus::Read) {
       NoteShortRecord(ctx, RefKey, "record ends before point " + std::to_string(i));
       return false;
     }
-    GetNextSingleField(line, position, SepType::Comma, y, status);
+    NextSingle(line, position, y, status);
     if (status != FieldStatus::Read) {
       NoteShortRecord(ctx, RefKey, "record ends inside point " + std::to_string(i));
       return false;
     }
     int16_t index = AddXYData(x, y, 1, kAppendPoint);
     for (int16_t g = 2; g <= groups; ++g) {
-      GetNextSingleField(line, position, SepType::Comma, y, status);
+      NextSingle(line, position, y, status);
       if (status != FieldStatus::Read) {
         NoteShortRecord(ctx, RefKey, "record ends inside point " + std::to_string(i));
         return false;
@@ -120,23 +125,23 @@ std::string CRawDataSet::BuildDataSetReference(bool onlyIncludeScenariosWritten,
 void CRawDataSet::ParseDataSetReferences(std::string_view line, int32_t& position) {
   int16_t status = 0;
   std::string key;
-  GetNextField(line, position, SepType::Comma, key, status, true);
+  NextText(line, position, key, status);
   if (RefKey == "None") RefKey = key;
-  GetNextIntegerField(line, position, SepType::Comma, RefObjType, status);
+  NextInteger(line, position, RefObjType, status);
   int16_t entries = 0;
   int16_t scenario = 0;
   int16_t count = 0;
   int16_t tag = 0;
-  GetNextIntegerField(line, position, SepType::Comma, entries, status);
+  NextInteger(line, position, entries, status);
   // A missing field keeps the value read before it.  Once the line is used
   // up every further read repeats the same values, whose pairs AddRefObj
   // ignores, so the loops stop there instead of running out huge counts.
   for (int e = 1; e <= entries; ++e) {
     int32_t before = position;
-    GetNextIntegerField(line, position, SepType::Comma, scenario, status);
-    GetNextIntegerField(line, position, SepType::Comma, count, status);
+    NextInteger(line, position, scenario, status);
+    NextInteger(line, position, count, status);
     for (int t = 1; t <= count; ++t) {
-      GetNextIntegerField(line, position, SepType::Comma, tag, status);
+      NextInteger(line, position, tag, status);
       AddRefObj(tag, scenario, RefObjType);
       if (status == FieldStatus::OutOfText) break;
     }

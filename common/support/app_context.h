@@ -22,7 +22,7 @@ struct AppContext {
   // --- Main window and start-up (subsystem 35) ---
   //! Caption of every message box; also one level of the application-data
   //! folder path.
-  std::string ApplicationTitle = "Korvi";
+  std::string ApplicationTitle = "QEB Korvi";
   //! Full path of the help file "KORVI.CHM" in the program folder.
   std::string HelpFilePath;
   //! On by default; when off (development) unexpected failures surface

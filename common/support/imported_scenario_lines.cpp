@@ -8,10 +8,38 @@
 namespace korvi {
 
 namespace {
-std::string WordsToBooleans(std::string_view line) {
-  std::string text = ReplaceText(line, "True", "-1", true);
-  return ReplaceText(text, "False", "0", true);
+
+// Letters (accented Windows-1252 letters included) and digits continue a word.
+bool IsWordChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u >= 0x80;
 }
+
+// Every occurrence of \p word (exact case) that stands as a word of its own
+// becomes \p replacement; the same letters inside a longer word stay.
+std::string ReplaceWholeWord(std::string_view text, std::string_view word, std::string_view replacement) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + word.size())) {
+    const std::size_t end = at + word.size();
+    const bool startsWord = at == 0 || !IsWordChar(text[at - 1]);
+    const bool endsWord = end == text.size() || !IsWordChar(text[end]);
+    if (!startsWord || !endsWord) continue;
+    out.append(text.substr(from, at - from));
+    out.append(replacement);
+    from = end;
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+// The Boolean words of imported lines as -1 and 0.  Only whole words are
+// replaced, so a name such as "TrueNorth Valve" keeps its letters.
+std::string WordsToBooleans(std::string_view line) {
+  const std::string text = ReplaceWholeWord(TrimSpaces(line), "True", "-1");
+  return ReplaceWholeWord(text, "False", "0");
+}
+
 }  // namespace
 
 int16_t MapImportedJctType(int16_t importedType) {

@@ -7,13 +7,16 @@ namespace korvi {
 namespace {
 void ReplaceAllFromStart(std::string& s, std::string_view search, std::string_view replacement) {
   if (search.empty()) return;
-  // Each pass searches again from the first character; callers guarantee the
-  // replacement does not contain the search text, so continuing after the
-  // inserted replacement gives the same result in linear time.
+  // Each pass searches again from the first character, so a replacement that
+  // joins its neighbours into a new occurrence is replaced too ("  " by " "
+  // collapses a run of blanks to one).  Nothing before the last match can
+  // hold an occurrence that does not reach into the inserted text, so the
+  // next search may start search.size() - 1 characters before it.
   size_t p = s.find(search);
   while (p != std::string::npos) {
     s.replace(p, search.size(), replacement);
-    p = s.find(search, p + replacement.size());
+    const size_t back = search.size() - 1;
+    p = s.find(search, p > back ? p - back : 0);
   }
 }
 }  // namespace

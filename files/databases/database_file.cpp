@@ -180,7 +180,7 @@ bool ReplaceDatabaseSection(const std::string& path, std::string_view header, co
     while (!in.AtEnd()) {
       std::string line = in.ReadLine();
       if (!line.empty() && line[0] == '[') {
-        phase.out.push_back(line);
+        phase.out.push_back(TrimSpaces(line));  // the rest of the file comes back trimmed, this line too
         break;
       }
     }

@@ -56,8 +56,6 @@ class ChempakModelLink {
   virtual ~ChempakModelLink() = default;
   //! 1 library, 2 or 3 Chempak, 4 steam.
   virtual int16_t FluidPropertyMethod() const = 0;
-  //! 1 cubic interpolation in the grids, any other value linear.
-  virtual int16_t InterpolationType() const = 0;
   //! The solver's test whether the object's concentrations changed since the
   //! last call (it remembers the new ones).  \p objectKind 2 pipe, else junction.
   virtual bool HaveConcentrationsChanged(int16_t objectIndex, int32_t objectKind) = 0;
@@ -191,8 +189,9 @@ class ChempakEngine {
   float ChempakLimitUpperPressure = 0;     //!< psia
   float ChempakLimitLowerPressure = 0;     //!< psia
 
-  //! Copy of the model's "Interpolation Type" (1 cubic, otherwise linear),
-  //! read at set-up and at every property request.
+  //! The model's "Interpolation Type" (1 cubic, otherwise linear): set by
+  //! SetupChempak and kept equal to the model's value by the caller; every
+  //! property request copies it into the interpolation order.
   int16_t InterpolationType = 2;
 
   // ----- Mixture set-up -----

@@ -34,6 +34,15 @@ class RecordCursor {
     std::string dummy;
     Text(dummy);
   }
+  //! True when a next field exists, empty or not (false past the end of the
+  //! line).
+  bool NextExists() const {
+    int32_t p = pos_;
+    std::string field;
+    int16_t status = 0;
+    GetNextField(line_, p, SepType::Comma, field, status, true);
+    return status == FieldStatus::Read || status == FieldStatus::Empty;
+  }
   //! True when the next field exists and is not empty (blanks count as empty).
   bool NextPresent() const {
     int32_t p = pos_;

@@ -3,6 +3,7 @@
 #include "common/files/field_reader.h"
 #include "common/support/sentinels.h"
 #include "common/text/display_text.h"
+#include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "model/pipes/pipe_library.h"
@@ -73,7 +74,9 @@ std::string CHTResistance::BuildData() const {
       thick = DoubleToFileText(-static_cast<double>(thickness_));
     }
     s += "," + thick + "," + SingleToFileText(HTAreaRatio) + "," + IntegerToText(ConductivitySourceType) + ",";
-    s += ConductivitySourceType != 0 ? TrimSpaces(sourceName_) : SingleToFileText(Conductivity);
+    // The source name is free text: its commas are encoded like every free
+    // text of the pipe record.
+    s += ConductivitySourceType != 0 ? EncodeFieldCommas(sourceName_, "", true) : SingleToFileText(Conductivity);
   } else if (ResistanceType == 6) {
     s += "," + SingleToFileText(thickness_) + "," + SingleToFileText(HTAreaRatio) + "," +
          SingleToFileText(ConvectionCoeff);
@@ -101,7 +104,7 @@ void CHTResistance::ParseData(const std::string& dataString, int32_t& iPos) {
     if (ConductivitySourceType != 0) {
       std::string name;
       GetNextField(dataString, iPos, 0, name, status, true);
-      SetConductivitySourceName(name);
+      SetConductivitySourceName(DecodeFieldCommas(name));
       Conductivity = 0.0f;
     } else {
       GetNextSingleField(dataString, iPos, 0, Conductivity, status);

@@ -35,6 +35,7 @@ CPipe::CPipe(PipeModelContext* context) : ctx_(context) {
   viscosity_ = std::make_unique<CViscosityModel>(units);
   SetSpecialCondition(0);
   ShowNameNum = prefs.ShowNameNum;
+  SetVRDisplayDefaults();
   SetHeatTransferModel(0);
   SetU(0.0f);
   SetU_Units("None");

@@ -25,20 +25,15 @@
 #include "model/pipes/design_limit.h"
 #include "model/pipes/ht_resistance.h"
 #include "model/pipes/pipe_context.h"
+#include "model/pipes/pipe_names.h"
 #include "model/pipes/pipe_wall_ht.h"
 
 namespace korvi {
 
 class CViscosityModel;
-
-//! Cross-section geometries.
-namespace PipeGeometry {
-inline constexpr int16_t Cylindrical = 0;
-inline constexpr int16_t Annulus = 1;
-inline constexpr int16_t Noncylindrical = 2;
-inline constexpr int16_t HelicalTube = 3;
-inline constexpr int16_t RectangularDuct = 4;
-}  // namespace PipeGeometry
+class ListBox;
+class ListControl;
+class Grid;
 
 //! Views of the dimension getters (diaChangeType).
 namespace DiaView {
@@ -155,6 +150,9 @@ class CPipe {
   float AbsoluteLabelX_VR() const;
   float AbsoluteLabelY_VR() const;
   void ReverseFlow();
+  //! Rebuilds LabelText and, while the label sits at its default place,
+  //! recomputes LabelX and LabelY.
+  void UpdateLabel(bool updateLocation);
   //! Sets the vertex count, dropping the previous vertices.
   void ResizeVertices(int16_t count);
 
@@ -225,6 +223,20 @@ class CPipe {
   void LoadInsulationDefaults(int32_t diaChangeType);
   void UpdateLossK(int32_t diaChangeType);
   void UpdateConvectionCoefficients(int16_t slot);
+  //! The three names joined by blanks; the material alone when unset.
+  std::string MST() const;
+  //! Label text of size and schedule.
+  std::string GetSizeSchedText(bool useShownPassedIn, bool showSize, bool showSched) const;
+  //! Copies the cross-section inputs and the names of another pipe.
+  void CopyMeFromMST(CPipe& otherPipe, bool updateArea);
+  //! Takes over the catalogue diameter and dimensions of the entry named by
+  //! this pipe (or by the model pipe \p sourcePipeIndex with geometry
+  //! \p sourcePipeGeom), or reports names that are not found.
+  void ChkPipeMSTConsistency(int16_t sourcePipeIndex, int16_t sourcePipeGeom, int16_t& errorFlag,
+                             std::string& errorString);
+  //! Whether label text \p textType is shown: 0 nothing is shown, 1, 2, 4
+  //! and 8 the bits of ShowNameNum; False for any other value.
+  bool IsTextShownOnWksp(int16_t textType) const;
 
   // ================================================================ friction
   const std::string& RoughnessDB() const { return roughnessDB_; }
@@ -290,6 +302,14 @@ class CPipe {
   float InternalConvectionCoefUser() const { return internalConvectionCoef_; }
   float PipeHeatFlux() const { return pipeHeatFlux_; }
   void SetPipeHeatFlux(float value) { pipeHeatFlux_ = value; }
+  //! Temperature an isothermal pipe holds [deg. R].
+  double IsothermalTemperatureDegR() const;
+  //! Conductivity of layer 2..5 [Btu/hr-ft-R] at \p temperatureDegR.
+  float WallConductivity(int16_t index, double temperatureDegR) const;
+  void SetWallConductivityConstantData(int16_t index, float value);
+  float WallConductivityConstantData(int16_t index) const;
+  int16_t WallConductivityIndex(int16_t index) const;
+  void SetWallConductivityIndex(int16_t index, int16_t value);
   //! The pipe's own isothermal temperature cache [deg. R], -1 when none.
   float IsothermalCache() const { return isothermalCache_; }
   const std::string& ThicknessUnits() const { return thicknessUnits_; }
@@ -342,6 +362,18 @@ class CPipe {
   int32_t NumParallelPipes() const { return numParallelPipes_; }
   void SetNumParallelPipes(int32_t value);
   bool IsPipeDiscreteOrDependent() const { return OptimizeFlag == 5 || OptimizeFlag == 1; }
+  //! Index of the pipe whose design governs this one, or -1.
+  int16_t GetUltimateLinkPipeIndex(bool allowLinkBasis) const;
+  //! Keeps the pipes linked to this link basis pipe inside its range set.
+  void UpdateRangeSetForLinkedPipes();
+  //! Maps the optimizer's dimensions back onto a size of the range set.
+  void UpdateOptimizedParams();
+  //! Transfers the optimum into the model sizes (or back with \p resetFlag).
+  void SetPipeSizeToOptimum(bool resetFlag);
+  std::string ArchiveOptimizationOutput() const;
+  void UnarchiveOptimizationOutput(const std::string& archiveString);
+  void GetOptArchiveOutputValue(const std::string& archiveString, int16_t inputType, std::string& returnStringValue,
+                                bool& returnErrFlag) const;
   int16_t DesignVariableNum = 0, DesignVariableNum2 = 0, RangeSetOffsetGA = 0, RangeSetOffsetGA2 = 0;
   bool RectWidthOptimized = false, RectHeightOptimized = false;
   float ContinuousDiaFt = 0, ContinuousWidthFt = 0, ContinuousHeightFt = 0;
@@ -459,6 +491,43 @@ class CPipe {
 
   bool UpdatesSuspended() const { return updatesSuspended_; }
 
+  // ================================================================ Model Data columns
+  //! The parameters a Model Data column can show, item data = identifier.
+  static void FillMDSelection(ListControl& list);
+  int16_t NumMDParams() const { return static_cast<int16_t>(mdParams_.size()); }
+  //! Identifier at 1-based position; 0 outside.
+  int16_t MDParam(int16_t position) const;
+  //! 1-based position of the identifier; 0 when absent.
+  int16_t MDParamIndex(int16_t param) const;
+  void ClearAllMDParams() { mdParams_.clear(); }
+  void SetMDParam(int16_t param, bool selected);
+  void SetMDDefaults();
+  //! "count,id,id,..." for the preference file.
+  std::string BuildMDParams() const;
+  void TransferMDSettings();
+  void MakeTempMDSettings() { savedMdParams_ = mdParams_; haveSavedMd_ = true; }
+  void ResetMDToTempSettings(bool clearTempOnly);
+  //! The next row to tick with row \p independentIndex after \p startIndex.
+  int32_t GetGlobalEditGridDependents(const Grid& geGrid, int32_t independentIndex, int32_t& startIndex) const;
+
+  // ================================================================ spreadsheet changes
+  //! Applies one parameter change by identifier; 0 applied, 3 conflict,
+  //! 4 invalid value, 5 invalid change type, 7 not set in the model.
+  int32_t ChangePipeParams(int32_t prameterID, int32_t changeCode, float newSingleParam, int16_t newIntParam,
+                           const std::string& newStringParam);
+
+  // ================================================================ definition check
+  //! Runs the check item by item and sets Defined.
+  bool IsPipeDefined(bool updateTheCheckList);
+  //! Iterator over the checklist of the last check: \p returnStatus 0
+  //! undefined, 1 defined, 2 all entries.
+  void GetPropertyDefinedString(int16_t& prevLineNumber, int16_t returnStatus, bool definitionOnly,
+                                std::string& definedString) const;
+  //! The lines of the pipe window's "Undefined Items:" list.
+  std::vector<std::string> SpecWindowStatusLines();
+  //! Fills the pipe window's "Undefined Items:" list.
+  void ShowSpecWindowStatus(ListBox& localListBox);
+
   //! Scoped suspension of derived-value refreshes; restores the old value.
   class SuspendUpdates {
    public:
@@ -494,6 +563,7 @@ class CPipe {
   void RepairVertices();
   void ConvertOldHeatTransfer();
   void FlagRedraw();
+  void SetVRDisplayDefaults();
 
   PipeModelContext* ctx_;
   bool updatesSuspended_ = false;
@@ -543,6 +613,8 @@ class CPipe {
   std::string thicknessUnits_ = "None";
   std::array<std::unique_ptr<CHTResistance>, 7> layers_;
   std::array<int16_t, 7> layerOrder_{0, 1, 2, 3, 4, 5, 6};
+  std::array<float, 6> wallConstant_{};   // layers 2..5 [Btu/hr-ft-R]
+  std::array<int16_t, 6> wallIndex_{};    // conductivity table entries
   std::unique_ptr<CPipeWallHT> wallHT_;
 
   OneBased<std::unique_ptr<CDesignLimit>> designLimits_;
@@ -551,6 +623,7 @@ class CPipe {
 
   std::string pipeSizeRangeName_ = "None";
   int16_t linkData_ = 0;
+  std::string savedMaterial_, savedSize_, savedMaterialType_;
   int32_t numParallelPipes_ = 1;
 
   std::vector<std::string> costDBs_;
@@ -575,6 +648,10 @@ class CPipe {
   OneBased<double> conc_, savedConc_;
   double recentFlow_ = 0, recentP1_ = 0, recentP2_ = 0, recentT1_ = 0, recentT2_ = 0;
 
+  std::vector<std::pair<std::string, int16_t>> checklist_;
+  std::vector<int16_t> mdParams_;
+  std::vector<int16_t> savedMdParams_;
+  bool haveSavedMd_ = false;
   std::vector<std::string> errorList_;
   std::string lastError_;
   std::array<std::string, 106> dataOrigin_;

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "common/text/not_specified.h"
+#include "model/pipes/fittings/pipe_add_loss.h"
+#include "units/unit_converter.h"
+
 namespace korvi {
 
 PipeCollection::PipeCollection(PipeModelContext& context) : ctx_(context) { ctx_.Pipes = this; }
@@ -45,13 +49,13 @@ int16_t PipeCollection::GetPipeIndexFromNumber(int16_t number) const {
 }
 
 void PipeCollection::UpdatePipeIDRange() {
-  float maxD = 0.0f, minD = 0.0f;
-  bool first = true;
+  float maxD = -9999999.0f, minD = 9999999.0f;
   for (int16_t i = 1; i <= PipeCount(); ++i) {
-    const float d = static_cast<float>(pipes_[static_cast<size_t>(i)]->IDFeet(0));
-    if (first || d > maxD) maxD = d;
-    if (first || d < minD) minD = d;
-    first = false;
+    const CPipe& p = *pipes_[static_cast<size_t>(i)];
+    if (!IsSpecified(p.IDUnits())) continue;
+    const float d = p.ID() * (ctx_.Units ? ctx_.Units->LengthToFeetFactor(p.IDUnits()) : 1.0f);
+    if (d > maxD) maxD = d;
+    if (d < minD) minD = d;
   }
   ctx_.MaxPipeIDFeet = maxD;
   ctx_.MinPipeIDFeet = minD;
@@ -65,10 +69,9 @@ double PipeCollection::IDFeet(int16_t pipeIndex, int16_t kind) const {
   return p->IDFeet(kind == PipeDiameterKind::Working ? 1 : 0);
 }
 
-const CPipeAddLoss* PipeCollection::AddLossObj(int16_t) const {
-  // The pipe drives its fittings list through PipeFittingsList; the list
-  // object of the fittings subsystem is not reachable as such from here.
-  return nullptr;
+const CPipeAddLoss* PipeCollection::AddLossObj(int16_t pipeIndex) const {
+  const CPipe* p = Pipe(pipeIndex);
+  return p ? dynamic_cast<const CPipeAddLoss*>(p->AddLossObj()) : nullptr;
 }
 
 int16_t PipeCollection::ShowOnWorkspace(int16_t pipeIndex) const {

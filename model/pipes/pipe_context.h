@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace korvi {
 
@@ -23,6 +24,9 @@ struct UnitState;
 class PipeLibrary;
 class MessageService;
 class PipeCollection;
+class CMatInsThermalProps;
+class CLanguage;
+class CPipe;
 
 //! The junctions of the model as a pipe sees them, by junction slot
 //! 1..JunctionCount().
@@ -110,6 +114,32 @@ class PipeWorkspaceHooks {
   }
   //! Rebuilds the workspace label of one pipe.
   virtual void UpdatePipeLabel(int16_t pipeIndex) { (void)pipeIndex; }
+  //! Canvas text measure of the label font [twips]; a text with line
+  //! breaks measures its widest line and all its lines.
+  virtual float TextWidth(const std::string& text) const {
+    (void)text;
+    return 0.0f;
+  }
+  virtual float TextHeight(const std::string& text) const {
+    (void)text;
+    return 0.0f;
+  }
+  //! Canvas zoom factor, 1 = 100 %.
+  virtual float Zoom() const { return 1.0f; }
+  //! Screen twips per pixel, horizontally.
+  virtual float TwipsPerPixelX() const { return 15.0f; }
+  //! The View menu's "&Show Object Status" is ticked.
+  virtual bool ShowObjectStatus() const { return false; }
+  //! Refreshes the colour of label control \p wsLabelIndex.
+  virtual void UpdateLabelColors(int16_t wsLabelIndex) { (void)wsLabelIndex; }
+  //! The pipe is in the workspace selection (SelectedPipeList).
+  virtual bool IsPipeSelected(int16_t pipeIndex) const {
+    (void)pipeIndex;
+    return false;
+  }
+  //! Makes these pipes the workspace selection and deletes it with its undo
+  //! handling (the Edit menu's delete).
+  virtual void DeletePipes(const std::vector<int16_t>& pipeIndexes) { (void)pipeIndexes; }
   //! Moves coincident vertices of a pipe apart; true when none coincided.
   virtual bool SeparateCoincidentPipeVertices(int16_t pipeIndex, int16_t vertex, bool allowMove) {
     (void)pipeIndex;
@@ -134,6 +164,35 @@ class PipeFittingsList {
                            double inputPipeFlow) = 0;
 };
 
+//! One size of a pipe size range set.
+struct RangeSetSize {
+  std::string SizeName;
+  std::string TypeName;
+  float DiameterFt = 0.0f;
+  float WidthFt = 0.0f;
+  float HeightFt = 0.0f;
+};
+
+//! The pipe size range sets of the optimization (program-wide RangeSets),
+//! by set index 1..count.
+class PipeRangeSets {
+ public:
+  virtual ~PipeRangeSets() = default;
+  //! Index of the set with exactly that name, searching from the last set
+  //! down; 0 when none.
+  virtual int16_t GetRangeSetIndex(const std::string& name) const = 0;
+  virtual bool IsContinuous(int16_t set) const = 0;
+  virtual int16_t Geometry(int16_t set) const = 0;
+  virtual std::string Material(int16_t set) const = 0;
+  virtual int16_t NumSizes(int16_t set) const = 0;
+  virtual RangeSetSize SizeEntry(int16_t set, int16_t i) const = 0;
+};
+
+//! True when the set exists, its material is \p material and one of its
+//! sizes has that size and type name (exact comparisons).
+bool IsPipeSizeInRangeSet(const PipeRangeSets* sets, const std::string& material, const std::string& size,
+                          const std::string& type, const std::string& rangeSetName);
+
 //! The preferences a pipe reads: parameter and workspace preferences.
 struct PipePreferences {
   int16_t DefaultFrictionModel = 0;
@@ -148,6 +207,28 @@ struct PipePreferences {
   int16_t LabelFontBold = 0;
   int16_t LabelFontItalic = 0;
   int32_t PipeLabelColor = 0;
+  //! "Pipe Thickness" [pixels].
+  int16_t PipeThicknessPixels = 3;
+  //! Pipe direction marks: 0 in the label, 1..6 a symbol drawn on the pipe.
+  int16_t DirectionMarks = 5;
+  bool UseClosedSymbols = true;
+  std::string ClosedPipeSymbol = "X";
+  std::string ClosedJunctionSymbol = "X";
+  //! "Vary Thickness": 0 same, 1 with diameter, 2 between limits.
+  int16_t VaryThickness = 0;
+  //! "Thickness Parameters": diameters [ft] and thicknesses [pixels].
+  float ThicknessMinDiameterFt = 0.0f, ThicknessMaxDiameterFt = 0.0f;
+  float ThicknessMin = 0.0f, ThicknessMax = 0.0f;
+};
+
+//! The solution control settings a pipe reads.
+struct PipeSolutionSettings {
+  //! Solution method ("Method= "); 7 is the lumped isothermal method.
+  int16_t Method = 0;
+  //! The settings' isothermal temperature [deg. R].
+  float IsothermalTempDegR = -1.0f;
+  //! "UsePipeIsothermal= ": pipes with their own isothermal temperature keep it.
+  bool UsePipeIsothermal = false;
 };
 
 //! Model-wide state and services shared by the pipes of one model.
@@ -169,6 +250,16 @@ struct PipeModelContext {
   //! Creates the fittings list of a new pipe; null keeps the text only.
   std::function<std::unique_ptr<PipeFittingsList>()> NewFittingsList;
   PipePreferences Prefs;
+  PipeSolutionSettings Solution;
+  PipeRangeSets* RangeSets = nullptr;
+  //! The template pipe holding the pipe defaults and the Model Data columns.
+  const CPipe* TemplatePipe = nullptr;
+  //! Model-wide optimization level (0 none ... 4 continuous, 5 discrete).
+  int16_t OptimizationLevel = 0;
+  //! Output language (null: English).
+  const CLanguage* Language = nullptr;
+  //! Conductivity table of the current run (rebuilt by the run set-up).
+  CMatInsThermalProps* WallThermalProps = nullptr;
 
   //! Version prefix of the fittings string in the pipe record.
   std::string AddLossVer = "06 ";

@@ -170,6 +170,10 @@ void CPipe::SetLinkData(int16_t value) {
   const CPipe* basis = i > 0 ? ctx_->Pipes->Pipe(i) : nullptr;
   if (!basis || basis->PipeSizeRangeName() == pipeSizeRangeName_) return;
   pipeSizeRangeName_ = basis->PipeSizeRangeName();
+  if (IsPipeSizeInRangeSet(ctx_->RangeSets, Material, Size, MaterialType, pipeSizeRangeName_)) return;
+  Material = basis->Material;
+  Size = basis->Size;
+  MaterialType = basis->MaterialType;
 }
 
 void CPipe::SetNumParallelPipes(int32_t value) { numParallelPipes_ = value <= 0 ? 1 : value; }

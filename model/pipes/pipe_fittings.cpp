@@ -5,7 +5,6 @@
 #include "common/files/field_reader.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
-#include "model/pipes/fittings/handbook_losses.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 
@@ -41,19 +40,6 @@ void ForEachBlankField(const std::string& text, Fn fn) {
 bool IsPipeLossStringSet(const PipeCollection& pipes, int16_t pipeIndex) {
   const CPipe* p = pipes.Pipe(pipeIndex);
   return p && !p->PipeLossString().empty();
-}
-
-float CalcAreaChangeK(int16_t kind, int16_t angle, float areaRatio) {
-  const bool sudden = angle == 0 || angle == 180;
-  const double r = areaRatio;
-  auto inv = [](double x) { return x != 0.0 ? 1.0 / x : 0.0; };
-  switch (kind) {
-    case 1: return sudden ? CalcAbruptContractionK(r) : CalcConicalContractionK(r, angle);
-    case 2: return sudden ? CalcAbruptExpansionK(inv(r)) : CalcConicalExpansionK(inv(r), angle);
-    case 3: return sudden ? CalcAbruptContractionK(inv(r)) : CalcConicalContractionK(inv(r), angle);
-    case 4: return sudden ? CalcAbruptExpansionK(r) : CalcConicalExpansionK(r, angle);
-    default: return 0.0f;
-  }
 }
 
 int32_t ConvertLossIDTo05(int32_t code, int16_t angle) {

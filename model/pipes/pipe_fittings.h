@@ -1,8 +1,8 @@
 #pragma once
 //! \file
-//! \brief Routines of the pipe module for fittings texts: the area-change K
-//! and the conversion of the two older text forms of a pipe's fittings list
-//! (found in older model files) into the current form.
+//! \brief Routines of the pipe module for fittings texts: the conversion of the two older text forms of a pipe's fittings list
+//! (found in older model files) into the current form.  The area-change K
+//! (CalcAreaChangeK) lives with the fittings list (fittings/pipe_add_loss.h).
 
 #include <cstdint>
 #include <string>
@@ -13,9 +13,6 @@ class PipeCollection;
 
 //! True when the pipe at \p pipeIndex has a fittings text.
 bool IsPipeLossStringSet(const PipeCollection& pipes, int16_t pipeIndex);
-//! K of an area change: kinds 1 and 3 contractions, 2 and 4 expansions;
-//! sudden at 0 or 180 degrees.
-float CalcAreaChangeK(int16_t kind, int16_t angle, float areaRatio);
 //! The oldest fittings text to the "05 " form.
 std::string ConvertLossStringTo05(const std::string& text);
 //! A fittings code of the oldest form to the "05 " form.

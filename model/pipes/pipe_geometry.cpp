@@ -81,7 +81,7 @@ void CPipe::UpdateDimensionsFeet() {
   ductWidthFeet_ = 0.0;
   ductHeightFeet_ = 0.0;
   switch (geometry_) {
-    case PipeGeometry::Cylindrical:
+    case PipeGeometry::CylindricalPipe:
     case PipeGeometry::HelicalTube:
       if (id_ > 0.0f && IsSpecified(idUnits_)) {
         idFeet_ = static_cast<float>(id_ * LengthFactor(idUnits_));
@@ -113,7 +113,7 @@ void CPipe::UpdateDimensionsFeet() {
       }
       break;
     }
-    case PipeGeometry::Noncylindrical: {
+    case PipeGeometry::NoncylindricalPipe: {
       float perimeter = 0.0f;
       if (IsSpecified(dim1Units_) && dim1_ > 0.0f) {
         const float f = ctx_ && ctx_->Units ? ctx_->Units->AreaToSqFeetFactor(dim1Units_) : 1.0f;
@@ -211,11 +211,11 @@ float CPipe::NetDuctSideFeet(float side, bool& clamped) const {
 float CPipe::NetHydraulicDiameterFeet(int32_t view, bool& clamped) const {
   float d = (view == 1 || view == 3) ? solverIDFeet_ : static_cast<float>(idFeet_);
   switch (geometry_) {
-    case PipeGeometry::Cylindrical:
+    case PipeGeometry::CylindricalPipe:
     case PipeGeometry::HelicalTube:
       d = d - 2.0f * InternalInsulationFeet();
       break;
-    case PipeGeometry::Annulus:
+    case PipeGeometry::CylindricalAnnulus:
       if (IsSpecified(dim1Units_) && IsSpecified(dim2Units_)) {
         d = (dim1_ * LengthFactor(dim1Units_) - 2.0f * InternalInsulationFeet()) - dim2_ * LengthFactor(dim2Units_);
       } else {
@@ -246,7 +246,7 @@ float CPipe::NetHydraulicDiameterFeet(int32_t view, bool& clamped) const {
 float CPipe::NetFlowAreaSqFeet(int32_t view, bool& clamped) const {
   float a = (view == 1 || view == 3) ? solverAreaSqFeet_ : areaSqFeet_;
   switch (geometry_) {
-    case PipeGeometry::Cylindrical:
+    case PipeGeometry::CylindricalPipe:
     case PipeGeometry::HelicalTube: {
       bool anyInternal = false;
       for (int i = 3; i <= 5; ++i) {
@@ -260,7 +260,7 @@ float CPipe::NetFlowAreaSqFeet(int32_t view, bool& clamped) const {
       }
       break;
     }
-    case PipeGeometry::Annulus:
+    case PipeGeometry::CylindricalAnnulus:
       if (IsSpecified(dim1Units_) && IsSpecified(dim2Units_)) {
         const float d1 = dim1_ * LengthFactor(dim1Units_) - 2.0f * InternalInsulationFeet();
         const float d2 = dim2_ * LengthFactor(dim2Units_);
@@ -345,7 +345,7 @@ void CPipe::UpdateFlowGeometry(int32_t diaChangeType, bool forceNotify) {
   float a = 0, an = 0, p = -1.0f, vol = 0.0f;
   const float len = lengthTotalFeet_;
   switch (geometry_) {
-    case PipeGeometry::Cylindrical:
+    case PipeGeometry::CylindricalPipe:
       a = kPi / 4.0f * d * d;
       an = kPi / 4.0f * dn * dn;
       if (t > 0.0f) vol = len * kPi / 4.0f * ((d + 2 * t) * (d + 2 * t) - d * d);
@@ -362,7 +362,7 @@ void CPipe::UpdateFlowGeometry(int32_t diaChangeType, bool forceNotify) {
         }
       }
       break;
-    case PipeGeometry::Annulus:
+    case PipeGeometry::CylindricalAnnulus:
       if (!IsSpecified(dim1Units_) || !IsSpecified(dim2Units_)) {
         d = dn = a = an = 0.0f;
       } else if (InFamily(ctx_, UnitFamilyIndex::Length, dim1Units_) &&
@@ -376,7 +376,7 @@ void CPipe::UpdateFlowGeometry(int32_t diaChangeType, bool forceNotify) {
         a = an = 0.0f;
       }
       break;
-    case PipeGeometry::Noncylindrical:
+    case PipeGeometry::NoncylindricalPipe:
       if (!IsSpecified(dim1Units_) || !IsSpecified(dim2Units_)) {
         if (v == 0) idFeet_ = 0.0;
         d = dn = a = an = 0.0f;

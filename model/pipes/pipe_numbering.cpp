@@ -116,6 +116,7 @@ bool CPipe::UpdateJctTag(int16_t sgnPipeTag, int16_t jctTag, int16_t jctIndex, b
     label = jctTag;
     index = newIndex;
   }
+  IsPipeDefined(true);
   if (!PipeClosedBy.empty()) result = true;
   return result;
 }

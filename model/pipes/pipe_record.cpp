@@ -223,7 +223,9 @@ std::string CPipe::BuildData() const {
     r.Single(l.Value);
     r.Text(l.Units);
   }
-  const std::string notes = TrimSpaces(Notes);
+  // The record is one line: line breaks in the notes are written encoded,
+  // as the windows that edit the notes store them.
+  const std::string notes = EncodeLineBreaks(TrimSpaces(Notes));
   r.Int(static_cast<long long>(notes.size()));
   r.Raw(notes);
   r.Single(DesignFactorHeatTransfer);

@@ -1,5 +1,7 @@
 #include "platform/qt/binders.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,6 +11,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,11 +105,13 @@ void Binding::MirrorCommon() {
   } else {
     w->unsetCursor();
   }
-  if (!IsSystemColor(control_.BackColor()) || control_.BackColor() == colors::ButtonFace) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, ToQtColor(control_.BackColor(), w->palette()));
-    w->setPalette(p);
-  }
+  // Colours: system colours resolve through the application palette, so a
+  // control greyed and enabled again gets its normal look back.
+  const QPalette standard = QApplication::palette(w);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, ToQtColor(control_.BackColor(), standard));
+  p.setColor(QPalette::Text, ToQtColor(control_.ForeColor(), standard));
+  w->setPalette(p);
 }
 
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
@@ -410,11 +415,23 @@ class ListBoxBinding : public Binding {
 
  protected:
   void MirrorItems() override {
-    w_->clear();
-    for (int i = 0; i < list_.ListCount(); ++i) {
-      QString t = ToQString(list_.List(i));
-      auto* item = new QListWidgetItem(t, w_);
+    const int n = list_.ListCount();
+    if (n == w_->count() + 1 && list_.NewIndex() >= 0 && list_.NewIndex() < n) {
+      // One item added (the common case while a list is filled): insert it
+      // only, so filling a long list stays linear.
+      auto* item = new QListWidgetItem(ToQString(list_.List(list_.NewIndex())));
       if (list_.Style() == 1) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      w_->insertItem(list_.NewIndex(), item);
+    } else {
+      w_->clear();
+      for (int i = 0; i < n; ++i) {
+        auto* item = new QListWidgetItem(ToQString(list_.List(i)), w_);
+        if (list_.Style() == 1) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      }
+    }
+    for (int i = 0; i < n && i < w_->count(); ++i) {
+      const QString t = ToQString(list_.List(i));
+      if (w_->item(i)->text() != t) w_->item(i)->setText(t);
     }
     w_->setSelectionMode(list_.Style() == 1          ? QAbstractItemView::SingleSelection
                          : list_.MultiSelect() == 1 ? QAbstractItemView::MultiSelection
@@ -452,8 +469,17 @@ class ComboBoxBinding : public Binding {
   void MirrorItems() override {
     w_->setEditable(combo_.Style() != 2);
     HookEdit();
-    w_->clear();
-    for (int i = 0; i < combo_.ListCount(); ++i) w_->addItem(ToQString(combo_.List(i)));
+    const int n = combo_.ListCount();
+    if (n == w_->count() + 1 && combo_.NewIndex() >= 0 && combo_.NewIndex() < n) {
+      w_->insertItem(combo_.NewIndex(), ToQString(combo_.List(combo_.NewIndex())));
+    } else {
+      w_->clear();
+      for (int i = 0; i < n; ++i) w_->addItem(ToQString(combo_.List(i)));
+    }
+    for (int i = 0; i < n && i < w_->count(); ++i) {
+      const QString t = ToQString(combo_.List(i));
+      if (w_->itemText(i) != t) w_->setItemText(i, t);
+    }
     MirrorValue();
   }
   void MirrorValue() override {
@@ -573,18 +599,51 @@ class TreeBinding : public Binding {
 
  protected:
   void MirrorItems() override {
+    if (tree_.Count() == static_cast<int>(items_.size()) + 1 && AddNewest()) {
+      MirrorValue();
+      return;
+    }
     w_->clear();
     items_.clear();
     nodes_.clear();
     std::function<void(TreeNode*, QTreeWidgetItem*)> add = [&](TreeNode* n, QTreeWidgetItem* parent) {
       auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(w_);
       item->setText(0, ToQString(n->Text()));
+      if (n->Image() != NoPicture) item->setIcon(0, QIcon(PictureFor(n->Image(), 16)));
       items_[n] = item;
       nodes_[item] = n;
       for (TreeNode* c : n->ChildList()) add(c, item);
     };
     for (TreeNode* r : tree_.Roots()) add(r, nullptr);
+    for (auto& [n, item] : items_) item->setText(0, ToQString(n->Text()));
     MirrorValue();
+  }
+  // The node added last (the highest number) is the only one without an
+  // item: place it among its siblings.  False when the tree changed otherwise.
+  bool AddNewest() {
+    TreeNode& n = tree_.Node(tree_.Count());
+    if (items_.count(&n)) return false;
+    QTreeWidgetItem* parent = nullptr;
+    if (n.Parent()) {
+      auto it = items_.find(n.Parent());
+      if (it == items_.end()) return false;
+      parent = it->second;
+    }
+    const auto& siblings = n.Parent() ? n.Parent()->ChildList() : tree_.Roots();
+    int pos = static_cast<int>(std::find(siblings.begin(), siblings.end(), &n) - siblings.begin());
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, ToQString(n.Text()));
+    if (n.Image() != NoPicture) item->setIcon(0, QIcon(PictureFor(n.Image(), 16)));
+    if (parent) {
+      if (pos > parent->childCount()) return false;
+      parent->insertChild(pos, item);
+    } else {
+      if (pos > w_->topLevelItemCount()) return false;
+      w_->insertTopLevelItem(pos, item);
+    }
+    items_[&n] = item;
+    nodes_[item] = &n;
+    return true;
   }
   void MirrorValue() override {
     for (auto& [n, item] : items_) item->setExpanded(n->Expanded());

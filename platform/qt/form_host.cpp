@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -21,6 +23,8 @@ class FormDialog : public QDialog {
   FormDialog(Form& form, Help* help, QWidget* parent) : QDialog(parent), form_(form), help_(help) {}
   bool closingFromForm = false;
   bool formGone = false;
+  //! The key event a control's preview already gave to the form.
+  const QEvent* previewed = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -34,7 +38,9 @@ class FormDialog : public QDialog {
       return;
     }
     int key = KeyCodeFromQt(e->key());
-    if (key != 0 && form_.UserKeyDown(key, ShiftFromQt(e->modifiers())) == 0) return;
+    const bool done = previewed == e;
+    previewed = nullptr;
+    if (key != 0 && form_.UserKeyDown(key, ShiftFromQt(e->modifiers()), done) == 0) return;
     if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
     QDialog::keyPressEvent(e);
   }
@@ -73,6 +79,33 @@ class FormDialog : public QDialog {
   Help* help_;
 };
 
+namespace {
+
+//! Gives the form its key preview before a control sees the key.
+class KeyPreviewFilter : public QObject {
+ public:
+  KeyPreviewFilter(Form& form, FormDialog* dialog) : QObject(dialog), form_(form), dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && !dialog_->formGone && form_.KeyPreview()) {
+      auto* k = static_cast<QKeyEvent*>(event);
+      int key = KeyCodeFromQt(k->key());
+      if (key != 0) {
+        if (form_.PreviewKey(key, ShiftFromQt(k->modifiers())) == 0) return true;
+        dialog_->previewed = event;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Form& form_;
+  FormDialog* dialog_;
+};
+
+}  // namespace
+
 QtFormHost::QtFormHost(Form& form, QWidget* parentWindow, Help* help, QWidget* designed)
     : form_(form), help_(help) {
   dialog_ = new FormDialog(form, help, parentWindow);
@@ -101,6 +134,7 @@ QWidget* QtFormHost::WidgetFor(const Control& control) const {
 
 void QtFormHost::Build(QWidget* designed) {
   QWidget* root = dialog_;
+  designed_ = designed != nullptr;
   if (designed) {
     auto* layout = new QVBoxLayout(dialog_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -154,6 +188,26 @@ void QtFormHost::Build(QWidget* designed) {
       if (created) delete w;
     }
   }
+  auto* preview = new KeyPreviewFilter(form_, dialog_);
+  for (auto& [control, widget] : widgets_) {
+    if (widget && widget != dialog_) widget->installEventFilter(preview);
+  }
+  for (QAbstractButton* b : dialog_->findChildren<QAbstractButton*>()) b->installEventFilter(preview);
+
+  // A label's "&" letter moves the focus to the next control that takes it.
+  const auto& controls = form_.Controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i]->Kind() != ControlKind::Label) continue;
+    auto* label = qobject_cast<QLabel*>(WidgetFor(*controls[i]));
+    if (!label || label->buddy()) continue;
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      QWidget* next = WidgetFor(*controls[j]);
+      if (next && next != dialog_ && next->focusPolicy() != Qt::NoFocus) {
+        label->setBuddy(next);
+        break;
+      }
+    }
+  }
 }
 
 void QtFormHost::OnFormChange(FormChange c) {
@@ -172,6 +226,7 @@ void QtFormHost::OnFormChange(FormChange c) {
     case FormChange::Caption: dialog_->setWindowTitle(ToQString(form_.Caption())); break;
     case FormChange::Geometry:
       dialog_->move(TwipsToPixels(form_.Left()), TwipsToPixels(form_.Top()));
+      if (!designed_) dialog_->resize(TwipsToPixels(form_.Width()), TwipsToPixels(form_.Height()));
       break;
     case FormChange::Shown:
       break;  // the runner shows or executes the dialog
@@ -197,9 +252,20 @@ void QtFormHost::ExecModal() {
   dialog_->exec();
 }
 
-void QtFormHost::ShowModeless() {
+void QtFormHost::ShowModeless(QMdiArea* mdi) {
   if (!dialog_) return;
   dialog_->setModal(false);
+  if (mdi && form_.MdiChild()) {
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* w : mdi->subWindowList()) {
+      if (w->widget() == dialog_) sub = w;
+    }
+    if (!sub) sub = mdi->addSubWindow(dialog_);
+    sub->setWindowTitle(dialog_->windowTitle());
+    sub->show();
+    dialog_->show();
+    return;
+  }
   dialog_->show();
 }
 
@@ -220,7 +286,7 @@ void QtFormRunner::RunModal(Form& form, Form*) {
   if (!form.Loaded()) hosts_.erase(&form);  // unloaded inside: drop the widgets
 }
 
-void QtFormRunner::ShowModeless(Form& form, Form*) { HostFor(form).ShowModeless(); }
+void QtFormRunner::ShowModeless(Form& form, Form*) { HostFor(form).ShowModeless(mdi_); }
 
 int32_t QtFormRunner::ShowPopup(CommandBar&, const std::string& band, Twips x, Twips y) {
   if (!commandView_) return 0;

@@ -9,6 +9,7 @@
 //! form's help topic and Ctrl+K the calculator.
 
 #include <QDialog>
+#include <QMdiArea>
 #include <QPointer>
 
 #include <map>
@@ -44,8 +45,9 @@ class QtFormHost {
 
   //! Runs the dialog modally until the form is hidden or unloaded.
   void ExecModal();
-  //! Shows the dialog without blocking.
-  void ShowModeless();
+  //! Shows the dialog without blocking; inside \p mdi when the form is an
+  //! MDI child and an area is given.
+  void ShowModeless(QMdiArea* mdi = nullptr);
 
  private:
   void Build(QWidget* designed);
@@ -53,6 +55,7 @@ class QtFormHost {
   Form& form_;
   Help* help_;
   bool formGone_ = false;
+  bool designed_ = false;
   QPointer<FormDialog> dialog_;
   std::map<const Control*, QPointer<QWidget>> widgets_;
   std::vector<std::string> unbound_;
@@ -69,6 +72,8 @@ class QtFormRunner : public FormRunner {
   int32_t ShowPopup(CommandBar& bar, const std::string& band, Twips x, Twips y) override;
   //! The host of a form (created when missing).
   QtFormHost& HostFor(Form& form);
+  //! The MDI area that holds MDI-child forms (set by the main window).
+  void SetMdiArea(QMdiArea* mdi) { mdi_ = mdi; }
   //! The command bar view that shows popup bands (set by the main window).
   void SetCommandBarView(QtCommandBarView* view) { commandView_ = view; }
 
@@ -76,6 +81,7 @@ class QtFormRunner : public FormRunner {
   QWidget* main_;
   Help* help_;
   QtCommandBarView* commandView_ = nullptr;
+  QPointer<QMdiArea> mdi_;
   std::map<Form*, std::unique_ptr<QtFormHost>> hosts_;
 };
 

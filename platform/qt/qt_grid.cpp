@@ -18,78 +18,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/convert.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/text.h"
 
 namespace korvi::qt {
 
 // ======================================================================== helpers
 
-QColor ToQColor(Color c, const QPalette& pal) {
-  if (!IsSystemColor(c)) return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-  switch (SystemColorIndex(c)) {
-    case 5: return pal.color(QPalette::Base);              // window background
-    case 8: return pal.color(QPalette::Text);              // window text
-    case 13: return pal.color(QPalette::Highlight);
-    case 14: return pal.color(QPalette::HighlightedText);
-    case 15: return pal.color(QPalette::Button);            // button face
-    case 16: return pal.color(QPalette::Dark);              // button shadow
-    case 17: return pal.color(QPalette::Disabled, QPalette::Text);
-    case 18: return pal.color(QPalette::ButtonText);
-    case 24: return pal.color(QPalette::ToolTipBase);
-    case 7: return pal.color(QPalette::WindowText);        // menu text
-    case 4: return pal.color(QPalette::Window);            // menu bar
-    default: return pal.color(QPalette::Window);
-  }
-}
-
 namespace {
 
-int VbKey(const QKeyEvent* e) {
-  int k = e->key();
-  switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return keys::Return;
-    case Qt::Key_Escape: return keys::Escape;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return keys::Tab;
-    case Qt::Key_Up: return keys::Up;
-    case Qt::Key_Down: return keys::Down;
-    case Qt::Key_Left: return keys::Left;
-    case Qt::Key_Right: return keys::Right;
-    case Qt::Key_Home: return keys::Home;
-    case Qt::Key_End: return keys::End;
-    case Qt::Key_PageUp: return keys::PageUp;
-    case Qt::Key_PageDown: return keys::PageDown;
-    case Qt::Key_Delete: return keys::Delete;
-    case Qt::Key_Insert: return keys::Insert;
-    case Qt::Key_Backspace: return keys::Back;
-    case Qt::Key_Space: return keys::Space;
-    case Qt::Key_Shift: return keys::Shift;
-    case Qt::Key_Control: return keys::Control;
-    case Qt::Key_Alt: return keys::Menu;
-    default: break;
-  }
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return keys::F1 + (k - Qt::Key_F1);
-  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
-  return 0;
-}
-
-int VbShift(Qt::KeyboardModifiers m) {
-  int s = 0;
-  if (m & Qt::ShiftModifier) s |= shiftmask::Shift;
-  if (m & Qt::ControlModifier) s |= shiftmask::Ctrl;
-  if (m & Qt::AltModifier) s |= shiftmask::Alt;
-  return s;
-}
-
-int VbButton(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return mousebutton::Left;
-    case Qt::RightButton: return mousebutton::Right;
-    case Qt::MiddleButton: return mousebutton::Middle;
-    default: return 0;
-  }
-}
+int VbKey(const QKeyEvent* e) { return KeyCodeFromQt(e->key()); }
+int VbShift(Qt::KeyboardModifiers m) { return ShiftFromQt(m); }
+int VbButton(Qt::MouseButton b) { return ButtonFromQt(b); }
 
 Qt::Alignment QtAlign(int a) {
   Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
@@ -407,6 +348,7 @@ QPixmap QtGrid::Picture(PictureId id) const {
     QPixmap p = pictures_(id);
     if (!p.isNull()) return p;
   }
+  if (HasPicture(id)) return PictureFor(id);
   // A drop-down arrow in a small raised box: the picture of list cells.
   QPixmap pm(13, 13);
   pm.fill(Qt::transparent);
@@ -426,8 +368,8 @@ void QtGrid::PaintCell(QPainter* p, const QRect& rect, int32_t r, int32_t c, boo
   const Grid& g = grid_;
   bool fixed = r < g.FixedRows() || c < g.FixedCols();
   const QPalette& pal = palette();
-  QColor back = fixed && !g.HasCellBackColor(r, c) ? pal.color(QPalette::Button) : ToQColor(g.CellBackColor(r, c), pal);
-  QColor fore = ToQColor(g.CellForeColor(r, c), pal);
+  QColor back = fixed && !g.HasCellBackColor(r, c) ? pal.color(QPalette::Button) : ToQtColor(g.CellBackColor(r, c), pal);
+  QColor fore = ToQtColor(g.CellForeColor(r, c), pal);
   if (selected && !current && !fixed) {
     back = pal.color(QPalette::Highlight);
     fore = pal.color(QPalette::HighlightedText);
@@ -507,7 +449,7 @@ void QtGrid::PaintCell(QPainter* p, const QRect& rect, int32_t r, int32_t c, boo
   // Per-side borders in pixels.
   CellBorder b = g.CellBorderOf(r, c);
   if (b.left || b.top || b.right || b.bottom) {
-    QColor bc = ToQColor(b.color, pal);
+    QColor bc = ToQtColor(b.color, pal);
     if (b.left) p->fillRect(QRect(rect.left(), rect.top(), b.left, rect.height()), bc);
     if (b.top) p->fillRect(QRect(rect.left(), rect.top(), rect.width(), b.top), bc);
     if (b.right) p->fillRect(QRect(rect.right() - b.right + 1, rect.top(), b.right, rect.height()), bc);

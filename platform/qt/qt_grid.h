@@ -113,7 +113,8 @@ class QtGrid : public QTableView {
   //! Applies every pending change notice of the grid now.
   void SyncNow();
 
-  //! Maps picture ids to images; without one a drop-down arrow is drawn.
+  //! Maps picture ids to images; without one the program's pictures are
+  //! used, and for an id they lack a drop-down arrow is drawn.
   void SetPictureProvider(std::function<QPixmap(PictureId)> provider) { pictures_ = std::move(provider); }
   QPixmap Picture(PictureId id) const;
 
@@ -172,8 +173,5 @@ class QtGrid : public QTableView {
   bool pushingEditorText_ = false;
   int pressedButton_ = 0;
 };
-
-//! The Qt colour of an OLE colour; system colours come from \p palette.
-QColor ToQColor(Color c, const QPalette& palette);
 
 }  // namespace korvi::qt

@@ -194,6 +194,15 @@ TEST_F(FluidPropertiesTest, EquationErrorsShowTheirMessageAndGiveMinus100000) {
   EXPECT_EQ(messages_.Boxes().back().title, "QEB Korvi");
   EXPECT_EQ(messages_.Boxes().back().style, msg::Exclamation);
   EXPECT_EQ(messages_.Beeps(), 8);
+
+  // The box shows during a batch run too (nothing goes to a batch log).
+  app_.BatchRunning = true;
+  CFluid g;
+  g.SetDensityCurveFitType(curve_fit::Equation);
+  g.DensityEquation = "T+";
+  messages_.Expect("Equation error- Syntax error.");
+  EXPECT_EQ(g.GetDensityValue(5, eq_), -100000.0f);
+  EXPECT_TRUE(messages_.AllShown());
 }
 
 TEST_F(FluidPropertiesTest, RawDataColumns) {

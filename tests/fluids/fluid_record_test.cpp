@@ -146,6 +146,49 @@ TEST(FluidRecord, NameOnlyAndUnknownTypes) {
   EXPECT_EQ(g.CPNumFluidsInMixture(), 0);
 }
 
+// A record carries only what it holds: an empty record (also the record of
+// a fluid whose type has no form, taken over by a full copy) changes nothing
+// but the components, and a short library record leaves the property blocks
+// it does not reach as they were.
+TEST(FluidRecord, EmptyOrShortRecordKeepsWhatItDoesNotCarry) {
+  CFluid full;
+  full.ParseData(kFullLibraryLine);
+  const std::string before = full.BuildData();
+
+  CFluid empty;
+  empty.ParseData(kFullLibraryLine);
+  empty.AddMixtureItem();
+  empty.ParseData("");
+  EXPECT_EQ(empty.CPNumFluidsInMixture(), 0);
+  EXPECT_EQ(empty.BuildData(), before);
+
+  CFluid unknown;
+  unknown.FluidType = fluid_type::NameOnlyUndefined;
+  CFluid copied;
+  copied.ParseData(kFullLibraryLine);
+  copied.CopyMeFromFluidData(unknown);
+  EXPECT_EQ(copied.BuildData(), before);
+
+  // The record ends after the alias: the curve fits and the enthalpy table
+  // stay; the raw data set, solids and density table take the defaults of
+  // their missing blocks.
+  CFluid shortRecord;
+  shortRecord.ParseData(kFullLibraryLine);
+  shortRecord.ParseData("Renamed,1,R");
+  EXPECT_EQ(shortRecord.Fluidname, "Renamed");
+  EXPECT_EQ(shortRecord.FluidNameAlias, "R");
+  EXPECT_EQ(shortRecord.NumViscosityCurveFitConstants(), 5);
+  EXPECT_FLOAT_EQ(shortRecord.ViscosityConstant(1), 2E-05f);
+  EXPECT_FLOAT_EQ(shortRecord.SpecificHeatConstant(0), 0.24f);
+  EXPECT_EQ(shortRecord.ThermalConductivityCurveFitType(), curve_fit::RawData);
+  EXPECT_FLOAT_EQ(shortRecord.ThermalConductivityConstant(0), 0.014f);
+  EXPECT_EQ(shortRecord.NumPressure_EnthalpyCurves(), 2);
+  EXPECT_FLOAT_EQ(shortRecord.EnthalpyPressurePoint(1), 100);
+  EXPECT_EQ(shortRecord.NumRawDataSets(), 0);
+  EXPECT_EQ(shortRecord.BulkModulusUnits, "None");
+  EXPECT_EQ(shortRecord.NumPressure_DensityCurves(), 0);
+}
+
 TEST(FluidRecord, OlderLibraryRecordEndingAfterTheRawDataCount) {
   CFluid f;
   f.SetBulkModulusCurveFitType(curve_fit::Equation);

@@ -5,6 +5,7 @@
 
 #include "platform/command_bar.h"
 #include "platform/controls/control.h"
+#include "platform/headless/scripted_runner.h"
 
 namespace korvi {
 namespace {
@@ -106,6 +107,24 @@ TEST_F(CommandBarTest, UserClicksFireOnlyOnEnabledVisibleTools) {
   EXPECT_EQ(clicks, (std::vector<int32_t>{1105, 1608}));
   EXPECT_EQ(combos, 1);
   EXPECT_FALSE(bar.ToolCheck(1608));  // a click never changes the check mark itself
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST_F(CommandBarTest, PopupReturnsTheChoiceWithoutDispatching) {
+  ScriptedRunner runner;
+  runner.QueuePopupAnswer(1105);
+  int clicks = 0;
+  bar.onClick = [&](int32_t) { ++clicks; };
+  EXPECT_EQ(bar.ShowPopup(runner, "PopupBand", 1500, 1500), 1105);
+  EXPECT_EQ(bar.ShowPopup(runner, "PopupBand", 0, 0), 0);  // dismissed
+  EXPECT_THROW(bar.ShowPopup(runner, "NoBand", 0, 0), ControlError);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(runner.popupBands, (std::vector<std::string>{"PopupBand", "PopupBand"}));
 }
 
 }  // namespace

@@ -62,6 +62,14 @@ std::vector<EventCase> Cases() {
       {"tree node selected from code", [] { TreeView t("TVW_A"); auto& nd = t.Add("", tvw::Last, "a", "A"); int n = 0; t.onNodeClick = [&](TreeNode&) { ++n; }; nd.SetSelected(true); return n; }, 0},
       {"tree node clicked by user", [] { TreeView t("TVW_A"); auto& nd = t.Add("", tvw::Last, "a", "A"); int n = 0; t.onNodeClick = [&](TreeNode&) { ++n; }; t.UserClick(nd); return n; }, 1},
       {"tree node expanded from code twice", [] { TreeView t("TVW_A"); auto& nd = t.Add("", tvw::Last, "a", "A"); int n = 0; t.onExpand = [&](TreeNode&) { ++n; }; nd.SetExpanded(true); nd.SetExpanded(true); return n; }, 1},
+      {"combo picked by user, same index again", [] { ComboBox c("CMB_A"); c.AddItem("a"); c.SetListIndex(0); int n = 0; c.onClick = [&] { ++n; }; c.UserSelect(0); return n; }, 1},
+      {"combo picked while disabled", [] { ComboBox c("CMB_A"); c.AddItem("a"); c.SetEnabled(false); int n = 0; c.onClick = [&] { ++n; }; c.UserSelect(0); return n; }, 0},
+      {"list double-clicked on another item", [] { ListBox l("LST_Test"); Fill(l, 3); int n = 0; l.onClick = [&] { n += 1; }; l.onDblClick = [&] { n += 10; }; l.UserDoubleClick(2); return n; }, 11},
+      {"text pasted by user", [] { TextBox t("TXT_A"); int n = 0; t.onChange = [&] { ++n; }; t.UserSetText("12.5"); t.UserSetText("12.5"); return n; }, 1},
+      {"slider value set from code", [] { Slider s("SLD_Time"); int n = 0; s.onChange = [&] { ++n; }; s.SetValue(10); return n; }, 1},
+      {"slider range shrinks under its value", [] { Slider s("SLD_Time"); s.SetValue(10); int n = 0; s.onChange = [&] { ++n; }; s.SetMax(5); return n * 100 + s.Value(); }, 105},
+      {"list view item selected from code", [] { ListView v("LVW_A"); auto& it = v.AddItem("k", "x"); int n = 0; v.onItemClick = [&](ListViewItem&) { ++n; }; it.SetSelected(true); return n; }, 0},
+      {"tree node collapsed by user", [] { TreeView t("TVW_A"); auto& nd = t.Add("", tvw::Last, "a", "A"); nd.SetExpanded(true); int n = 0; t.onCollapse = [&](TreeNode&) { ++n; }; t.UserToggle(nd); return n; }, 1},
       {"status panel clicked", [] { StatusBar s("SBR_A"); s.AddPanel(); s.AddPanel(); int got = 0; s.onPanelClick = [&](int i) { got = i; }; s.UserPanelClick(2); return got; }, 2},
   };
 }

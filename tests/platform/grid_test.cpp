@@ -5,6 +5,7 @@
 
 #include "platform/grid.h"
 #include "platform/headless/grid_driver.h"
+#include "platform/services.h"
 
 namespace korvi {
 namespace {
@@ -136,6 +137,20 @@ TEST(GridStorage, ClipCopiesAndPastesTheSelection) {
   g.Select(3, 3, 3, 3);
   g.SetClip("p\tq\rr");  // a single cell pastes as far as the grid goes
   EXPECT_EQ(g.TextMatrix(3, 3), "p");
+}
+
+TEST(GridStorage, AutoSizeFitsTheWidestTextOfEachColumn) {
+  Grid g;
+  g.SetCols(3);
+  g.AddItem("ab\tabcdefgh\t");
+  g.AddItem("abcd\tx\t");
+  g.SetCellFontBold(2, 0, true);
+  FixedMetrics metrics;  // 0.5 em per character: 80 twips at 8 points
+  g.SetColWidth(2, 777);
+  g.AutoSize(0, 1, metrics);
+  EXPECT_EQ(g.ColWidth(0), 4 * 80 + 60);  // text width plus a 4-pixel margin
+  EXPECT_EQ(g.ColWidth(1), 8 * 80 + 60);
+  EXPECT_EQ(g.ColWidth(2), 777);  // outside the range
 }
 
 TEST(GridOutline, CollapseHidesBranchSeparatelyFromHiddenFlag) {
@@ -419,6 +434,10 @@ TEST(GridEvents, MouseCollapseAndScrollEvents) {
   d.Click(5, 3);  // below y = 1000: refused by BeforeMouseDown
   EXPECT_TRUE(lg.log.empty());
   EXPECT_EQ(lg.g.Row(), 1);
+  lg.g.UserClickCell(2, 3, mousebutton::Right);  // the right button clicks without moving
+  EXPECT_EQ(lg.log, (Events{"Click"}));
+  EXPECT_EQ(lg.g.Row(), 1);
+  lg.log.clear();
 
   lg.g.SetRowOutlineLevel(2, 1);
   lg.g.SetRowOutlineLevel(3, 2);

@@ -20,6 +20,7 @@ namespace korvi::shell {
 namespace {
 
 QApplication& App() {
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
   static int argc = 1;
   static char name[] = "korvi_ui_tests";
   static char* argv[] = {name, nullptr};

@@ -139,6 +139,12 @@ void CAddLoss::ParseData(std::string_view dataString, int32_t& iPos, const UnitC
   ReadText(dataString, iPos, Reference);
   ReadInt(dataString, iPos, LossModelType);
 
+  // A line read into an item that already held data (the used-fittings
+  // registry takes a model's data into a library item) leaves nothing of
+  // the earlier model behind.
+  IsDynamicK = false;
+  if (LossModelType != fittings::LossModel::KOfD && LossModelType != fittings::LossModel::KOfDOverFT)
+    AddLossRawData.reset();
   switch (LossModelType) {
     case fittings::LossModel::ConstantK:
     case fittings::LossModel::KOverFT:

@@ -20,6 +20,10 @@ namespace korvi {
 
 class CAddLoss;
 class CAddLossMgr;
+class ComboBox;
+class Grid;
+class TextMeasure;
+class TreeView;
 
 class CAddLossCategory {
  public:
@@ -73,6 +77,28 @@ class CAddLossCategory {
   //! Library indexes of the category in grouped order: types, their
   //! sub-types, then list order.
   std::vector<int32_t> GroupedIndexes() const;
+
+  // ---- views: the windows' controls filled with the category's items ----
+  // Every entry, row and node is tied to its item by the library index.
+  //! One entry per item in grouped order: type text, item data the index.
+  void FillLossCombo(ComboBox& localCombo, bool showSourceLetter);
+  //! "All Types" (0) when asked, one entry per type (data t), "User Type"
+  //! (0) when still empty; the first entry selected.  Uses the type tables
+  //! as they stand.
+  void FillLossTypeCombo(ComboBox& localCombo, bool addAllText) const;
+  //! "None" (0) when asked, then each specified sub-type s of the type
+  //! (data s); the first entry selected.
+  void FillLossSubTypeCombo(ComboBox& localCombo, int32_t localType, bool addNoneText) const;
+  //! Geometry codes 0..6 with \p showAll, else 0 and those the category offers.
+  void FillGeometryComboForCategory(ComboBox& localCombo, bool showAll) const;
+  //! Rebuilds the outline grid below its heading row: type rows (level 1,
+  //! row data "t<n>"), specified sub-type rows (level 2, "t<n>s<m>") and item
+  //! rows (level 3, "i<library index>", source letter as cell data of column
+  //! 0).  Column widths are fitted with \p measure when given.
+  void FillLossGrid(Grid& localGrid, const TextMeasure* measure = nullptr);
+  //! Appends the category's branch: "C<c>", "C<c>T<t>", "C<c>T<t>S<s>" and
+  //! item nodes "...I<index>" tagged with the library index (other nodes 0).
+  void FillLossTree(TreeView& localTree);
 
  private:
   void ClearTypeInfo();

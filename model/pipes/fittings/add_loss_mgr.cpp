@@ -31,6 +31,7 @@ void CAddLossMgr::ClearDBLossItems() {
   items_.Clear();
   CreateCategories();
   ++revision_;
+  idIndexDirty_ = true;
 }
 
 std::string CAddLossMgr::GetAddLossItemTextFromRef(int32_t lossID, int16_t displayType, bool showSourceLetter) const {
@@ -71,6 +72,7 @@ void CAddLossMgr::DeleteAddLossItem(int32_t lossIndex) {
   items_.RemoveShifting(static_cast<std::size_t>(lossIndex));
   for (auto& cat : categories_) cat->ShiftLossItemIndexes(lossIndex);
   ++revision_;
+  idIndexDirty_ = true;
 }
 
 int32_t CAddLossMgr::GetAddLossCatFromRef(int32_t lossID) const { return fittings::CategoryFromID(lossID); }
@@ -123,6 +125,7 @@ int32_t CAddLossMgr::ParseDatabaseLineAndAdd(std::string_view dataString, int32_
   const int32_t index = static_cast<int32_t>(items_.Add(std::move(item)));
   if (category >= 1 && category <= 7) categories_[static_cast<std::size_t>(category - 1)]->AddItem(index);
   ++revision_;
+  if (!idIndexDirty_) idIndex_.emplace(items_[static_cast<std::size_t>(index)]->ID, index);
   return index;
 }
 
@@ -136,9 +139,22 @@ const CAddLoss* CAddLossMgr::AddLossItem(int32_t listIndex) const {
   return items_[static_cast<std::size_t>(listIndex)].get();
 }
 
+void CAddLossMgr::RebuildIdIndex() const {
+  idIndex_.clear();
+  for (std::size_t i = 1; i <= items_.Count(); ++i) idIndex_.emplace(items_[i]->ID, static_cast<int32_t>(i));
+  idIndexDirty_ = false;
+}
+
 int32_t CAddLossMgr::GetAddLossIndex(int32_t lossID) const {
-  for (std::size_t i = 1; i <= items_.Count(); ++i)
-    if (items_[i]->ID == lossID) return static_cast<int32_t>(i);
+  // Same answer as a scan from index 1 for the first item with the ID; the
+  // cache is checked against the item it names.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (idIndexDirty_ || attempt == 1) RebuildIdIndex();
+    auto it = idIndex_.find(lossID);
+    if (it == idIndex_.end()) return 0;
+    const CAddLoss* item = AddLossItem(it->second);
+    if (item != nullptr && item->ID == lossID) return it->second;
+  }
   return 0;
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/containers/chained_array.h"
@@ -132,7 +133,10 @@ class CAddLossMgr {
   //! at NotifyItemChanged; a holder of library indexes compares it.
   uint64_t Revision() const { return revision_; }
   //! Called by whoever changes an item's fields in place (the editor).
-  void NotifyItemChanged() { ++revision_; }
+  void NotifyItemChanged() {
+    ++revision_;
+    idIndexDirty_ = true;
+  }
   //! \p lossIndex when the item there has ID \p lossID; otherwise the index
   //! of that ID now (0 when the library has no such item).
   int32_t ResolveIndex(int32_t lossIndex, int32_t lossID) const;
@@ -154,6 +158,8 @@ class CAddLossMgr {
   void ParseUsedLoss(std::string_view dataLine, UsedLossEnvironment& env);
   //! Entry data (1-based; 0 / empty outside).
   int32_t UsedLossID(int32_t entry) const;
+  //! Library index of the entry's item, found again by its ID when the
+  //! library has changed; 0 when no item is linked.
   int32_t UsedLossListIndex(int32_t entry) const;
   //! Scenario paths recorded for an ID, in order.
   std::vector<std::string> UsedLossPaths(int32_t lossID) const;
@@ -171,6 +177,10 @@ class CAddLossMgr {
   std::array<std::unique_ptr<CAddLossCategory>, 7> categories_;
   uint64_t revision_ = 0;
   std::function<double()> random_;
+  // ID look-up cache: first library index of each ID; rebuilt when dirty.
+  mutable std::unordered_map<int32_t, int32_t> idIndex_;
+  mutable bool idIndexDirty_ = false;
+  void RebuildIdIndex() const;
 
   std::vector<int32_t> usedIDs_;
   std::vector<int32_t> usedListIndex_;

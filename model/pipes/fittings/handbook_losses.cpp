@@ -179,4 +179,8 @@ double CalcHandbookValveK(const CAddLossMgr& library, int32_t lossIndex, double 
   return FiniteD(AR * AR * k);
 }
 
+double CalcHandbookValveK(const CAddLossMgr& library, int32_t lossIndex, int32_t lossID, double D, double AR) {
+  return CalcHandbookValveK(library, library.ResolveIndex(lossIndex, lossID), D, AR);
+}
+
 }  // namespace korvi

@@ -66,5 +66,9 @@ double CalcScreenLossFactor(int16_t screenType, double r1, double r2, double rD,
 //! diameter \p D [ft] and an undefined flow; 0 for an index below 1 or
 //! naming no item, and for a negative item K.
 double CalcHandbookValveK(const CAddLossMgr& library, int32_t lossIndex, double D, double AR);
+//! The same for a caller that remembers its item by library index and ID:
+//! the index is checked against the ID and the item found again by its ID
+//! when the library has changed (0 when the library no longer has it).
+double CalcHandbookValveK(const CAddLossMgr& library, int32_t lossIndex, int32_t lossID, double D, double AR);
 
 }  // namespace korvi

@@ -143,6 +143,8 @@ float CPipeAddLoss::CalcSpecialAddLoss(int16_t pipeSpecificLossIndex) const {
   const auto a = static_cast<int16_t>(RoundHalfToEven(e->Angle));
   const float r = e->AreaRatio;
   const float q = e->Quantity;
+  // An area change with area ratio 0 has no K (its formulas would divide by 0).
+  if (r == 0.0f && e->ID != fittings::SpecialLossID::AdditionalK) return 0.0f;
   double k = 0.0;
   switch (e->ID) {
     case fittings::SpecialLossID::ContractionToSmallerArea:

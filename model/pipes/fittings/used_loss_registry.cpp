@@ -31,7 +31,9 @@ int32_t CAddLossMgr::UsedLossID(int32_t entry) const {
 
 int32_t CAddLossMgr::UsedLossListIndex(int32_t entry) const {
   if (entry < 1 || entry > NumUsedLosses()) return 0;
-  return usedListIndex_[static_cast<std::size_t>(entry - 1)];
+  const int32_t stored = usedListIndex_[static_cast<std::size_t>(entry - 1)];
+  // 0 means no item linked; otherwise the entry's item is the one of its ID.
+  return stored == 0 ? 0 : ResolveIndex(stored, usedIDs_[static_cast<std::size_t>(entry - 1)]);
 }
 
 std::vector<std::string> CAddLossMgr::UsedLossPaths(int32_t lossID) const {

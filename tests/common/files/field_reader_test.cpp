@@ -61,15 +61,25 @@ TEST(FieldReader, WalksRecordsFieldByField) {
   }
 }
 
-TEST(FieldReader, TooLongTextIsAnError) {
-  std::string text(40000, 'x');
+TEST(FieldReader, LongRecordLinesReadWhole) {
+  // Notes and large raw data sets make record lines far longer than the
+  // 32,767 characters older readers stopped at; every field must still come
+  // back, the last one included.
+  const std::string notes(40000, 'x');
+  const std::string record = "7," + notes + ",2.5";
   int32_t pos = 0;
-  std::string field = "keep";
+  std::string field;
   int16_t status = 0;
-  GetNextField(text, pos, 0, field, status, false);
-  EXPECT_EQ(status, FieldStatus::Error);
-  EXPECT_EQ(field, "keep");
-  EXPECT_EQ(pos, 0);
+  GetNextField(record, pos, 0, field, status, false);
+  EXPECT_EQ(field, "7");
+  GetNextField(record, pos, 0, field, status, false);
+  EXPECT_EQ(status, FieldStatus::Read);
+  EXPECT_EQ(field, notes);
+  float value = 0;
+  GetNextSingleField(record, pos, 0, value, status);
+  EXPECT_EQ(status, FieldStatus::Read);
+  EXPECT_FLOAT_EQ(value, 2.5f);
+  EXPECT_EQ(pos, static_cast<int32_t>(record.size()) + 1);
 }
 
 TEST(FieldReader, TypedFields) {

@@ -200,12 +200,15 @@ TEST(RawDataManager, SectionsReadAndWriteBackByteIdentical) {
 }
 
 TEST(RawDataManager, ReadingOddSections) {
+  TempWorkingFolder folder;
+  AppContext ctx;
   testing::FakeScenarioTree tree;
   tree.paths = {"Base"};
   TextInputFile file;
   file.OpenText("[RAW DATA SETS]\r\nNumber Raw Data Sets= 3\r\nRDS1,1,1,x,y,1,2\r\nRDS1,1,1,x,y,5,6\r\nRDS2,1,0,x,y\r\n");
   CRawDataManager m;
-  m.ReadAllRawDataSets(file);
+  m.ReadAllRawDataSets(file, &ctx);
+  EXPECT_NE(folder.Read("GeneralDebugFile.txt").find("The raw data set RDS1 is listed twice"), std::string::npos);
   ASSERT_EQ(m.NumRawDataSets(), 2);
   EXPECT_EQ(m.RawDataSet(1)->XValue(1), 1.0f);  // the first of two equal keys
   m.ReadRawDataReferences(file, tree);
@@ -214,14 +217,73 @@ TEST(RawDataManager, ReadingOddSections) {
   TextInputFile bad;
   bad.OpenText("[RAW DATA SETS]\r\nNumber Sets= 3\r\nRDS1,1,1,x,y,1,2\r\n");
   CRawDataManager empty;
-  empty.ReadAllRawDataSets(bad);
+  empty.ReadAllRawDataSets(bad, &ctx);
   EXPECT_EQ(empty.NumRawDataSets(), 0);
+  EXPECT_NE(folder.Read("GeneralDebugFile.txt").find("has no \"Number Raw Data Sets=\" line"), std::string::npos);
 
   TextInputFile cut;
   cut.OpenText("[RAW DATA SETS]\r\nNumber Raw Data Sets= 5\r\nRDS1,1,1,x,y,1,2\r\n");
   CRawDataManager partial;
   partial.ReadAllRawDataSets(cut);
   EXPECT_EQ(partial.NumRawDataSets(), 1);
+}
+
+// A long transient table and a widely shared set write lines far longer than
+// the field reader's own text limit; they must still read back whole.
+TEST(RawDataManager, LongRecordAndReferenceLinesReadBackWhole) {
+  testing::FakeScenarioTree tree;
+  tree.paths = {"Base", "Base/Winter"};
+  CRawDataManager m;
+  const int16_t index = m.CreateRawDataSet("RDS1");
+  CRawDataSet& set = *m.RawDataSet(index);
+  set.ResetNumYGroups(2);
+  set.XUnits = "sec";
+  set.SetYUnits(1, "psia");
+  set.SetYUnits(2, "Percent");
+  for (int i = 1; i <= 3000; ++i) {
+    const int16_t p = set.AddXYData(0.1234567f * static_cast<float>(i), 1.7654321f * static_cast<float>(i), 1,
+                                    CRawDataSet::kAppendPoint);
+    set.AddXYData(0.1234567f * static_cast<float>(i), i % 7 == 0 ? CRawDataSet::EmptyMark() : -3.3f * i, 2, p);
+  }
+  for (int16_t tag = 1; tag <= 7000; ++tag) set.AddRefObj(tag, static_cast<int16_t>(1 + tag % 2), 1);
+  // Both lines run past the 32,767 characters that older readers stopped at.
+  ASSERT_GT(set.BuildDataSetData(true).size(), 32767u);
+  ASSERT_GT(set.BuildDataSetReference(false, tree).size(), 32767u);
+
+  std::ostringstream written;
+  m.WriteAllRawDataSets(written);
+  m.WriteAllRawDataReferences(written, false, tree);
+
+  TextInputFile file;
+  file.OpenText(written.str());
+  CRawDataManager back;
+  back.ReadAllRawDataSets(file);
+  back.ReadRawDataReferences(file, tree);
+  ASSERT_EQ(back.NumRawDataSets(), 1);
+  const CRawDataSet& read = *back.RawDataSet(1);
+  EXPECT_EQ(read.RefKey, "RDS1");
+  EXPECT_EQ(read.NumDataPoints(), 3000);
+  EXPECT_EQ(read.NumRefObjects(), 7000);
+  EXPECT_FLOAT_EQ(read.XValue(3000), set.XValue(3000));
+  EXPECT_FLOAT_EQ(read.YValue(2999, 2), set.YValue(2999, 2));
+  EXPECT_EQ(read.YValue(2996, 2), CRawDataSet::EmptyMark());
+  EXPECT_EQ(read.YUnits(2), "Percent");
+  std::ostringstream again;
+  back.WriteAllRawDataSets(again);
+  back.WriteAllRawDataReferences(again, false, tree);
+  EXPECT_EQ(again.str(), written.str());
+
+  // An embedded long record read from the middle of its owner's line leaves
+  // the position on the owner's next field, as a short one does.
+  const std::string owner = "Valve 3" + set.BuildDataSetData(false) + ",trailing";
+  int32_t position = 1;
+  std::string field;
+  int16_t status = 0;
+  GetNextField("Valve 3,", position, 0, field, status, true);
+  CRawDataSet embedded;
+  EXPECT_TRUE(embedded.ParseDataSetData(owner, position, false));
+  EXPECT_EQ(embedded.NumDataPoints(), 3000);
+  EXPECT_EQ(owner.substr(static_cast<std::size_t>(position - 1)), "trailing");
 }
 
 TEST(RawDataManager, KeysAndReferences) {

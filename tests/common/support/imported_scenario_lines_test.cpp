@@ -27,7 +27,10 @@ TEST(ImportedScenarioLines, JunctionLines) {
                         Case{"3,17,Name,x", "1,17,6,0,Name,x", 1},
                         Case{" 16,4,Comp,Steam (Simplified),1 ", "17,4,6,0,Comp,Steam,1", 17},
                         Case{"8,4,V,Air (Simplified)", "8,4,6,0,V,Air (Simplified)", 8},
-                        Case{"8,4,V,STEAM (SIMPLIFIED) (Simplified)", "8,4,6,0,V,STEAM (SIMPLIFIED)", 8}}) {
+                        Case{"8,4,V,STEAM (SIMPLIFIED) (Simplified)", "8,4,6,0,V,STEAM (SIMPLIFIED)", 8},
+                        // Boolean words inside a name are letters of the name, not Booleans.
+                        Case{"2,6,TrueNorth Tank,True,False,Falsework", "3,6,6,0,TrueNorth Tank,-1,0,Falsework", 3},
+                        Case{"3,7,Untrue Branch, True ,False", "1,7,6,0,Untrue Branch, -1 ,0", 1}}) {
     s.templateTypes.clear();
     EXPECT_EQ(ConvertImportedJctDataLine(c.in, s), c.out) << c.in;
     ASSERT_EQ(s.templateTypes.size(), 1u);
@@ -50,6 +53,7 @@ TEST(ImportedScenarioLines, TypesPipesAndNumbers) {
   }
   EXPECT_EQ(ConvertImportedPipeDataLine("3,P,True,False", s), "rebuilt:3,P,-1,0");
   EXPECT_EQ(s.lastVersion, 2.0f);
+  EXPECT_EQ(ConvertImportedPipeDataLine(" 4,FalseCreek Main,False ", s), "rebuilt:4,FalseCreek Main,0");
   struct Num { const char* line; int16_t number; };
   for (const Num& n : {Num{"12,Pipe,1", 12}, Num{"DELETED,12,x", 12}, Num{"deleted,12", 12}, Num{"DELETED", 0},
                        Num{"", 0}, Num{" 7 ,x", 7}})

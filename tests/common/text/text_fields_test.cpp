@@ -147,6 +147,30 @@ TEST(FieldEncoding, LineBreaks) {
   EXPECT_EQ(ReplaceLineBreaksWithSpaces("a\n\rb"), "a  b");
 }
 
+// Every pass searches again from the first character, so an occurrence that
+// a replacement forms with its neighbours is replaced as well.
+TEST(FieldEncoding, ReplaceTextSearchesAgainFromTheStart) {
+  struct Case {
+    const char* text;
+    const char* search;
+    const char* replacement;
+    bool trim;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a    b", "  ", " ", false, "a b"},        // a run of blanks collapses to one
+      {"aaa", "aa", "a", false, "a"},
+      {"abb", "ab", "a", false, "a"},             // the new "ab" lies across the replacement
+      {"xaab", "ab", "b", false, "xb"},           // ... and before it
+      {" 1.234.5 ", ".", ",", true, "1,234,5"},
+      {"a\r\n\r\nb", "\r\n", "", false, "a" + M + M + "b"},
+      {"none here", "zz", "z", false, "none here"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReplaceText(c.text, c.search, c.replacement, c.trim), c.expected)
+        << "'" << c.text << "' '" << c.search << "' -> '" << c.replacement << "'";
+}
+
 TEST(TextCase, UpperCaseOfWindows1252) {
   EXPECT_EQ(UpperCase1252("abc xyz [1]"), "ABC XYZ [1]");
   EXPECT_EQ(UpperCase1252("\xe9t\xe9"), "\xc9T\xc9");  // été

@@ -142,6 +142,19 @@ TEST_F(MaterialSectionTest, WriterAppendsAMissingSectionAndEmptiesAnOldOne) {
             CrLf({"USER", "[Fluid List]", "Number= 0", "", "[Pipe Material List]", "Number= 0", " "}));
 }
 
+// Everything after the rewritten section is copied trimmed, the header that
+// ends the old section included.
+TEST_F(MaterialSectionTest, LinesAfterTheRewrittenSectionComeBackTrimmed) {
+  testing::WriteBytes(dir_ / "user.dat",
+                      CrLf({"USER", "[Pipe Material List]", "Number= 1", "0,Old,1 inch,A,1,inches,0,None,10,,0,1,,0",
+                            "[INSULATION DATA]   ", "Number= 0  ", "  "}));
+  ParseMaterialDBLine(library_, "0,PVC,1 inch,40,1.049,inches,0.133,inches,10,,0,1,,0", 2);
+  ASSERT_TRUE(AddPipeMaterialToDatabase(ctx_));
+  EXPECT_EQ(ReadBytes(dir_ / "user.dat"),
+            CrLf({"USER", "[Pipe Material List]", "Number= 1", "0,PVC,1 inch,40,1.049,inches,0.133,inches,10,,0,1,,0",
+                  " ", "[INSULATION DATA]", "Number= 0", ""}));
+}
+
 TEST_F(MaterialSectionTest, FailedWriteLeavesTheFileAndTellsTheUser) {
   // The local user database's path names a folder: the copy cannot replace it.
   std::filesystem::create_directories(dir_ / "user.dat");

@@ -249,7 +249,7 @@ TEST(SteamEntry, PressureAndTemperatureOnTheSaturationLineAreRefusedWithAMessage
   const Result r = Call(e, Pressure, 1, "MPa", Temperature, SteamSatTemperature(1.0), "deg. K", {Density}, 0);
   EXPECT_EQ(r.status, status::PairNotSupported);
   ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Boxes()[0].title, "Korvi");
+  EXPECT_EQ(messages.Boxes()[0].title, ctx.ApplicationTitle);
   EXPECT_EQ(messages.Boxes()[0].style & msg::Exclamation, msg::Exclamation);
 }
 

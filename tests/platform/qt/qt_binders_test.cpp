@@ -63,6 +63,13 @@ TEST_F(QtBinders, TextBoxBothWaysWithKeyPressRules) {
 
   box.SetReadOnly(true);
   EXPECT_TRUE(edit->isReadOnly());
+  const QColor base = QApplication::palette(edit).color(QPalette::Base);
+  box.SetBackColor(colors::ButtonFace);
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QApplication::palette(edit).color(QPalette::Button));
+  box.SetBackColor(colors::WindowBackground);
+  EXPECT_EQ(edit->palette().color(QPalette::Base), base);
+  box.SetBackColor(colors::LightYellow);
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(255, 255, 192));
   box.SetEnabled(false);
   EXPECT_FALSE(edit->isEnabled());
 }
@@ -217,6 +224,43 @@ TEST(QtPictures, MissingIdsGiveAPlaceholderNeverAFailure) {
   ASSERT_TRUE(Bind(img, host.get()));
   img.SetPicture(987654);
   EXPECT_FALSE(host->pixmap().isNull());
+}
+
+}  // namespace
+}  // namespace korvi::qt
+
+namespace korvi::qt {
+namespace {
+
+TEST(QtBindersIncremental, InsertedItemsAndNodesLandWhereTheNeutralOrderPutsThem) {
+  testing::QtApp();
+  auto host = std::make_unique<QWidget>();
+  ListBox list("LST_A");
+  auto* lw = new QListWidget(host.get());
+  Bind(list, lw);
+  for (const char* s : {"b", "c"}) list.AddItem(s);
+  list.AddItem("a", 0);
+  list.SetList(2, "C");
+  ASSERT_EQ(lw->count(), 3);
+  EXPECT_EQ(lw->item(0)->text(), "a");
+  EXPECT_EQ(lw->item(2)->text(), "C");
+  list.RemoveItem(1);
+  EXPECT_EQ(lw->count(), 2);
+  EXPECT_EQ(lw->item(1)->text(), "C");
+
+  TreeView tree("TVW_A");
+  auto* tw = new QTreeWidget(host.get());
+  Bind(tree, tw);
+  tree.Add("", tvw::Last, "r", "R");
+  tree.Add("r", tvw::Child, "b", "B");
+  tree.Add("b", tvw::Previous, "a", "A");
+  tree.Add("", tvw::First, "top", "Top");
+  ASSERT_EQ(tw->topLevelItemCount(), 2);
+  EXPECT_EQ(tw->topLevelItem(0)->text(0), "Top");
+  EXPECT_EQ(tw->topLevelItem(1)->child(0)->text(0), "A");
+  EXPECT_EQ(tw->topLevelItem(1)->child(1)->text(0), "B");
+  tree.NodeByKey("a").SetText("A2");
+  EXPECT_EQ(tw->topLevelItem(1)->child(0)->text(0), "A2");
 }
 
 }  // namespace

@@ -296,7 +296,7 @@ TEST(QtGrid, OutlineGridPicture) {
     g.SetCellChecked(r, 1, checked ? gridcheck::Checked : gridcheck::Unchecked);
     g.SetCellData(r, 2, kind);
     if (kind) {
-      g.SetCellPicture(r, 2, 1);
+      g.SetCellPicture(r, 2, 9001);  // the drop-down picture
       g.SetCellPictureAlignment(r, 2, gridalign::RightCenter);
       g.SetTextMatrix(r, 2, "Replace With");
     }

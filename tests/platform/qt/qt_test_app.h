@@ -1,5 +1,6 @@
 #pragma once
-// One QApplication for the Qt tests of this executable (offscreen).
+// One QApplication for the Qt tests of this executable (offscreen), shared
+// with the other Qt test files: whichever needs it first makes it.
 
 #include <QApplication>
 
@@ -8,10 +9,11 @@
 namespace korvi::testing {
 
 inline QApplication& QtApp() {
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char name[] = "korvi_tests";
   static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }

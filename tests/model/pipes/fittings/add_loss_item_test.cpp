@@ -110,6 +110,18 @@ TEST(AddLossRecord, ShortOrOddLinesNeverFail) {
   EXPECT_EQ(line.substr(static_cast<std::size_t>(pos - 1)), "NEXT");
 }
 
+TEST(AddLossRecord, ReadingIntoAnItemReplacesItsEarlierModel) {
+  CAddLoss item = Parse("1,600003,0,6,T,S,0,0,N,R,-4,1,2,feet,None,0.5,2,1,1");
+  int32_t pos = 1;
+  item.ParseData("1,600003,0,6,T,S,0,0,N,R,3", pos);
+  EXPECT_TRUE(item.IsDynamicK);
+  EXPECT_EQ(item.AddLossRawData, nullptr);
+  pos = 1;
+  item.ParseData("1,600003,0,6,T,S,0,0,N,R,1,0.4", pos);
+  EXPECT_FALSE(item.IsDynamicK);
+  EXPECT_FLOAT_EQ(item.CalcLossForItem(-1, 1.0f, 0.0), 0.4f);
+}
+
 TEST(AddLossDisplay, FormsOfTheDisplayName) {
   ScopedRegionalSymbols dot(".", ",");
   CAddLoss bend;

@@ -1,0 +1,427 @@
+// Chempak engine: set-up, corresponding-states evaluation, ranges and the
+// property interface, against the grids themselves, Lee-Kesler and IAPWS-95.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "fluids/chempak/chempak_engine.h"
+#include "tests/fluids/chempak/chempak_test_support.h"
+
+namespace korvi::chempak {
+namespace {
+
+using testing::CommittedDataFolder;
+using testing::SimpleFluidComponent;
+using testing::TempFolder;
+using testing::WriteSyntheticData;
+
+constexpr double kPsiaPerPa = 0.0001450377;
+
+// Component numbers of the committed data.
+constexpr int16_t kNitrogen = 2;
+constexpr int16_t kMethane = 21;
+constexpr int16_t kWater = 10;
+constexpr int16_t kHelium = 17;
+constexpr int16_t kHydrogen = 37;
+
+OneBased<int16_t> Numbers(std::initializer_list<int16_t> list) {
+  OneBased<int16_t> n;
+  for (int16_t v : list) n.Add(v);
+  return n;
+}
+
+double Property(ChempakEngine& e, int16_t code, double tK, double pPa, int16_t* statusOut = nullptr,
+                int16_t saturated = 0) {
+  double p = pPa * kPsiaPerPa;
+  double t = tK * 1.8;
+  int16_t st = -1;
+  const double v = e.GetChempakProperty(code, p, t, saturated, st);
+  if (statusOut) *statusOut = st;
+  return v;
+}
+
+struct ReferenceRow {
+  std::string kind, fluid;
+  double t = 0, p = 0, z = 0, rho = 0, h = 0, cp = 0, mu = 0;
+};
+
+std::vector<ReferenceRow> ReadReference() {
+  std::ifstream in(std::string(KORVI_SOURCE_DIR) + "/tests/fluids/chempak/chempak_reference.csv");
+  std::vector<ReferenceRow> rows;
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::stringstream ss(line);
+    std::vector<std::string> f;
+    std::string cell;
+    while (std::getline(ss, cell, ',')) f.push_back(cell);
+    f.resize(9);
+    auto num = [](const std::string& s) { return s.empty() ? 0.0 : std::stod(s); };
+    rows.push_back({f[0], f[1], num(f[2]), num(f[3]), num(f[4]), num(f[5]), num(f[6]), num(f[7]), num(f[8])});
+  }
+  return rows;
+}
+
+TEST(ChempakEngine, ZeroAcentricNonPolarComponentReproducesGridOneAtItsNodes) {
+  TempFolder folder("grid1");
+  WriteSyntheticData(folder, {{1, SimpleFluidComponent(20.0f, 100.0f, 1.0e6f)}});
+  ChempakEngine e;
+  e.SetupChempak(folder.Path(), Numbers({1}), 1, /*linear*/ 2);
+  const ChempakComponent& c = e.CurrentComponent();
+  ASSERT_NEAR(c.Omega, 0.0f, 1e-5f);
+  EXPECT_EQ(c.Theta3, 0.0f);
+  EXPECT_NEAR(c.Theta1, 1.0f, 1e-5f);
+  const GridData& g = e.Grids();
+  const std::pair<int, int> nodes[] = {{23, 9}, {28, 18}, {33, 30}, {19, 12}, {40, 35}, {45, 5}, {26, 25}};
+  for (auto [i, j] : nodes) {
+    const double tr = g.TrAxis[static_cast<std::size_t>(i)], pr = g.PrAxis[static_cast<std::size_t>(j)];
+    const double z = Property(e, 8, tr * 100.0, pr * 1.0e6);
+    EXPECT_NEAR(z, g.At(GridKind::VZ, 1)(i, j), 2e-5 * std::fabs(g.At(GridKind::VZ, 1)(i, j)) + 1e-6)
+        << "Tr " << tr << " Pr " << pr;
+    // Cp - Cp0 is R times the grid-1 departure.
+    const double cpBtu = Property(e, 5, tr * 100.0, pr * 1.0e6);
+    const double r = 8314.39 / 20.0;
+    const double expected = (r * g.At(GridKind::VDCP, 1)(i, j) + 3.5 * r) * 0.00023884585558014526;
+    EXPECT_NEAR(cpBtu, expected, 1e-4 * expected) << "Tr " << tr << " Pr " << pr;
+  }
+}
+
+TEST(ChempakEngine, NitrogenAndMethaneCompressibilityFollowLeeKesler) {
+  ChempakEngine e;
+  for (const ReferenceRow& row : ReadReference()) {
+    if (row.kind != "lk") continue;
+    const int16_t number = row.fluid == "nitrogen" ? kNitrogen : kMethane;
+    for (int16_t order : {1, 2}) {
+      e.SetupChempak(CommittedDataFolder(), Numbers({number}), 1, order);
+      const double z = Property(e, 8, row.t, row.p);
+      EXPECT_NEAR(z, row.z, 0.01 * row.z) << row.fluid << " " << row.t << " K " << row.p << " Pa order " << order;
+    }
+  }
+}
+
+TEST(ChempakEngine, WaterVapourAgreesWithIapws95) {
+  ChempakEngine e;
+  e.SetupChempak(CommittedDataFolder(), Numbers({kWater}), 1, 1);
+  const ChempakComponent& c = e.CurrentComponent();
+  EXPECT_NEAR(c.Omega, 0.344f, 0.002f);
+  EXPECT_NEAR(c.Theta3, 1.0f, 0.03f) << "water is almost exactly reference fluid 3";
+  const std::vector<ReferenceRow> rows = ReadReference();
+  const ReferenceRow* first = nullptr;
+  double h0 = 0.0;
+  for (const ReferenceRow& row : rows) {
+    if (row.kind != "water") continue;
+    const double rho = Property(e, 2, row.t, row.p) / 0.06242796548856326;
+    EXPECT_NEAR(rho, row.rho, 0.015 * row.rho) << row.t << " K " << row.p << " Pa";
+    const double cp = Property(e, 5, row.t, row.p) / 0.00023884585558014526;
+    EXPECT_NEAR(cp, row.cp, 0.04 * row.cp) << row.t << " K " << row.p << " Pa";
+    const double h = Property(e, 3, row.t, row.p) / 0.0004299225400442615;
+    if (!first) {
+      first = &row;
+      h0 = h;
+    } else {
+      EXPECT_NEAR(h - h0, row.h - first->h, 0.02 * std::fabs(row.h - first->h) + 2000.0)
+          << row.t << " K " << row.p << " Pa";
+    }
+    const double mu = Property(e, 6, row.t, row.p) / 0.6719690688969898;
+    EXPECT_NEAR(mu, row.mu, 0.05 * row.mu) << row.t << " K " << row.p << " Pa";
+  }
+}
+
+TEST(ChempakEngine, ReferenceStateZeroesEnthalpyAndEntropy) {
+  ChempakEngine e;
+  // Nitrogen (Tc below 273.15 K): vapour at Tref = 273.15 K and 101325 Pa.
+  e.SetupChempak(CommittedDataFolder(), Numbers({kNitrogen}), 1, 1);
+  EXPECT_NEAR(Property(e, 3, 273.15, 101325.0), 0.0, 1e-3);
+  EXPECT_NEAR(Property(e, 4, 273.15, 101325.0), 0.0, 1e-5);
+  // Entropy falls with pressure by about R ln(10).
+  const double ds = Property(e, 4, 300.0, 1.0e6) - Property(e, 4, 300.0, 1.0e5);
+  EXPECT_NEAR(ds / 0.00023884585558014526, -8314.39 / 28.0134 * std::log(10.0), 10.0);
+}
+
+TEST(ChempakEngine, EnthalpyAndEntropyAreConsistentWithCp) {
+  struct Case {
+    int16_t number;
+    double t, p;
+  };
+  // States away from the fixed temperatures of the ideal-gas tables: their
+  // piecewise cubics change stencil at each node.
+  const Case cases[] = {{kMethane, 360.0, 5.0e6}, {kNitrogen, 480.0, 10.0e6}, {kMethane, 700.0, 1.0e5},
+                        {kNitrogen, 610.0, 2.0e7}, {kMethane, 240.0, 1.0e6}};
+  ChempakEngine e;
+  for (const Case& c : cases) {
+    e.SetupChempak(CommittedDataFolder(), Numbers({c.number}), 1, 1);
+    const double dt = 2.0;
+    const double cp = Property(e, 5, c.t, c.p);
+    const double dh = (Property(e, 3, c.t + dt, c.p) - Property(e, 3, c.t - dt, c.p)) / (2.0 * dt * 1.8);
+    const double ds = (Property(e, 4, c.t + dt, c.p) - Property(e, 4, c.t - dt, c.p)) / (2.0 * dt * 1.8);
+    EXPECT_NEAR(dh, cp, 0.03 * cp) << c.number << " " << c.t << " K " << c.p << " Pa";
+    EXPECT_NEAR(ds * c.t * 1.8, cp, 0.03 * cp) << c.number << " " << c.t << " K " << c.p << " Pa";
+  }
+}
+
+TEST(ChempakEngine, RangeStatusAndLimits) {
+  ChempakEngine e;
+  e.SetupChempak(CommittedDataFolder(), Numbers({kMethane}), 1, 2);
+  const ChempakComponent& c = e.CurrentComponent();
+  int16_t st = -1;
+
+  double p = -5.0, t = 0.0;
+  int16_t out = -1;
+  e.GetChempakProperty(2, p, t, 0, out);
+  EXPECT_EQ(p, 0.001);
+  EXPECT_EQ(t, 1.0);
+
+  Property(e, 2, 1400.0, 1.0e6, &st);
+  EXPECT_EQ(st, status::TemperatureAboveMaximum);
+  EXPECT_FLOAT_EQ(e.ChempakLimitUpperTemperature, 2340.0f);
+  const double d = Property(e, 2, 1300.0, 1.0e6, &st);
+  EXPECT_EQ(st, status::InRange) << "1300 K itself is in range";
+  EXPECT_GT(d, 0.0);
+
+  Property(e, 2, c.TMin * 0.5, 1.0e3, &st);
+  EXPECT_EQ(st, status::TemperatureBelowMinimum);
+  EXPECT_FLOAT_EQ(e.ChempakLimitLowerTemperature, c.TMin * 1.8f);
+
+  Property(e, 2, 300.0, 21.0 * c.Pc, &st);
+  EXPECT_EQ(st, status::PressureAboveMaximum);
+  EXPECT_NEAR(e.ChempakLimitUpperPressure, 20.0 * c.Pc * kPsiaPerPa, 1e-3);
+
+  // Saturated vapour above Pc: status 4 with the limit Pc.
+  Property(e, 1, 0.0, 1.1 * c.Pc, &st, -1);
+  EXPECT_EQ(st, status::PressureAboveMaximum);
+  EXPECT_NEAR(e.ChempakLimitUpperPressure, c.Pc * kPsiaPerPa, 1e-3);
+
+  // Saturation temperature at 1 atm is the normal boiling point (111.7 K).
+  const double tsat = Property(e, 1, 500.0, 101325.0, &st, -1) / 1.8;
+  EXPECT_EQ(st, status::InRange);
+  EXPECT_NEAR(tsat, 111.7, 0.5);
+}
+
+TEST(ChempakEngine, CodesOfTheInterface) {
+  ChempakEngine e;
+  e.SetupChempak(CommittedDataFolder(), Numbers({kNitrogen, kMethane}), 2, 1);
+  EXPECT_NEAR(e.GetChempakComponentValue(9, 1), 28.0134, 1e-3);
+  EXPECT_NEAR(e.GetChempakComponentValue(9, 2), 16.0425, 1e-3);
+  EXPECT_EQ(e.GetChempakComponentValue(8, 1), 0.0);
+  EXPECT_EQ(e.GetChempakComponentValue(9, 3), 0.0);
+  // After set-up the last component is current.
+  EXPECT_NEAR(Property(e, 9, 300.0, 1.0e5), 16.0425, 1e-3);
+  const double cp = Property(e, 5, 300.0, 5.0e6);
+  const double cv = Property(e, 10, 300.0, 5.0e6);
+  EXPECT_NEAR(Property(e, 11, 300.0, 5.0e6), cp / cv, 1e-9);
+  EXPECT_EQ(Property(e, 12, 300.0, 5.0e6), 0.0);
+  // Ideal-gas Cp of methane at 300 K: 35.7 J/mol-K.
+  EXPECT_NEAR(Property(e, 5, 300.0, 1.0e3) / 0.00023884585558014526 * 16.0425 / 1000.0, 35.7, 0.4);
+}
+
+TEST(ChempakEngine, ViscosityAboveTwoBarsUsesTheLucasCorrection) {
+  ChempakEngine e;
+  e.SetupChempak(CommittedDataFolder(), Numbers({kNitrogen}), 1, 1);
+  const double dilute = Property(e, 6, 300.0, 200000.0);
+  EXPECT_NEAR(dilute / 0.6719690688969898, e.CurrentComponent().CP30[3], 1e-12)
+      << "300 K is fixed point 3";
+  // Nitrogen at 300 K and 20 MPa against the Lucas method worked by hand
+  // (non-polar, no quantum factor: mu = mu0 Z2 / Z1).
+  const double tr = 300.0 / 126.2, pr = 20.0e6 / 3.398e6;
+  const double z1 = 0.807 * std::pow(tr, 0.618) - 0.357 * std::exp(-0.449 * tr) + 0.340 * std::exp(-4.058 * tr) + 0.018;
+  const double a = 1.245e-3 / tr * std::exp(5.1726 * std::pow(tr, -0.3286));
+  const double b = a * (1.6553 * tr - 1.2723);
+  const double c = 0.4489 / tr * std::exp(3.0578 * std::pow(tr, -37.7332));
+  const double d = 1.7368 / tr * std::exp(2.2310 * std::pow(tr, -7.6351));
+  const double f = 0.9425 * std::exp(-0.1853 * std::pow(tr, 0.4489));
+  const double z2 = z1 * (1.0 + a * std::pow(pr, 1.3088) / (b * std::pow(pr, f) + 1.0 / (1.0 + c * std::pow(pr, d))));
+  const double dense = Property(e, 6, 300.0, 20.0e6) / 0.6719690688969898;
+  EXPECT_NEAR(dense, e.CurrentComponent().CP30[3] * z2 / z1, 1e-4 * dense);
+  EXPECT_GT(Property(e, 6, 300.0, 200001.0), dilute);
+  // Conductivity: the dilute table value at low pressure, and an excess
+  // that grows with density.
+  const double lambda0 = Property(e, 7, 300.0, 1.0e3) / 0.5781760768583655;
+  EXPECT_NEAR(lambda0, e.CurrentComponent().CP31[3], 1e-3 * lambda0);
+  const double lambda10 = Property(e, 7, 300.0, 10.0e6) / 0.5781760768583655;
+  const double lambda20 = Property(e, 7, 300.0, 20.0e6) / 0.5781760768583655;
+  EXPECT_GT(lambda10, 1.05 * lambda0);
+  EXPECT_GT(lambda20, lambda10);
+  EXPECT_LT(lambda20, 1.6 * lambda0);
+}
+
+TEST(ChempakEngine, QuantumGasesKeepTheirNumbers) {
+  ChempakEngine e;
+  e.SetupChempak(CommittedDataFolder(), Numbers({kHelium, kHydrogen}), 2, 1);
+  EXPECT_NEAR(e.GetChempakComponentValue(9, 1), 4.0026, 1e-3);
+  EXPECT_NEAR(e.GetChempakComponentValue(9, 2), 2.016, 1e-2);
+  // Hydrogen at 300 K and 10 MPa: Z about 1.06.
+  EXPECT_NEAR(Property(e, 8, 300.0, 10.0e6), 1.06, 0.02);
+}
+
+TEST(ChempakEngine, UnavailableComponentKeepsThePreviousOne) {
+  TempFolder folder("avail");
+  testing::SyntheticComponent absent = SimpleFluidComponent(30.0f, 200.0f, 2.0e6f);
+  absent.Available = 0;
+  WriteSyntheticData(folder, {{1, SimpleFluidComponent(20.0f, 100.0f, 1.0e6f)}, {2, absent}});
+  ChempakEngine e;
+  e.SetupChempak(folder.Path(), Numbers({1, 2}), 2, 1);
+  EXPECT_EQ(e.Components()[2].MW, 20.0f);
+  EXPECT_EQ(e.Components()[2].Tc, 100.0f);
+  EXPECT_EQ(e.CurrentComponent().Tc, 100.0f);
+}
+
+TEST(ChempakEngine, EnginePiecesAtTheirEdges) {
+  TempFolder folder("edges");
+  WriteSyntheticData(folder, {{1, SimpleFluidComponent(20.0f, 100.0f, 1.0e6f)}});
+  ChempakEngine e;
+  e.SetupChempak(folder.Path(), Numbers({1}), 1, 1);
+  ChempakComponent& c = e.CurrentComponent();
+  // Ideal gas at the table ends.
+  e.T = 50.0f;
+  e.EvaluateIdealGas();
+  EXPECT_FLOAT_EQ(e.Cp0, c.CP8A[1]);
+  e.T = 1300.0f;
+  e.EvaluateIdealGas();
+  EXPECT_NEAR(e.Cp0, c.CP8A[11], 1e-3f);
+  // Saturation temperature at the table ends.
+  e.Pr = std::exp(c.CP7[1]);
+  e.SaturationTemperatureFromTable();
+  EXPECT_EQ(e.Tsat, c.TMin);
+  e.Pr = 1.5f;
+  e.SaturationTemperatureFromTable();
+  EXPECT_EQ(e.Tsat, c.Tc);
+  // Round trip of vapour pressure and saturation temperature.
+  e.T = 75.0f;
+  const float psat = e.CalcVapourPressure();
+  e.Pr = psat / c.Pc;
+  e.SaturationTemperatureFromTable();
+  EXPECT_NEAR(e.Tsat, 75.0f, 0.01f);
+  // Lower pressure limit: the vapour pressure at TMin when below 100 Pa.
+  EXPECT_GT(c.LowerPressureLimit, 0.0f);
+  EXPECT_LE(c.LowerPressureLimit, 100.0f);
+  EXPECT_FLOAT_EQ(c.UpperPressureLimit, 20.0f * c.Pc);
+}
+
+}  // namespace
+}  // namespace korvi::chempak
+
+namespace korvi::chempak {
+namespace {
+
+// Every component of the committed data gives finite, positive properties
+// at a gas state, and its acentric factor derived from the vapour-pressure
+// table matches the source value.
+TEST(ChempakCommittedData, EveryComponentEvaluates) {
+  std::ifstream csv(std::string(KORVI_SHARED_DIR) + "/data/fluids/components.csv");
+  ASSERT_TRUE(csv.good());
+  std::map<std::string, double> omegaByName;
+  std::string line;
+  std::getline(csv, line);
+  while (std::getline(csv, line)) {
+    // name is field 2, omega field 13; names and notes may be quoted
+    std::vector<std::string> f;
+    std::string cell;
+    bool quoted = false;
+    for (char ch : line) {
+      if (ch == '"') quoted = !quoted;
+      else if (ch == ',' && !quoted) {
+        f.push_back(cell);
+        cell.clear();
+      } else {
+        cell += ch;
+      }
+    }
+    f.push_back(cell);
+    if (f.size() > 12 && !f[12].empty()) omegaByName[f[1]] = std::stod(f[12]);
+  }
+  RecordFile names(std::filesystem::path(CommittedDataFolder()) / "CP18.DTR", 40);
+  RecordFile cp0(std::filesystem::path(CommittedDataFolder()) / "CP0.DTR", 2);
+  int evaluated = 0;
+  ChempakEngine e;
+  for (int n = 1; n <= cp0.RecordCount() / 6; ++n) {
+    if (cp0.Int16(RecordFile::Address(n, 6, 5)) != 1) continue;
+    std::string name = names.Text(RecordFile::Address(n, 5, 2));
+    name.erase(name.find_last_not_of(' ') + 1);
+    e.SetupChempak(CommittedDataFolder(), Numbers({static_cast<int16_t>(n)}), 1, 1);
+    const ChempakComponent& c = e.CurrentComponent();
+    const double t = std::max(300.0, 1.2 * c.Tc);
+    for (int16_t code : {2, 3, 4, 5, 6, 7, 8, 10, 11}) {
+      const double v = Property(e, code, t, 1.0e5);
+      EXPECT_TRUE(std::isfinite(v)) << name << " code " << code;
+      if (code != 3 && code != 4) {
+        EXPECT_GT(v, 0.0) << name << " code " << code;
+      }
+    }
+    EXPECT_NEAR(Property(e, 8, t, 1.0e5), 1.0, 0.03) << name;
+    ASSERT_TRUE(omegaByName.count(name)) << name;
+    EXPECT_NEAR(c.Omega, omegaByName[name], 0.03) << name;
+    ++evaluated;
+  }
+  EXPECT_EQ(evaluated, 60);
+}
+
+}  // namespace
+}  // namespace korvi::chempak
+
+namespace korvi::chempak {
+namespace {
+
+TEST(ChempakEngine, LiquidOnlyComponentAnswersFromItsTables) {
+  TempFolder folder("liquid");
+  testing::SyntheticComponent liquid = SimpleFluidComponent(100.0f, 600.0f, 3.0e6f);
+  liquid.TMin = 250.0f;
+  liquid.TMax = 450.0f;  // steps of 20 K
+  for (int k = 0; k < 11; ++k) liquid.CP2[static_cast<std::size_t>(k)] = 900.0f - 2.0f * k;
+  WriteSyntheticData(folder, {{601, liquid}});
+  std::vector<float> cp4(601 * 11, 0.0f), cp5(601 * 11, 0.0f), cp9(601 * 11, 0.0f), cp10(601 * 11, 0.0f);
+  for (int k = 1; k <= 11; ++k) {
+    const std::size_t r = static_cast<std::size_t>(RecordFile::Address(601, 11, k) - 1);
+    cp4[r] = 0.15f - 0.001f * k;
+    cp5[r] = 1.0e-3f * std::exp(-0.1f * k);
+    cp9[r] = 5000.0f * k;
+    cp10[r] = 15.0f * k;
+  }
+  folder.Write("CP4.DTR", testing::Floats(cp4));
+  folder.Write("CP5.DTR", testing::Floats(cp5));
+  folder.Write("CP9.DTR", testing::Floats(cp9));
+  folder.Write("CP10.DTR", testing::Floats(cp10));
+  ChempakEngine e;
+  e.SetupChempak(folder.Path(), Numbers({601}), 1, 1);
+  int16_t st = -1;
+  // T = TMin + 2 dT = 290 K is table point 3.
+  EXPECT_NEAR(Property(e, 2, 290.0, 1.0e5, &st) / 0.06242796548856326, 896.0, 1e-3);
+  EXPECT_EQ(st, status::InRange);
+  EXPECT_NEAR(Property(e, 6, 290.0, 1.0e5) / 0.6719690688969898, 1.0e-3 * std::exp(-0.3), 1e-9);
+  EXPECT_NEAR(Property(e, 7, 290.0, 1.0e5) / 0.5781760768583655, 0.147, 1e-5);
+  EXPECT_NEAR(Property(e, 3, 290.0, 1.0e5) / 0.0004299225400442615, 15000.0, 0.1);
+  EXPECT_NEAR(Property(e, 3, 250.0, 1.0e5) / 0.0004299225400442615, 0.0, 1e-3) << "the first value is taken as 0";
+  Property(e, 2, 460.0, 1.0e5, &st);
+  EXPECT_EQ(st, status::TemperatureAboveMaximum);
+  EXPECT_FLOAT_EQ(e.ChempakLimitUpperTemperature, 450.0f * 1.8f);
+  Property(e, 2, 240.0, 1.0e5, &st);
+  EXPECT_EQ(st, status::TemperatureBelowMinimum);
+}
+
+TEST(ChempakEngine, EmptyEngineAndMissingFolderAnswerWithoutFailing) {
+  ChempakEngine empty;
+  for (int16_t code = 0; code <= 12; ++code) {
+    EXPECT_TRUE(std::isfinite(Property(empty, code, 300.0, 1.0e5))) << code;
+  }
+  ChempakEngine missing;
+  missing.SetupChempak("/nonexistent/chempak", Numbers({2}), 1, 1);
+  EXPECT_EQ(missing.CurrentComponent().Availability, 0);
+  for (int16_t code = 0; code <= 12; ++code) {
+    EXPECT_TRUE(std::isfinite(Property(missing, code, 300.0, 1.0e5))) << code;
+  }
+}
+
+TEST(ChempakEngine, SaturatedVapourOfMethane) {
+  ChempakEngine e;
+  e.SetupChempak(CommittedDataFolder(), Numbers({kMethane}), 1, 1);
+  // Saturated methane vapour at 101325 Pa: 111.7 K, 1.82 kg/m3.
+  const double rho = Property(e, 2, 0.0, 101325.0, nullptr, -1) / 0.06242796548856326;
+  EXPECT_NEAR(rho, 1.82, 0.05 * 1.82);
+}
+
+}  // namespace
+}  // namespace korvi::chempak

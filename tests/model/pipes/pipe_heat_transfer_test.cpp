@@ -1,0 +1,160 @@
+// Heat-transfer settings, their caches in internal units, the radial order
+// of the layers, layer completeness, and the conductivity table of a run.
+
+#include <gtest/gtest.h>
+
+#include "model/pipes/database_source_types.h"
+#include "model/pipes/mat_ins_thermal_props.h"
+#include "model/pipes/pipe_library.h"
+#include "pipe_test_env.h"
+
+namespace korvi {
+namespace {
+
+using testing::PipeEnv;
+
+class PipeHeatTransferTest : public ::testing::Test {
+ protected:
+  PipeEnv env;
+};
+
+TEST_F(PipeHeatTransferTest, CachesFollowTheSetters) {
+  auto p = env.NewPipe();
+  p->SetHeatTransferModel(2);
+  p->HTResistance(1)->Applied = true;
+  p->HTResistance(1)->ConvectionCoeff = 10;
+  p->HTResistance(6)->Applied = true;
+  p->HTResistance(6)->ConvectionCoeff = 2;
+  p->SetU_Units("Btu/hr-ft2-R");
+  EXPECT_FLOAT_EQ(p->InternalConvectionCoefUser(), 10);
+  EXPECT_FLOAT_EQ(p->AmbientConvectionCoef(), 2);
+  p->HTResistance(1)->ConvectionCoeff = 0;
+  p->SetU_Units("Btu/hr-ft2-R");
+  EXPECT_EQ(p->InternalConvectionCoefUser(), -1.0f);
+  EXPECT_FLOAT_EQ(p->AmbientConvectionCoef(), 2);
+
+  auto flux = env.NewPipe();
+  flux->SetU(2);
+  flux->SetU_Units("Btu/s-ft2");
+  flux->SetHeatTransferModel(3);
+  EXPECT_EQ(flux->PipeHeatFlux(), -1.0f);  // set while the model was 0
+  flux->SetU(2);
+  EXPECT_FLOAT_EQ(flux->PipeHeatFlux(), 2.0f);
+
+  auto iso = env.NewPipe();
+  iso->SetHeatTransferModel(1);
+  iso->SetAmbientTemperature(60);
+  iso->SetAmbientTemperatureUnits("deg. F");
+  EXPECT_NEAR(iso->AmbientTemperatureDegR(), 519.67f, 1e-3);
+  EXPECT_NEAR(iso->IsothermalTemperatureDegR(), 519.67, 1e-3);
+  env.ctx.Solution.Method = 7;
+  env.ctx.Solution.IsothermalTempDegR = 600;
+  EXPECT_EQ(iso->IsothermalTemperatureDegR(), 600.0);
+  env.ctx.Solution.UsePipeIsothermal = true;
+  EXPECT_NEAR(iso->IsothermalTemperatureDegR(), 519.67, 1e-3);
+}
+
+TEST_F(PipeHeatTransferTest, RadialOrderOfTheLayers) {
+  struct Case {
+    std::vector<int16_t> internal;
+    std::array<int16_t, 6> order;
+  };
+  const Case cases[] = {{{}, {1, 2, 3, 4, 5, 6}},
+                        {{3}, {1, 3, 2, 4, 5, 6}},
+                        {{4}, {1, 4, 3, 2, 5, 6}},
+                        {{3, 4}, {1, 4, 2, 3, 5, 6}}};
+  for (const Case& c : cases) {
+    auto p = env.NewPipe();
+    for (int16_t i : c.internal) p->HTResistance(i)->InternalResistanceFlag = true;
+    p->UpdateHTResistanceOrder();
+    for (int16_t pos = 1; pos <= 6; ++pos) EXPECT_EQ(p->HTResistanceOrder(pos), c.order[pos - 1]) << pos;
+    EXPECT_EQ(p->HTResistanceOrder(7), 0);
+  }
+  auto p = env.NewPipe();
+  p->ClearHTResistance(0);
+  for (int16_t i = 1; i <= 6; ++i) EXPECT_EQ(p->HTResistance(i)->BuildData(), "0,1,0");
+}
+
+TEST_F(PipeHeatTransferTest, LayerCompleteness) {
+  struct Case {
+    const char* what;
+    int16_t type;
+    std::function<void(CHTResistance&)> set;
+    bool defined;
+  };
+  const Case cases[] = {
+      {"not applied", 2, [](CHTResistance&) {}, true},
+      {"film by correlation", 1, [](CHTResistance& l) { l.Applied = true; l.ConductivitySourceType = 1; }, true},
+      {"film without coefficient", 1, [](CHTResistance& l) { l.Applied = true; }, false},
+      {"wall without thickness", 2, [](CHTResistance& l) { l.Applied = true; l.Conductivity = 20; }, false},
+      {"wall complete", 2,
+       [](CHTResistance& l) {
+         l.Applied = true;
+         l.Conductivity = 20;
+         l.SetThickness(0.2f);
+       },
+       true},
+      {"external film", 6, [](CHTResistance& l) { l.Applied = true; l.ConvectionCoeff = 3; }, true},
+  };
+  for (const Case& c : cases) {
+    CHTResistance l;
+    l.ResistanceType = c.type;
+    c.set(l);
+    EXPECT_EQ(l.IsHTResistanceDefined(nullptr), c.defined) << c.what;
+  }
+}
+
+TEST_F(PipeHeatTransferTest, ConductivityTableOfARun) {
+  FixedDatabaseSourceTypes databases{DBSource::Internal};
+  PipeLibrary library(databases, &env.conv);
+  env.ctx.Library = &library;
+  CPipeMaterial& steel = *library.PipeMaterial(library.AppendMaterial("Steel", 0, 1));
+  steel.TemperatureUnits = "deg. F";
+  steel.SetPropertyUnits(1, "Btu/hr-ft-R");
+  steel.SetCurveFitType(1, 1);
+  steel.SetNumCurveFitConsts(1, 2);
+  steel.SetCurveFitConstant(1, 0, 1.0f);
+  steel.SetCurveFitConstant(1, 1, 0.01f);
+  CPipeMaterial& bare = *library.PipeMaterial(library.AppendMaterial("Bare", 0, 1));
+  bare.SetCurveFitType(1, 1);
+  bare.SetNumCurveFitConsts(1, 1);
+
+  auto convective = [this](const char* material) {
+    CPipe& p = *env.pipes.AddNewPipe();
+    p.SetHeatTransferModel(2);
+    p.ConductivityUnits = "Btu/hr-ft-R";
+    p.Material = material;
+    p.HTResistance(2)->Applied = true;
+    p.HTResistance(2)->ConductivitySourceType = 1;
+    p.HTResistance(3)->Applied = true;
+    p.HTResistance(3)->Conductivity = 0.5f;
+    return &p;
+  };
+  CPipe* a = convective("Steel");
+  CPipe* b = convective("Steel");
+  CPipe* c = convective("Bare");
+  CPipe* d = convective("Bare");
+  CPipe& noUnits = *env.pipes.AddNewPipe();
+  noUnits.SetHeatTransferModel(2);
+
+  env.messages.Expect("No thermal conductivity data exists for the Bare pipe material");
+  CMatInsThermalProps table;
+  env.ctx.WallThermalProps = &table;
+  table.SetupObj(env.pipes);
+  EXPECT_TRUE(env.messages.AllShown());
+  EXPECT_EQ(env.messages.Boxes().size(), 1u);  // once per material
+  EXPECT_EQ(table.Count(), 2);
+  EXPECT_EQ(a->WallConductivityIndex(2), b->WallConductivityIndex(2));
+  EXPECT_NEAR(a->WallConductivity(2, 559.67), 2.0f, 1e-5);
+  EXPECT_FLOAT_EQ(a->WallConductivity(3, 559.67), 0.5f);
+  EXPECT_EQ(c->WallConductivity(2, 559.67), 0.0f);
+  EXPECT_EQ(d->WallConductivityIndex(2), c->WallConductivityIndex(2));
+  EXPECT_EQ(a->WallConductivity(4, 559.67), 0.0f);  // not applied
+  EXPECT_EQ(noUnits.HeatTransferModel(), 0);
+  EXPECT_EQ(TemperatureUnitCode("DEG. k"), 3);
+  EXPECT_NEAR(TemperatureFromDegR(491.67f, 1), 0.0f, 1e-4);
+  EXPECT_EQ(TemperatureFromDegR(100.0f, 5), 0.0f);
+}
+
+}  // namespace
+}  // namespace korvi
