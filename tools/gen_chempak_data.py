@@ -52,7 +52,8 @@ Choices without a public source (also in the report of this work):
   0.075, 2 otherwise.  Polar flag (three reference fluids) set for the
   hydrogen-bonding compounds water, ammonia, methanol and ethanol only.
 * Grid values beyond saturation (see build_grids): the vapour grids continue
-  the saturated vapour linearly in Pr above the saturation pressure, the
+  the saturated vapour linearly in Pr on the two nodes above the saturation
+  pressure and hold the compressed liquid beyond them, the
   liquid grids hold the saturated liquid below it (entropy shifted by
   ln(Pr/Pr_sat)).  The saturation pressure of reference fluids 1 and 2 is
   the Lee-Kesler vapour-pressure correlation.  Water-grid nodes below the
@@ -74,7 +75,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHARED = os.environ.get("KORVI_SHARED_DIR", "/work/shared")
 FLUIDS = os.path.join(SHARED, "data", "fluids")
 IF97 = os.path.join(SHARED, "data", "if97")
-OUT = os.path.join(ROOT, "data", "chempak")
+OUT = os.environ.get("KORVI_CHEMPAK_OUT", os.path.join(ROOT, "data", "chempak"))
 
 RU = 8314.39            # J/kmol-K, the engine's universal gas constant
 R_MOLAR = 8314.462618   # J/kmol-K, used only for the source conversions
@@ -100,6 +101,9 @@ LK_REFERENCE = [0.2026579, 0.331511, 0.027655, 0.203488, 0.0313385,
                 1.226, 0.03754]
 
 CP_LIMIT = 50.0
+# Nodes beyond the saturation pressure on which the vapour grids continue
+# the saturated vapour (enough for the four-point stencil of a vapour state).
+EXTRAPOLATED_NODES = 2
 
 
 class LeeKeslerFluid:
@@ -229,9 +233,9 @@ def build_grids(fluid, vr_lo, points):
     """Returns (vapour, liquid) arrays of 50x35x5: (Z or Vr, dh, ds, dcp, dcv).
 
     Below the critical temperature the vapour grids hold the vapour up to the
-    saturation pressure and, beyond it, the saturated vapour continued
-    linearly in Pr (so that interpolation near saturation stays on the vapour
-    surface); the liquid grids hold the liquid down to the saturation pressure
+    saturation pressure, the saturated vapour continued linearly in Pr on the
+    next EXTRAPOLATED_NODES nodes (so that interpolation near saturation stays
+    on the vapour surface), and the compressed liquid beyond; the liquid grids hold the liquid down to the saturation pressure
     and, below it, the saturated liquid with its entropy departure shifted by
     ln(Pr / Pr_sat).  Nodes below the fluid's lowest valid reduced
     temperature take the values of the node at the next higher one.
@@ -272,6 +276,7 @@ def build_grids(fluid, vr_lo, points):
         below = pr_sat * 0.99
         slope = (sat_v - state(tr, root(tr, below, "vapour", lo=vr_vap_sat * 0.5))) / (pr_sat - below)
         sat_l = state(tr, vr_liq_sat)
+        beyond = 0
         for j, pr in enumerate(PR_AXIS):
             if pr <= pr_sat:
                 vap[i, j] = state(tr, root(tr, pr, "vapour", lo=vr_vap_sat * 0.5))
@@ -279,9 +284,13 @@ def build_grids(fluid, vr_lo, points):
                 liq[i, j, 0] = vr_liq_sat
                 liq[i, j, 2] = sat_l[2] + math.log(pr / pr_sat)
             else:
-                vap[i, j] = sat_v + slope * (pr - pr_sat)
+                beyond += 1
                 vr = root(tr, pr, "liquid", hi=vr_liq_sat * 1.5)
                 liq[i, j] = state(tr, vr)
+                if beyond <= EXTRAPOLATED_NODES:
+                    vap[i, j] = sat_v + slope * (pr - pr_sat)
+                else:
+                    vap[i, j] = liq[i, j]
                 liq[i, j, 0] = vr
     return vap, liq
 

@@ -1,12 +1,11 @@
 // The korvi executable: a Qt application with the main window.
 //   korvi [model-file] [--screenshot=out.png] [--dump-commands]
 // --screenshot starts the window, waits until the event loop is idle, saves
-// a picture of the screen (or of the main window where the platform cannot
-// grab the screen) and exits; --dump-commands prints the command layout.
+// a picture of the main window and exits; --dump-commands prints the command
+// layout.
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -65,9 +64,9 @@ int main(int argc, char** argv) {
   if (!screenshot.isEmpty()) {
     QTimer::singleShot(500, &window, [&window, screenshot] {
       QApplication::processEvents();
-      QPixmap shot;
-      if (QScreen* s = QGuiApplication::primaryScreen()) shot = s->grabWindow(0);
-      if (shot.isNull() || QGuiApplication::platformName() == QStringLiteral("offscreen")) shot = window.grab();
+      // The window renders itself, so the picture holds exactly the main
+      // window whatever else is on the screen.
+      const QPixmap shot = window.grab();
       const bool ok = !shot.isNull() && shot.save(screenshot, "PNG");
       if (!ok) std::cerr << "korvi: could not write the screenshot " << screenshot.toStdString() << "\n";
       QApplication::exit(ok ? 0 : 1);

@@ -540,7 +540,17 @@ double ChempakEngine::GetChempakProperty(int16_t code, double& pressure, double&
 
   double result = 0.0;
   switch (code) {
+    case 0:
+      // Saturation pressure at the temperature (asked by no caller).
+      result = liquidOnly ? 0.0 : static_cast<double>(CalcVapourPressure()) * kPaToPsia;
+      break;
     case property::SaturationTemperature:
+      // Without saturated = -1 the saturation temperature at the pressure
+      // is computed all the same.
+      if (Mode == 1 && !liquidOnly && current_.Pc != 0.0f) {
+        Pr = P / current_.Pc;
+        SaturationTemperatureFromTable();
+      }
       result = static_cast<double>(Tsat) * 1.8;
       break;
     case property::Density: {

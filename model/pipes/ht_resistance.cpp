@@ -6,6 +6,7 @@
 #include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
+#include "common/text/scenario_deltas.h"
 #include "model/pipes/pipe_library.h"
 #include "units/unit_converter.h"
 
@@ -161,6 +162,75 @@ bool CHTResistance::IsHTResistanceDefined(const PipeLibrary* library) const {
     default:
       return true;
   }
+}
+
+}  // namespace korvi
+
+namespace korvi {
+
+int16_t CHTResistance::FieldCount(int16_t resistanceType) {
+  if (resistanceType == 1 || resistanceType == 6) return 6;
+  if (resistanceType >= 2 && resistanceType <= 5) return 7;
+  return 3;
+}
+
+std::string CHTResistance::BuildConfigScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                                   int32_t& parentPos, const std::string& parentString,
+                                                   int32_t sepType, int16_t& overallDataSource,
+                                                   const std::string& scenarioName, int16_t onlyExamineScenarioFlag,
+                                                   DataOriginSink* origins) {
+  constexpr int16_t kPipeObject = 2;
+  constexpr int16_t kLayerSlot = 94;
+  std::string result;
+  std::string field;
+  int16_t status = 0;
+  auto record = [&]() {
+    if (actionType == scenario_action::RebuildWithOrigin && origins)
+      origins->SetDataOrigin(kPipeObject, kLayerSlot, scenarioName);
+  };
+  auto copyMine = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      GetNextField(scenarioString, iPos, sepType, field, status, true);
+      result += "," + field;
+    }
+  };
+  if (onlyExamineScenarioFlag == 1) {
+    GetNextField(scenarioString, iPos, sepType, field, status, true);
+    result += "," + field;
+    copyMine(FieldCount(TextToInteger(field)) - 1);
+    overallDataSource = 1;
+    return result;
+  }
+  int32_t changeFlag = 0;
+  auto pair = [&](std::string& mine, std::string& parent, int16_t& mineStatus) {
+    int16_t parentStatus = 0;
+    int32_t kind = 0;
+    GetNextField(scenarioString, iPos, sepType, mine, mineStatus, true);
+    GetNextField(parentString, parentPos, sepType, parent, parentStatus, true);
+    AppendScenarioField(actionType, result, mine, parent, kind, changeFlag, mineStatus, parentStatus,
+                        field_mode::EmptyWhenEqual);
+    if (kind == kFieldKindOwn) record();
+  };
+  std::string mineType, parentType;
+  int16_t mineStatus = 0;
+  pair(mineType, parentType, mineStatus);
+  const int16_t parentT = TextToInteger(parentType);
+  const bool present = mineStatus == FieldStatus::Read && !mineType.empty();
+  const int16_t myT = present ? TextToInteger(mineType) : parentT;
+  if (myT == parentT) {
+    for (int i = 1; i < FieldCount(myT); ++i) {
+      std::string a, b;
+      int16_t st = 0;
+      pair(a, b, st);
+    }
+  } else {
+    copyMine(FieldCount(myT) - 1);
+    for (int i = 1; i < FieldCount(parentT); ++i) GetNextField(parentString, parentPos, sepType, field, status, true);
+    record();
+    changeFlag = 1;
+  }
+  if (changeFlag != 0) overallDataSource = 1;
+  return result;
 }
 
 }  // namespace korvi

@@ -12,6 +12,7 @@ namespace korvi {
 
 class UnitConverter;
 class PipeLibrary;
+class DataOriginSink;
 
 class CHTResistance {
  public:
@@ -51,6 +52,20 @@ class CHTResistance {
   //! Completeness of an applied layer; \p library resolves insulation names
   //! (null: names are not checked).
   bool IsHTResistanceDefined(const PipeLibrary* library) const;
+
+  //! The layer's part of a pipe scenario line from this scenario's line at
+  //! \p iPos and the parent's at \p parentPos (both move past the layer):
+  //! \p actionType 1 rebuild, 2 or 3 delta, 4 rebuild recording the data
+  //! origin of the layers (slot 94) through \p origins.  With
+  //! \p onlyExamineScenarioFlag 1 the scenario's layer is copied and the
+  //! parent's line is not read.  Every field is preceded by ",".
+  static std::string BuildConfigScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                             int32_t& parentPos, const std::string& parentString, int32_t sepType,
+                                             int16_t& overallDataSource, const std::string& scenarioName,
+                                             int16_t onlyExamineScenarioFlag, DataOriginSink* origins = nullptr);
+  //! Fields of a sub-record of a layer type: 6 for 1 and 6, 7 for 2 to 5,
+  //! else 3.
+  static int16_t FieldCount(int16_t resistanceType);
 
   const UnitConverter* Units() const { return units_; }
 

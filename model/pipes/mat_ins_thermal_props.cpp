@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/rawdata/raw_data_set.h"
+#include "common/support/messages.h"
 #include "common/text/not_specified.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
@@ -67,12 +68,12 @@ int16_t CMatInsThermalProps::AddThermalEntry(const std::string& name, int16_t ki
       e.numCoefficients = props.NumCurveFitConsts(1);
       const std::string pu = props.PropertyUnits(1);
       const bool haveUnits = IsSpecified(pu);
-      if (checkUnits && !haveUnits && ctx && ctx->Messages) {
-        ctx->Messages->Box("No thermal conductivity data exists for the " + propName +
+      if (checkUnits && !haveUnits && ctx && ctx->App) {
+        ShowMessage(*ctx->App, "No thermal conductivity data exists for the " + propName +
                                " pipe material. Without this data, the heat transfer calculations will not be "
                                "completely accurate. Please enter the appropriate values in the Pipe Material "
                                "Database or in the pipes directly.",
-                           msg::OkOnly, ctx->ApplicationTitle);
+                    msg::OkOnly);
       }
       const float f = haveUnits && units ? units->ConductivityToBtuPerHrFtRFactor(pu) : (haveUnits ? 1.0f : 0.0f);
       for (int16_t k = 0; k < 5; ++k) e.coefficients[k] = (checkUnits && !haveUnits) ? 0.0f : props.CurveFitConstant(1, k) * f;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/containers/one_based.h"
+#include "common/text/scenario_deltas.h"
 #include "model/pipes/design_limit.h"
 #include "model/pipes/ht_resistance.h"
 #include "model/pipes/pipe_context.h"
@@ -43,12 +44,12 @@ inline constexpr int32_t ModelNet = 2;
 inline constexpr int32_t SolverNet = 3;
 }  // namespace DiaView
 
-class CPipe {
+class CPipe : public DataOriginSink {
  public:
   //! \p context is shared by the pipes of a model and must outlive them; it
   //! may be null for a stand-alone pipe (no conversions: factors of 1).
   explicit CPipe(PipeModelContext* context = nullptr);
-  ~CPipe();
+  ~CPipe() override;
   CPipe(const CPipe&) = delete;
   CPipe& operator=(const CPipe&) = delete;
 
@@ -282,6 +283,14 @@ class CPipe {
   void SetPipeLossString(const std::string& value);
   float Losses = 0.0f;
   PipeFittingsList* AddLossObj() const { return addLoss_.get(); }
+  //! Total K of the fittings for the current state.
+  float AddLossK(bool calcDynamicLossesOnly);
+  //! Adds one fittings entry; \p lossCategory -1 is replaced by the
+  //! library's category of \p refID.
+  void AddNewLossToPipe(int32_t refID, int16_t localQuantity, int32_t& lossCategory, float localAngle,
+                        float localAreaRatio);
+  //! Merges the fittings of model pipe \p otherPipeIndex into this pipe's.
+  void CombineLossesFromPipe(int16_t otherPipeIndex);
   float StaticBoundaryAngle = -1.0f;
   float StaticBoundaryAngleDownstream = -1.0f;
   int16_t MomentumMixingLossUpstream = 0;
@@ -422,6 +431,9 @@ class CPipe {
   std::string AddLossCostTypeDBDesc(int16_t index) const;
   void SetAddLossCostTypeDBDesc(int16_t index, const std::string& desc);
   float GetCostForType(int32_t localCostType, int32_t localPipeCostType) const;
+  //! Removes the cost databases that are no longer connected (or, with
+  //! \p checkOnly, only tells whether there are any).
+  bool RemoveDisconnectedDBs(bool checkOnly);
 
   // ================================================================ solver bookkeeping
   int16_t PipeInWhichLeg = 0, LegPositionIndex = 0;
@@ -487,6 +499,10 @@ class CPipe {
   std::string GetErrorString();
   void SetErrorString(const std::string& text) { lastError_ = text; }
   void SetDataOrigin(int16_t slotNumber, const std::string& scenarioName);
+  //! The scenario machinery's form: pipes (object kind 2) only.
+  void SetDataOrigin(int16_t objectKind, int16_t slot, const std::string& scenarioName) override {
+    if (objectKind == 2) SetDataOrigin(slot, scenarioName);
+  }
   const std::string& DataOrigin(int16_t entry) const;
 
   bool UpdatesSuspended() const { return updatesSuspended_; }

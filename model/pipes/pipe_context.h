@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "common/support/app_context.h"
+
 namespace korvi {
 
 class UnitConverter;
@@ -27,6 +29,7 @@ class PipeCollection;
 class CMatInsThermalProps;
 class CLanguage;
 class CPipe;
+class CAddLossMgr;
 
 //! The junctions of the model as a pipe sees them, by junction slot
 //! 1..JunctionCount().
@@ -164,6 +167,17 @@ class PipeFittingsList {
                            double inputPipeFlow) = 0;
 };
 
+//! The connected databases as the cost data of a pipe sees them.
+class PipeCostDatabases {
+ public:
+  virtual ~PipeCostDatabases() = default;
+  //! Index of the first connected database with that description
+  //! (ignoring case); 0 when none.
+  virtual int16_t GetDBIndexFromDescription(const std::string& description) const = 0;
+  //! The database's section \p section (12: "[PIPE COST DATA]") is connected.
+  virtual bool IsDBFieldConnected(int16_t database, int16_t section) const = 0;
+};
+
 //! One size of a pipe size range set.
 struct RangeSetSize {
   std::string SizeName;
@@ -237,8 +251,8 @@ struct PipeModelContext {
   //! Preferred units by family (ParamPrefs); null gives empty names.
   const UnitState* UnitPrefs = nullptr;
   const PipeLibrary* Library = nullptr;
-  MessageService* Messages = nullptr;
-  std::string ApplicationTitle = "Korvi";
+  //! The program context (message service, application title, batch run).
+  AppContext* App = nullptr;
   PipeCollection* Pipes = nullptr;
   PipeJunctionLink* Junctions = nullptr;
   PipeNumberRegister* PipeTagRegister = nullptr;
@@ -252,6 +266,11 @@ struct PipeModelContext {
   PipePreferences Prefs;
   PipeSolutionSettings Solution;
   PipeRangeSets* RangeSets = nullptr;
+  const PipeCostDatabases* CostDatabases = nullptr;
+  //! Objective category of the optimization (10 monetary cost).
+  int32_t ObjectiveCategory = 10;
+  //! The program's fittings library (its item categories and indexes).
+  const CAddLossMgr* FittingLossLibrary = nullptr;
   //! The template pipe holding the pipe defaults and the Model Data columns.
   const CPipe* TemplatePipe = nullptr;
   //! Model-wide optimization level (0 none ... 4 continuous, 5 discrete).

@@ -348,3 +348,31 @@ float CPipe::GetCostForType(int32_t localCostType, int32_t localPipeCostType) co
 }
 
 }  // namespace korvi
+
+namespace korvi {
+
+bool CPipe::RemoveDisconnectedDBs(bool checkOnly) {
+  bool result = false;
+  const PipeCostDatabases* dbs = ctx_ ? ctx_->CostDatabases : nullptr;
+  auto disconnected = [dbs](const std::string& desc) {
+    const int16_t i = dbs ? dbs->GetDBIndexFromDescription(desc) : 0;
+    return i == 0 || !dbs->IsDBFieldConnected(i, 12);
+  };
+  bool restart = true;
+  while (restart) {
+    restart = false;
+    for (size_t i = 0; i < costDBs_.size(); ++i) {
+      if (costDBs_[i] == "%ALL%") break;
+      if (!disconnected(costDBs_[i])) continue;
+      result = true;
+      if (checkOnly) return true;
+      RemoveCostDB(costDBs_[i]);
+      restart = true;
+      break;
+    }
+  }
+  if (costDBs_.empty()) AddCostDB("%ALL%");
+  return result;
+}
+
+}  // namespace korvi

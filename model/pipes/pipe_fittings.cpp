@@ -1,12 +1,19 @@
 #include "model/pipes/pipe_fittings.h"
 
+#include <cctype>
 #include <cstdio>
+#include <vector>
 
 #include "common/files/field_reader.h"
+#include "common/support/sentinels.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
+#include "model/pipes/fittings/add_loss.h"
+#include "model/pipes/fittings/add_loss_mgr.h"
+#include "model/pipes/fittings/pipe_add_loss.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
+#include "platform/controls/lists.h"
 
 namespace korvi {
 
@@ -151,12 +158,119 @@ std::string ConvertLossStringFrom05(const std::string& text) {
   return out;
 }
 
+// ------------------------------------------------------------------ fittings window texts
+
+namespace {
+
+std::string ListNumberText(std::string_view text, std::string_view key, size_t skip) {
+  std::string upper(text), k(key);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const size_t at = upper.find(k);
+  std::string rest = at != std::string::npos ? std::string(text.substr(at + key.size()))
+                                             : (text.size() > skip ? std::string(text.substr(skip)) : std::string());
+  rest = TrimSpaces(rest);
+  size_t cut = rest.find(' ');
+  if (cut == std::string::npos) cut = rest.find('\t');
+  if (cut == std::string::npos) return {};
+  return TrimSpaces(rest.substr(0, cut));
+}
+
+}  // namespace
+
+int16_t GetListItemAngle(std::string_view text) { return TextToInteger(ListNumberText(text, "Angle=", 5)); }
+
+float GetListItemAreaRatio(std::string_view text) { return TextToSingle(ListNumberText(text, "AR=", 2)); }
+
+int16_t GetListItemTrailingNumber(const ListControl& list, int16_t index) {
+  if (index < 0 || index >= list.ListCount()) return 0;
+  const std::string item = TrimSpaces(list.List(index));
+  if (item.empty()) return 0;
+  const size_t tab = item.rfind('\t');
+  if (tab == std::string::npos || tab == 0) return 0;
+  return TextToInteger(TrimSpaces(item.substr(tab + 1)));
+}
+
+int16_t AddLossCategoryTab(const ListControl& list, const CAddLossMgr* library) {
+  const int index = list.ListIndex();
+  if (index < 0) return 0;
+  const int32_t data = list.ItemData(index);
+  int32_t category = -1;
+  if (data < -9000) {
+    category = 0;
+  } else if (data < 0) {
+    category = -data;
+  } else if (data > 0) {
+    const CAddLoss* item = library ? library->AddLossItem(data) : nullptr;
+    category = item ? item->Category : -1;
+  }
+  switch (category) {
+    case 0: return 5;
+    case 1:
+    case 2:
+    case 3:
+    case 4: return static_cast<int16_t>(category);
+    case 5: return 6;
+    case 6: return 7;
+    default: return 0;
+  }
+}
+
 // ------------------------------------------------------------------ pipe members
 
 void CPipe::SetPipeLossString(const std::string& value) {
   pipeLossString_ = value;
   if (!addLoss_) return;
   addLoss_->ParseLossString(value, false);
+  UpdateLossK(0);
+}
+
+}  // namespace korvi
+
+// ------------------------------------------------------------------ adding fittings
+
+namespace korvi {
+
+float CPipe::AddLossK(bool calcDynamicLossesOnly) {
+  if (!addLoss_) return Losses;
+  return addLoss_->CalcTotalK(calcDynamicLossesOnly, PipeIndex, 0.0f,
+                              calcDynamicLossesOnly ? 0.0 : UndefinedValue(UndefinedKind::NotApplicable));
+}
+
+void CPipe::AddNewLossToPipe(int32_t refID, int16_t localQuantity, int32_t& lossCategory, float localAngle,
+                             float localAreaRatio) {
+  if (refID < 1) return;
+  auto* list = dynamic_cast<CPipeAddLoss*>(addLoss_.get());
+  const CAddLossMgr* lib = ctx_ ? ctx_->FittingLossLibrary : nullptr;
+  if (!lib && list) lib = list->Library();
+  if (lossCategory == -1) lossCategory = lib ? lib->GetAddLossCatFromRef(refID) : 0;
+  const int32_t index = lib ? lib->GetAddLossIndex(refID) : 0;
+  if (!list) return;
+  list->AddNewLoss(lossCategory, refID, localQuantity, localAngle, localAreaRatio, index);
+  pipeLossString_ = list->BuildLossString();
+  UpdateLossK(0);
+}
+
+void CPipe::CombineLossesFromPipe(int16_t otherPipeIndex) {
+  PipeCollection* pipes = ctx_ ? ctx_->Pipes : nullptr;
+  const CPipe* other = pipes ? pipes->Pipe(otherPipeIndex) : nullptr;
+  auto* list = dynamic_cast<CPipeAddLoss*>(addLoss_.get());
+  if (!other || !list) return;
+  const auto* from = dynamic_cast<const CPipeAddLoss*>(other->AddLossObj());
+  if (!from) return;
+  const CAddLossMgr* lib = ctx_->FittingLossLibrary ? ctx_->FittingLossLibrary : list->Library();
+  // Read the other list first: it may be this pipe's own list.
+  struct E {
+    int32_t cat, id;
+    int16_t q;
+    float angle, ratio;
+  };
+  std::vector<E> entries;
+  for (int16_t i = 1; i <= from->NumAddLosses(); ++i)
+    entries.push_back({from->LossCategory(i), from->LossID(i), from->Quantity(i), from->Angle(i), from->AreaRatio(i)});
+  for (const E& e : entries)
+    list->AddNewLoss(e.cat, e.id, e.q, e.angle, e.ratio, lib ? lib->GetAddLossIndex(e.id) : 0);
+  pipeLossString_ = list->BuildLossString();
   UpdateLossK(0);
 }
 

@@ -378,7 +378,7 @@ void CPipe::UpdateFlowGeometry(int32_t diaChangeType, bool forceNotify) {
       break;
     case PipeGeometry::NoncylindricalPipe:
       if (!IsSpecified(dim1Units_) || !IsSpecified(dim2Units_)) {
-        if (v == 0) idFeet_ = 0.0;
+        idFeet_ = 0.0;
         d = dn = a = an = 0.0f;
       } else if (InFamily(ctx_, UnitFamilyIndex::Area, dim1Units_) &&
                  InFamily(ctx_, UnitFamilyIndex::Length, dim2Units_)) {

@@ -3,6 +3,8 @@
 
 #include "model/pipes/pipe_label.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "common/text/not_specified.h"
@@ -47,6 +49,7 @@ void CPipe::UpdateLabel(bool) {
   const PipeWorkspaceHooks& ws = ctx_ && ctx_->Workspace ? *ctx_->Workspace : defaults;
   const PipePreferences prefs = ctx_ ? ctx_->Prefs : PipePreferences{};
   const int16_t n = NumVerticies();
+  if (n == 0) return;  // not drawn: nothing to label
   const std::string remembered = ShowNameNum != 0 ? std::string() : LabelText;
   const float x1 = Xwksp(1), y1 = Ywksp(1), xn = Xwksp(n), yn = Ywksp(n);
   const float len = std::sqrt((x1 - xn) * (x1 - xn) + (y1 - yn) * (y1 - yn));

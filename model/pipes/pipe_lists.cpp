@@ -5,6 +5,7 @@
 
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
+#include "common/text/number_pattern.h"
 #include "model/pipes/fittings/add_loss.h"
 #include "model/pipes/fittings/add_loss_mgr.h"
 #include "model/pipes/fittings/pipe_add_loss.h"
@@ -120,14 +121,48 @@ void DeleteZeroLengthPipes(PipeCollection& pipes) {
   pipes.Context().Workspace->DeletePipes(zero);
 }
 
+void FillPipeCostInfoList(ListControl& list, const CPipe& pipe) {
+  list.Clear();
+  const PipeModelContext* ctx = pipe.Context();
+  if (ctx && ctx->ObjectiveCategory != 10) {
+    list.AddItem("***** Engineering Parameters Calculated Internally *****");
+    return;
+  }
+  list.AddItem("=== COST DATABASES USED ===");
+  if (pipe.OptimizeFlag == 1 || pipe.OptimizeFlag >= 3) {
+    list.AddItem("Databases defined by Pipe Size Range Set");
+  } else if (pipe.IsAllCostDBsSelected()) {
+    list.AddItem("All connected cost databases");
+  } else {
+    for (int16_t i = 1; i <= pipe.NumCostDBsUsed(); ++i)
+      list.AddItem("#" + IntegerToText(i) + " - " + pipe.CostDBDesc(i));
+  }
+  list.AddItem("");
+  list.AddItem("=== COST MULTIPLIERS APPLIED ===");
+  std::string units = pipe.CostMultUnits();
+  for (char& c : units) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool percent = units == "percent";
+  auto mult = [&pipe, percent](int32_t type) {
+    const float v = pipe.GetCostMult(type);
+    return percent ? FormatSinglePattern(v, "###.#") + " %" : FormatSinglePattern(v, "0.###");
+  };
+  const char* names[] = {"Material", "Installation", "Maintenance"};
+  for (int32_t t = 1; t <= 3; ++t) list.AddItem(std::string(names[t - 1]) + "\t" + mult(t));
+  list.AddItem("Fittings/Losses\t" + mult(0));
+  list.AddItem("");
+  list.AddItem("=== SERVICE DURATION ===");
+  auto service = [&pipe](const char* label, float value) {
+    return std::string(label) + "\t" +
+           (value == -9999.0f ? std::string("None") : SingleToText(value) + " " + pipe.ServiceUnits);
+  };
+  list.AddItem(service("Start", pipe.ServiceStart));
+  list.AddItem(service("End", pipe.ServiceEnd));
+}
+
 // ------------------------------------------------------------------ detailed input text
 
 namespace {
-std::string LossFactor(float k) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(k));
-  return LocalizeDecimalPoint(buf);
-}
+std::string LossFactor(float k) { return FormatSinglePattern(k, "###0.00"); }
 }  // namespace
 
 std::vector<std::string> GetPipeDetailedInputText(const PipeCollection& pipes, int16_t pipeIndex) {

@@ -15,6 +15,7 @@ class ListControl;
 class ComboBox;
 class PipeCollection;
 class PipeLibrary;
+class CPipe;
 struct PipePreferences;
 
 //! All pipes in ascending number: a list box gets "number<TAB>name", a
@@ -32,6 +33,9 @@ int16_t GetAdjacentPipeIndex(const PipeCollection& pipes, int16_t index);
 int16_t CountCostOrOptimizedPipes(const PipeCollection& pipes);
 //! Deletes the pipes whose ends coincide (through the workspace).
 void DeleteZeroLengthPipes(PipeCollection& pipes);
+
+//! Fills the pipe window's cost information list of \p pipe.
+void FillPipeCostInfoList(ListControl& list, const CPipe& pipe);
 
 //! The detailed input text of pipe \p pipeIndex, one entry per line.
 std::vector<std::string> GetPipeDetailedInputText(const PipeCollection& pipes, int16_t pipeIndex);

@@ -3,6 +3,7 @@
 #include "model/pipes/pipe_material_link.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/text/not_specified.h"
 #include "common/text/sorting.h"

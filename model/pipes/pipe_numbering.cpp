@@ -26,10 +26,10 @@ void CPipe::SetNumber(int16_t newNumber) {
                                  : (newNumber >= 1 && newNumber <= 30000);
     }
     if (!ok) {
-      if (ctx_->Messages) {
-        ctx_->Messages->Beep();
-        ctx_->Messages->Box("Pipe P" + IntegerToText(oldNumber) + " cannot be changed to P" + IntegerToText(newNumber),
-                            msg::Exclamation, "Pipe Renumber Error");
+      if (ctx_->App && ctx_->App->Messages) {
+        ctx_->App->Messages->Beep();
+        ctx_->App->Messages->Box("Pipe P" + IntegerToText(oldNumber) + " cannot be changed to P" + IntegerToText(newNumber),
+                                 msg::Exclamation, "Pipe Renumber Error");
       }
       return;
     }
@@ -57,7 +57,10 @@ void CPipe::SetNumber(int16_t newNumber) {
   FlagRedraw();
   ChangeJctsOnNumChange(oldNumber, newNumber);
   number_ = newNumber;
-  if (!updatesSuspended_ && ctx_ && ctx_->Workspace && PipeIndex > 0) ctx_->Workspace->UpdatePipeLabel(PipeIndex);
+  if (!updatesSuspended_) {
+    UpdateLabel(true);
+    if (ctx_ && ctx_->Workspace && PipeIndex > 0) ctx_->Workspace->UpdatePipeLabel(PipeIndex);
+  }
 }
 
 void CPipe::UpdateTagOnly(int16_t newNumber) {
@@ -71,6 +74,7 @@ void CPipe::UpdateTagOnly(int16_t newNumber) {
   }
   FlagRedraw();
   number_ = newNumber;
+  UpdateLabel(true);
   if (ctx_ && ctx_->Workspace && PipeIndex > 0) ctx_->Workspace->UpdatePipeLabel(PipeIndex);
 }
 

@@ -1,6 +1,9 @@
 // Parameter changes of a pipe by identifier and change code, as the
 // spreadsheet import of model changes applies them.
 
+#include <cctype>
+#include <vector>
+
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "common/text/numeric_utils.h"

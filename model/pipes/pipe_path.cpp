@@ -129,6 +129,7 @@ void CPipe::ReverseFlow() {
   std::swap(UpstreamJctLabel, DownstreamJctLabel);
   std::swap(UpstreamJctIndex, DownstreamJctIndex);
   if (IsSpecified(InitialFlowUnits)) InitialFlow = -InitialFlow;
+  UpdateLabel(true);
   if (ctx_ && ctx_->Workspace && PipeIndex > 0) ctx_->Workspace->UpdatePipeLabel(PipeIndex);
 }
 

@@ -12,6 +12,7 @@
 #include "fluids/viscosity_model.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_fittings.h"
+#include "model/pipes/pipe_record.h"
 #include "units/unit_codes.h"
 
 namespace korvi {
@@ -47,9 +48,9 @@ class RecordBuilder {
 
 // ------------------------------------------------------------------ reading
 
-// A read position in a record line.  Unlike the shared field reader it
-// accepts lines of any length (long notes), converting each field with the
-// shared typed readers so that numbers read exactly as everywhere else.
+// A read position in a record line.  A field that does not convert is
+// skipped (the position moves past it) so that one bad value does not shift
+// every later field.
 class RecordWalker {
  public:
   explicit RecordWalker(const std::string& line) : s_(line) {}
@@ -57,10 +58,10 @@ class RecordWalker {
   int32_t pos = 1;
 
   int16_t Text(std::string& out, bool trim = true) {
-    std::string_view f;
+    std::string f;
     const int16_t st = Raw(f);
     if (st == FieldStatus::OutOfText) return st;
-    out = trim ? TrimSpaces(f) : std::string(f);
+    out = trim ? TrimSpaces(f) : f;
     return st;
   }
   int16_t Int(int16_t& v) { return Typed(v, [](std::string_view t, int32_t& p, int16_t& x, int16_t& st) {
@@ -94,24 +95,14 @@ class RecordWalker {
   const std::string& Line() const { return s_; }
 
  private:
-  int16_t Raw(std::string_view& field) {
-    if (pos == 0) pos = 1;
-    if (pos < 1 || static_cast<size_t>(pos) > s_.size()) return FieldStatus::OutOfText;
-    const size_t start = static_cast<size_t>(pos - 1);
-    const size_t comma = s_.find(',', start);
-    if (comma == start) {
-      field = {};
-      ++pos;
-      return FieldStatus::Empty;
-    }
-    const size_t end = comma == std::string::npos ? s_.size() : comma;
-    field = std::string_view(s_).substr(start, end - start);
-    pos = static_cast<int32_t>(comma == std::string::npos ? s_.size() + 1 : comma + 2);
-    return FieldStatus::Read;
+  int16_t Raw(std::string& field) {
+    int16_t status = 0;
+    GetNextField(s_, pos, SepType::Comma, field, status, false);
+    return status;
   }
   template <typename T, typename Fn>
   int16_t Typed(T& v, Fn fn) {
-    std::string_view f;
+    std::string f;
     const int16_t st = Raw(f);
     if (st != FieldStatus::Read) return st;
     int32_t p = 1;
@@ -592,7 +583,11 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   w.Single(ServiceEnd);
   w.Int(ZeroCostIfOptIsInitial);
 
-  // Derived values.
+  // Derived values.  The diameter setters above converted the inner
+  // diameter with the geometry the pipe had before the record's geometry
+  // was read; a pipe that is read again and again (the scratch pipe) would
+  // keep the diameter of the previous record's geometry.
+  if (geometry_ == PipeGeometry::CylindricalPipe || geometry_ == PipeGeometry::HelicalTube) UpdateDimensionsFeet();
   SetThicknessUnits(thicknessUnits_);
   SetU_Units(uUnits_);
   hold.Release();
@@ -635,6 +630,7 @@ void CPipe::RepairVertices() {
   const int16_t n = NumVerticies();
   if (n == 1) {
     AddVertex(0, ws.SnapToGridX(Xwksp(1) + w, 0.0f), ws.SnapToGridY(Ywksp(1) + w, 0.0f), 0.0f);
+    UpdateLabel(true);
     if (PipeIndex > 0) ws.UpdatePipeLabel(PipeIndex);
     return;
   }
@@ -647,6 +643,17 @@ void CPipe::RepairVertices() {
         SetYwksp(j, ws.SnapToGridY(Ywksp(j) + static_cast<float>(k) * w, 0.0f));
     }
   }
+}
+
+}  // namespace korvi
+
+namespace korvi {
+
+std::string RebuildPipeRecord(PipeModelContext& context, const std::string& line, float version) {
+  CPipe temp(&context);
+  temp.ThisIsATempObj = true;
+  temp.ParseData(line, version);
+  return temp.BuildData();
 }
 
 }  // namespace korvi

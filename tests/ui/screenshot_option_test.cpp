@@ -46,7 +46,7 @@ TEST_F(ScreenshotOption, OffscreenWritesAPictureOfTheMainWindow) {
   EXPECT_GE(image.height(), 500);
 }
 
-TEST_F(ScreenshotOption, UnderXvfbGrabsTheScreen) {
+TEST_F(ScreenshotOption, UnderXvfbPicturesTheMainWindow) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not installed";
   const auto out = dir / "xvfb.png";
   const std::string cmd = "env -u QT_QPA_PLATFORM QT_STYLE_OVERRIDE=Fusion QT_QPA_PLATFORMTHEME= xvfb-run -a -s "
@@ -55,11 +55,10 @@ TEST_F(ScreenshotOption, UnderXvfbGrabsTheScreen) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   QImage image(QString::fromStdString(out.string()));
   ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.size(), QSize(1600, 1000));
-  // Probe: the menu bar row near the top left is light, the screen corner
-  // beyond the 1200-pixel window is the X server's black background.
+  // The picture is the main window alone, not the screen around it.
+  EXPECT_EQ(image.size(), QSize(1200, 800));
+  // Probe: the menu bar row near the top left is light.
   EXPECT_GT(qGray(image.pixel(5, 5)), 150);
-  EXPECT_LT(qGray(image.pixel(1590, 990)), 60);
 }
 
 TEST_F(ScreenshotOption, UnknownOptionIsRefused) {

@@ -140,7 +140,13 @@ void CPipeAddLoss::RemoveLoss(int16_t position) {
 float CPipeAddLoss::CalcSpecialAddLoss(int16_t pipeSpecificLossIndex) const {
   const Entry* e = At(pipeSpecificLossIndex);
   if (e == nullptr) return 0.0f;
-  const auto a = static_cast<int16_t>(RoundHalfToEven(e->Angle));
+  // The transition angle as a whole number of degrees; an angle field beyond
+  // the 16-bit range (the Additional K keeps its K there) cannot be one and
+  // leaves it 0, the abrupt case.
+  const double rounded = RoundHalfToEven(e->Angle);
+  const int16_t a = rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()
+                        ? static_cast<int16_t>(rounded)
+                        : int16_t{0};
   const float r = e->AreaRatio;
   const float q = e->Quantity;
   // An area change with area ratio 0 has no K (its formulas would divide by 0).

@@ -110,7 +110,8 @@ class CPipeAddLoss : public PipeFittingsList {
 
 //! K of an area change of a fittings list: kind 1 to 4, angle in whole
 //! degrees (0 or 180 abrupt), area ratio r = A/A(pipe); 0 for other kinds.
-//! No guard of its own: r = 0 with kinds 2 and 3 gives a non-finite value.
+//! No guard of its own: r = 0 with kinds 2 and 3 divides by zero, and the
+//! handbook formulas count that failed result as K 0.
 float CalcAreaChangeK(int16_t kind, int16_t angle, float areaRatio);
 
 //! The whole number after the first "Angle=" (any case) of an area change

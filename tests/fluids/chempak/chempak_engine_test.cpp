@@ -200,6 +200,8 @@ TEST(ChempakEngine, RangeStatusAndLimits) {
   const double tsat = Property(e, 1, 500.0, 101325.0, &st, -1) / 1.8;
   EXPECT_EQ(st, status::InRange);
   EXPECT_NEAR(tsat, 111.7, 0.5);
+  EXPECT_NEAR(Property(e, 1, 300.0, 101325.0) / 1.8, tsat, 1e-4) << "code 1 without the saturated flag";
+  EXPECT_NEAR(Property(e, 0, tsat, 1.0e6) / kPsiaPerPa, 101325.0, 0.002 * 101325.0) << "code 0: vapour pressure";
 }
 
 TEST(ChempakEngine, CodesOfTheInterface) {

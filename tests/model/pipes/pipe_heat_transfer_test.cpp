@@ -158,3 +158,48 @@ TEST_F(PipeHeatTransferTest, ConductivityTableOfARun) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+class OriginRecorder : public DataOriginSink {
+ public:
+  std::vector<std::pair<int16_t, int16_t>> marks;
+  void SetDataOrigin(int16_t kind, int16_t slot, const std::string&) override { marks.emplace_back(kind, slot); }
+};
+
+TEST(PipeLayerScenarioTest, DeltaAndRebuildOfALayer) {
+  struct Case {
+    const char* parent;
+    const char* mine;
+  };
+  const Case cases[] = {{"2,1,-1,0.5,1,0,26", "2,1,-1,0.75,1,0,26"},
+                        {"2,1,-1,0.5,1,0,26", "2,1,-1,0.5,1,0,26"},
+                        {"6,1,-1,0,1,2", "3,1,-1,-1.5,1,2,Glass wool"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mine);
+    int32_t ip = 1, pp = 1;
+    int16_t source = 0;
+    const std::string delta =
+        CHTResistance::BuildConfigScenarioData(2, ip, c.mine, pp, c.parent, 0, source, "S", 0);
+    EXPECT_EQ(source, std::string(c.mine) == c.parent ? 0 : 1);
+    OriginRecorder origins;
+    ip = 1;
+    pp = 1;
+    int16_t source2 = 0;
+    const std::string full = CHTResistance::BuildConfigScenarioData(4, ip, delta.substr(1), pp, c.parent, 0, source2,
+                                                                    "S", 0, &origins);
+    EXPECT_EQ(full, std::string(",") + c.mine);
+    EXPECT_EQ(origins.marks.empty(), std::string(c.mine) == c.parent);
+    for (const auto& m : origins.marks) EXPECT_EQ(m, (std::pair<int16_t, int16_t>{2, 94}));
+  }
+  int32_t ip = 1, pp = 1;
+  int16_t source = 0;
+  EXPECT_EQ(CHTResistance::BuildConfigScenarioData(2, ip, "1,1,-1,1,0,10,9", pp, "", 0, source, "S", 1),
+            ",1,1,-1,1,0,10");
+  EXPECT_EQ(source, 1);
+  EXPECT_EQ(pp, 1);  // the parent's line is not read
+}
+
+}  // namespace
+}  // namespace korvi

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "common/text/field_encoding.h"
 #include "common/text/number_conversion.h"
 #include "fluids/viscosity_model.h"
+#include "model/pipes/pipe_record.h"
 #include "pipe_test_env.h"
 
 namespace korvi {
@@ -700,6 +702,108 @@ TEST_F(PipeOldRecordTest, VerticesAreRepairedAndViscosityBecomesNewtonian) {
     EXPECT_EQ(p->Geometry(), 0);
     EXPECT_EQ(Split(p->BuildData())[Pos(26)], "0");
   }
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+std::vector<std::string> FixtureLines(const std::string& name) {
+  std::ifstream in(std::string(KORVI_SOURCE_DIR) + "/tests/model/pipes/fixtures/" + name, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Pipe lines of a version-2 model file, as its conversion reads them.
+TEST(PipeOldFileTest, Version2LinesConvertAndRebuild) {
+  PipeEnv env;
+  env.ctx.Prefs.PipeLabelColor = 77;
+  const std::vector<std::string> lines = FixtureLines("pipe_old_records.txt");
+  ASSERT_EQ(lines.size(), 2u);
+
+  auto supply = env.NewPipe();
+  supply->ParseData(lines[0], 2.0f);
+  EXPECT_EQ(supply->Number(), 3);
+  EXPECT_EQ(supply->ElevationUnits(), "feet");
+  EXPECT_FLOAT_EQ(supply->LengthTotalFeet(), 250.0f);
+  EXPECT_EQ(supply->Material, "Stainless Steel");
+  EXPECT_EQ(supply->MaterialType, "40");
+  EXPECT_EQ(supply->PipeLossString(), "1:1:45:0.5");
+  EXPECT_NEAR(supply->IDFeet(0), 6.065 / 12, 1e-6);
+  EXPECT_EQ(supply->PipeColor, -1);
+  EXPECT_EQ(supply->PipeThickness, -1);
+  EXPECT_TRUE(supply->HTResistance(1)->Applied);
+  EXPECT_FLOAT_EQ(supply->HTResistance(1)->HTAreaRatio, 2.5f);
+  EXPECT_FLOAT_EQ(supply->HTResistance(6)->ConvectionCoeff, 3.5f);
+  EXPECT_FLOAT_EQ(supply->U(), -1.0f);
+  EXPECT_EQ(supply->Notes, "Old note, kept");
+  EXPECT_EQ(supply->OptimizeFlag, 5);
+  EXPECT_EQ(supply->WSLabelColor, 77);
+  EXPECT_EQ(supply->NumDesignLimits(), 1);
+  EXPECT_TRUE(supply->IsAllCostDBsSelected());
+
+  auto ret = env.NewPipe();
+  ret->ParseData(lines[1], 2.0f);
+  EXPECT_EQ(ret->NumLengthSegments(), 2);
+  EXPECT_FLOAT_EQ(ret->LengthSegmentEndElev(2), 1.0f);
+  EXPECT_EQ(ret->NumVerticies(), 2);  // one vertex: a second one is added
+  EXPECT_EQ(ret->PipeLossString(), "101004:2");
+  EXPECT_FLOAT_EQ(ret->FluidPressure, 100.0f);
+  EXPECT_EQ(ret->PipeClosedBy, "P8");
+  EXPECT_EQ(ret->SpecialConditionSolver, 1);
+  EXPECT_EQ(ret->ConstraintName(1), "Set, A");
+  EXPECT_EQ(ret->WSLabelFontName, env.ctx.Prefs.LabelFontName);
+  EXPECT_EQ(ret->NumParallelPipes(), 3);
+  EXPECT_EQ(ret->RoughnessType(), 3);
+
+  for (const std::string& line : lines) {
+    const std::string current = RebuildPipeRecord(env.ctx, line, 2.0f);
+    auto again = env.NewPipe();
+    again->ParseData(current, 0.0f);
+    EXPECT_EQ(again->BuildData(), current);
+  }
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+// The scratch pipe reads the lines of many pipes one after another: a
+// cylinder read after a duct must not keep the duct's diameter.
+TEST(PipeScratchReadTest, AReusedPipeTakesEachRecordsDiameter) {
+  PipeEnv env;
+  auto duct = env.NewPipe();
+  duct->AddVertex(0, 0, 0, 0);
+  duct->AddVertex(0, 900, 0, 0);
+  duct->SetGeometry(PipeGeometry::RectangularDuct);
+  duct->SetNonCylinderDimension1(24);
+  duct->SetNonCylinderDimension1Units("inches");
+  duct->SetNonCylinderDimension2(12);
+  duct->SetNonCylinderDimension2Units("inches");
+  duct->UpdateFlowGeometry(0, false);
+  auto pipe = env.NewPipe();
+  pipe->AddVertex(0, 0, 0, 0);
+  pipe->AddVertex(0, 900, 0, 0);
+  pipe->SetID(6);
+  pipe->SetIDUnits("inches");
+  pipe->UpdateFlowGeometry(0, false);
+
+  CPipe& scratch = env.pipes.NewScratchPipe();
+  scratch.ParseData(duct->BuildData(), 0.0f);
+  EXPECT_NEAR(scratch.IDFeet(0), 4.0 * 2 / 6, 1e-6);
+  scratch.ParseData(pipe->BuildData(), 0.0f);
+  EXPECT_NEAR(scratch.IDFeet(0), 0.5, 1e-6);
+  EXPECT_NEAR(scratch.Area(0), 3.1415927 / 4 * 0.25, 1e-6);
+  EXPECT_EQ(scratch.BuildData(), pipe->BuildData());
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ struct PipeEnv {
     units.PreferredUnits[UnitFamilyIndex::Diameter] = "inches";
     ctx.Units = &conv;
     ctx.UnitPrefs = &units;
-    ctx.Messages = &messages;
+    ctx.App = &app;
     ctx.NewFittingsList = [this] { return std::make_unique<CPipeAddLoss>(&fittings, &pipes); };
   }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "common/text/numeric_utils.h"
 
@@ -60,6 +61,8 @@ int16_t TeeFlowPatternCode(int16_t sa, int16_t sb, int16_t sc) {
 float GetTeeFlowRatioFactor(int16_t table, double& ratio) {
   static constexpr std::array<float, 11> kZeros{};
   const auto& values = table >= 1 && table <= 4 ? kFlowRatioTables[static_cast<std::size_t>(table - 1)] : kZeros;
+  // A ratio that is not a number (0/0 flows) has no table position.
+  if (std::isnan(ratio)) throw std::domain_error("Invalid flow ratio");
   if (ratio < 0.0)
     ratio = 0.0;
   else if (ratio > 1.0)
@@ -97,6 +100,8 @@ float GetTeeAngleFactor(float angle) {
 
 float GetAreaChangeTeeRunK(float w, float r, float angle) {
   const float x = w / r;
+  // A zero area ratio (or an overflow) is a floating-point fault for the caller.
+  if (!std::isfinite(x)) throw std::domain_error("Division by zero");
   std::size_t i = 13;  // 0-based upper row of the segment
   for (std::size_t n = 1; n <= 12; ++n) {
     if (x < kRunX[n]) {

@@ -34,7 +34,8 @@ inline constexpr int16_t SimpleNoLoss = 2;
 int16_t TeeFlowPatternCode(int16_t sa, int16_t sb, int16_t sc);
 
 //! Factor of table 1 to 4 at a flow ratio; the ratio is clipped to 0..1 and
-//! the clipped value is left in \p ratio.  Other table numbers give 0.
+//! the clipped value is left in \p ratio.  Other table numbers give 0.  A
+//! ratio that is not a number throws std::domain_error.
 float GetTeeFlowRatioFactor(int16_t table, double& ratio);
 
 float GetTeeCombiningBranchFactor(float w, float r);
@@ -42,7 +43,8 @@ float GetTeeDividingBranchFactor(float w, float r);
 float GetTeeDividingRunFactor(float w, float r);
 float GetTeeAngleFactor(float angle);
 //! Run coefficient of the area-change tee in dividing flow (x = w/r; a zero
-//! r gives a non-finite result).
+//! r, or an x that overflows, throws std::domain_error as the floating-point
+//! fault it is).
 float GetAreaChangeTeeRunK(float w, float r, float angle);
 float GetAreaChangeTeeRunCorrection(float r, float angle);
 float GetAreaChangeTeeBranchCorrection(float r, float angle);

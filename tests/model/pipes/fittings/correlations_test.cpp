@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,15 @@ TEST(TeeCoefficients, FlowPathCoefficientsOfEachTeeAndWye) {
        1e-6},
   };
   for (const EdgeCase& c : cases) EXPECT_NEAR(c.value(), c.expected, c.tolerance) << c.what;
+}
+
+TEST(TeeCorrelations, FloatingPointFaultsReachTheCaller) {
+  // A zero area ratio divides by zero; a flow ratio that is not a number has
+  // no place in the table.  Neither may come back as a value.
+  EXPECT_THROW(GetAreaChangeTeeRunK(0.3f, 0.0f, 90), std::domain_error);
+  EXPECT_THROW(GetAreaChangeTeeRunK(0.0f, 0.0f, 45), std::domain_error);
+  double nan = std::nan("");
+  EXPECT_THROW(GetTeeFlowRatioFactor(1, nan), std::domain_error);
 }
 
 TEST(TeeFlowPattern, CodesFollowTheDirectionSigns) {

@@ -107,6 +107,10 @@ TEST(PipeLossString, AreaChangesAndAdditionalK) {
       {"4:1:0:0", 0.0f},
       {"800:5:2.5:-1", 2.5f},
       {"7:1:30:0.5", 0.0f},
+      // An angle field beyond the 16-bit range is no transition angle: the
+      // area change counts as abrupt, and a large additional K stays itself.
+      {"1:1:40000:0.5", 1.189207f},
+      {"800:1:40000:-1", 40000.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
