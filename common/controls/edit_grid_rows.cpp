@@ -1,6 +1,9 @@
 #include "common/controls/edit_grid_rows.h"
 
+#include <functional>
 #include <initializer_list>
+
+#include "common/text/display_text.h"
 
 namespace korvi {
 
@@ -75,17 +78,11 @@ std::string GetPipeEditActionText(int16_t action) {
 }
 
 int16_t GetJctEditActionFromText(std::string_view text) {
-  if (text.empty()) return -1;
-  for (int16_t a = 0; a <= 5; ++a)
-    if (GetJctEditActionText(a) == text) return a;
-  return -1;
+  return GetJctEditActionFromText(text, std::function<std::string(int16_t)>(GetJctEditActionText));
 }
 
 int16_t GetPipeEditActionFromText(std::string_view text) {
-  if (text.empty()) return -1;
-  for (int16_t a = 0; a <= 13; ++a)
-    if (GetPipeEditActionText(a) == text) return a;
-  return -1;
+  return GetPipeEditActionFromText(text, std::function<std::string(int16_t)>(GetPipeEditActionText));
 }
 
 std::string GetJctEditActionComboList(int16_t kind, int16_t flag) {

@@ -36,7 +36,10 @@ void AddEditGridRow(Grid& grid, std::string_view name, std::string_view value, i
 std::string GetJctEditActionText(int16_t action);
 //! Action names of pipe tables: 0 "Replace With" ... 13 the separator line; "" for others.
 std::string GetPipeEditActionText(int16_t action);
-//! The action number of a name, -1 when no action has it (empty text included).
+//! The action number of a name: the largest number whose name equals
+//! \p text exactly, 0 when none does (the name tables above; the empty
+//! names 6 to 8 of pipe tables make an empty text give 8).  The same
+//! lookups as the name-table forms of common/text/display_text.h.
 int16_t GetJctEditActionFromText(std::string_view text);
 int16_t GetPipeEditActionFromText(std::string_view text);
 

@@ -60,11 +60,14 @@ std::string GetCommonDialogErrorText(int16_t number) {
 }
 
 std::string GetFolderFromPath(std::string_view path) {
-  // A folder path ending in a backslash is its own folder part.
-  if (!path.empty() && path.back() == '\\') return std::string(path.substr(0, path.size() - 1));
+  // The file name ends at the last ":" or separator; "/" separates like "\"
+  // (paths on this platform use it).
+  auto isSep = [](char c) { return c == '\\' || c == '/'; };
+  // A folder path ending in a separator is its own folder part.
+  if (!path.empty() && isSep(path.back())) return std::string(path.substr(0, path.size() - 1));
   std::string name = GetFileNameFromPath(path);
   std::string folder(path.substr(0, path.size() - std::min(name.size(), path.size())));
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  if (!folder.empty() && isSep(folder.back())) folder.pop_back();
   return folder;
 }
 

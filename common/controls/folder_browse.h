@@ -28,8 +28,9 @@ std::string TrimAtNull(std::string_view text);
 //! for numbers without one.
 std::string GetCommonDialogErrorText(int16_t number);
 
-//! The folder part of a path without a trailing backslash ("C:\Models" for
-//! "C:\Models\pump.txt", "C:" for "C:\pump.txt", "" for a bare file name).
+//! The folder part of a path without a trailing separator ("C:\Models" for
+//! "C:\Models\pump.txt", "C:" for "C:\pump.txt", "/home/u" for
+//! "/home/u/pump.txt", "" for a bare file name).
 std::string GetFolderFromPath(std::string_view path);
 
 }  // namespace korvi

@@ -48,7 +48,9 @@ void UnloadForm(Form*& form) {
 }
 
 bool UnloadFormIfCancelled(Form*& dialog) {
-  if (!dialog) return false;
+  // No dialog has no Cancelled to read: that counts as cancelled, so the
+  // caller stops instead of reading results from nothing.
+  if (!dialog) return true;
   std::optional<bool> cancelled;
   try {
     cancelled = dialog->CancelledFlag();

@@ -40,12 +40,13 @@ void UnloadForm(std::unique_ptr<F>& form) {
   UnloadForm(raw);
   form.reset();
 }
-//! When the dialog reports Cancelled (or keeps no such flag): unloads it,
-//! clears the reference and returns true; otherwise false.
+//! When the dialog reports Cancelled (or keeps no such flag, or the
+//! reference is empty): unloads it, clears the reference and returns true;
+//! otherwise false.
 bool UnloadFormIfCancelled(Form*& dialog);
 template <typename F>
 bool UnloadFormIfCancelled(std::unique_ptr<F>& dialog) {
-  if (!dialog) return false;
+  if (!dialog) return true;
   Form* raw = dialog.get();
   if (!UnloadFormIfCancelled(raw)) return false;
   dialog.reset();

@@ -92,7 +92,9 @@ void GetSortedObjectIndices(const ObjectIndexSource& source, int32_t kind, int32
   }
   int n = static_cast<int>(index.size());
   SortIntegersWithIndex(std::span<int16_t>(keys), std::span<int16_t>(index), n);
-  list.Resize(static_cast<std::size_t>(n));
+  // The caller's own list (mode 2) keeps its size: only elements 1..n are
+  // reordered, so a list sized beyond its count is not cut down.
+  if (mode != sortmode::GivenList) list.Resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) list[static_cast<std::size_t>(i) + 1] = index[static_cast<std::size_t>(i)];
   count = static_cast<int16_t>(n);
 }

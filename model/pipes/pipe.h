@@ -420,6 +420,8 @@ class CPipe : public DataOriginSink {
   void ResetCostTypeAmounts(int16_t numCostTypes, int32_t localPipeCostType);
   int16_t CostType(int16_t index) const;
   void SetCostType(int16_t index, int16_t value);
+  //! Amount of entry \p index (1..n); index 0 gives the list's total of
+  //! the defined amounts.
   double CostTypeAmount(int16_t index) const;
   void SetCostTypeAmount(int16_t index, double value);
   std::string CostTypeDBDesc(int16_t index) const;

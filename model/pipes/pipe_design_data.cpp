@@ -277,6 +277,12 @@ bool InList(const List& l, int16_t i) {
   return i >= 1 && i <= l.Count();
 }
 
+//! Amount i of a cost list; entry 0 is the list's total.
+template <typename List>
+double AmountOf(const List& l, int16_t i) {
+  return i >= 0 && i <= l.Count() && !l.amounts.empty() ? l.amounts[static_cast<size_t>(i)] : 0.0;
+}
+
 std::string AddTabbed(const std::string& list, const std::string& desc) {
   size_t start = 0;
   while (start <= list.size()) {
@@ -306,7 +312,7 @@ void CPipe::SetCostType(int16_t i, int16_t v) {
   if (InList(pipeCosts_, i)) pipeCosts_.types[static_cast<size_t>(i)] = v;
 }
 double CPipe::CostTypeAmount(int16_t i) const {
-  return InList(pipeCosts_, i) ? pipeCosts_.amounts[static_cast<size_t>(i)] : 0.0;
+  return AmountOf(pipeCosts_, i);
 }
 void CPipe::SetCostTypeAmount(int16_t i, double v) {
   if (InList(pipeCosts_, i)) pipeCosts_.amounts[static_cast<size_t>(i)] = v;
@@ -325,7 +331,7 @@ void CPipe::SetAddLossCostType(int16_t i, int16_t v) {
   if (InList(fittingCosts_, i)) fittingCosts_.types[static_cast<size_t>(i)] = v;
 }
 double CPipe::AddLossCostTypeAmount(int16_t i) const {
-  return InList(fittingCosts_, i) ? fittingCosts_.amounts[static_cast<size_t>(i)] : 0.0;
+  return AmountOf(fittingCosts_, i);
 }
 void CPipe::SetAddLossCostTypeAmount(int16_t i, double v) {
   if (InList(fittingCosts_, i)) fittingCosts_.amounts[static_cast<size_t>(i)] = v;

@@ -200,7 +200,14 @@ void ComboBox::UserEditText(std::string text) {
 }
 
 void ComboBox::CurrentChanged() {
-  if (style_ != 2 && listIndex_ >= 0) editText_ = items_[static_cast<size_t>(listIndex_)].text;
+  // An editable combo shows the chosen item's text; choosing no item
+  // (ListIndex -1) blanks the edit text, which is how windows empty a combo.
+  if (style_ == 2) return;
+  if (listIndex_ >= 0) {
+    editText_ = items_[static_cast<size_t>(listIndex_)].text;
+  } else {
+    editText_.clear();
+  }
 }
 
 void ComboBox::ClearContents() {

@@ -134,6 +134,20 @@ TEST(ControlEventRules, ListItemsKeepCurrentItemAcrossInsertAndRemove) {
   EXPECT_THROW(l.AddItem("z", 9), ControlError);
 }
 
+TEST(ControlEventRules, EditableComboTextFollowsTheChosenItem) {
+  ComboBox c("CMB_A");
+  for (const char* s : {"psia", "psig"}) c.AddItem(s);
+  c.SetListIndex(1);
+  EXPECT_EQ(c.Text(), "psig");
+  // Choosing no item blanks the edit text: windows empty a combo this way.
+  c.SetListIndex(-1);
+  EXPECT_EQ(c.Text(), "");
+  // Typed text that is not an item stays, with no item chosen.
+  c.SetText("bar");
+  EXPECT_EQ(c.ListIndex(), -1);
+  EXPECT_EQ(c.Text(), "bar");
+}
+
 TEST(ControlEventRules, SingleSelectionListSelectedFollowsCurrent) {
   ListBox l("LST_A");
   for (const char* s : {"a", "b", "c"}) l.AddItem(s);

@@ -74,8 +74,25 @@ TEST(EditActions, NamesAndInverseLookups) {
       EXPECT_EQ(GetPipeEditActionFromText(k.pipe), k.n);
     }
   }
-  EXPECT_EQ(GetJctEditActionFromText(""), -1);
-  EXPECT_EQ(GetPipeEditActionFromText("replace with"), -1);
+}
+
+TEST(EditActions, InverseLookupsTakeTheLargestMatchAndZeroForNone) {
+  // The same answers as the lookups over the name tables in common/text.
+  struct Case {
+    const char* text;
+    int16_t jct, pipe;
+  } cases[] = {
+      {"", 0, 8},                 // pipe names 6, 7 and 8 are empty: the largest wins
+      {"replace with", 0, 0},     // case counts; no match gives 0
+      {"Nothing", 0, 0},
+      {"Add", 2, 2},
+      {"--------------------", 5, 13},
+      {"HT Area Ratio", 0, 12},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetJctEditActionFromText(c.text), c.jct) << "jct '" << c.text << "'";
+    EXPECT_EQ(GetPipeEditActionFromText(c.text), c.pipe) << "pipe '" << c.text << "'";
+  }
 }
 
 TEST(EditActions, ComboListsByKindAndFlag) {

@@ -34,7 +34,8 @@ TEST(FolderBrowse, TextsAndPaths) {
     const char* path;
     const char* folder;
   } paths[] = {{"C:\\Models\\pump.txt", "C:\\Models"}, {"C:\\pump.txt", "C:"}, {"pump.txt", ""},
-               {"C:\\Models\\", "C:\\Models"}};
+               {"C:\\Models\\", "C:\\Models"}, {"/home/u/pump.txt", "/home/u"}, {"/home/u/", "/home/u"},
+               {"C:/Models/pump.txt", "C:/Models"}};
   for (const auto& p : paths) EXPECT_EQ(GetFolderFromPath(p.path), p.folder) << p.path;
 
   EXPECT_EQ(TrimAtNull("abc"), "abc");

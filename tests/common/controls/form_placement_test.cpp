@@ -74,6 +74,12 @@ TEST(FormPlacement, UnloadingReferencesAndCaptions) {
   Form* none = nullptr;
   UnloadForm(none);
   EXPECT_EQ(none, nullptr);
+  // An empty reference has no Cancelled to read: it counts as cancelled, so
+  // the caller stops rather than reading results from no dialog.
+  EXPECT_TRUE(UnloadFormIfCancelled(none));
+  EXPECT_EQ(none, nullptr);
+  std::unique_ptr<Dialog> emptyOwner;
+  EXPECT_TRUE(UnloadFormIfCancelled(emptyOwner));
 
   auto kept = std::make_unique<Dialog>(false);
   kept->Load();

@@ -95,6 +95,7 @@ TEST_F(NumberEntryTest, HiddenBoxGetsMessageAndFlagButNotFocus) {
   EXPECT_EQ(box.Text(), "4");
   EXPECT_EQ(box.FocusRequests(), 0);
   EXPECT_EQ(messages.Beeps(), 1);
+  EXPECT_EQ(messages.PointerResets(), 1);  // no hourglass over the message
 }
 
 TEST_F(NumberEntryTest, RegionalDecimalCommaFormsLimitAndNormalisedText) {

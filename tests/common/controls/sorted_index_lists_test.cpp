@@ -79,6 +79,17 @@ TEST(SortedObjectIndices, ModesListIndicesInNumberOrder) {
   int16_t count = 3;
   GetSortedObjectIndices(m, 1, 2, count, given);
   EXPECT_EQ(Items(given), (std::vector<int16_t>{2, 3, 1}));
+
+  // A caller's list sized beyond its count keeps its size and its tail.
+  OneBased<int16_t> roomy;
+  for (int16_t v : {1, 3, 2, 0, 0}) roomy.Add(v);
+  count = 2;
+  GetSortedObjectIndices(m, 1, 2, count, roomy);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(Items(roomy), (std::vector<int16_t>{3, 1, 2, 0, 0}));
+  count = 0;
+  GetSortedObjectIndices(m, 1, 2, count, roomy);
+  EXPECT_EQ(Items(roomy), (std::vector<int16_t>{3, 1, 2, 0, 0}));
 }
 
 TEST(SortedObjectIndices, EmptySelectionsAndBadArgumentsKeepTheList) {

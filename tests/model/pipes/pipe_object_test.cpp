@@ -204,7 +204,17 @@ TEST_F(PipeObjectTest, CostLists) {
   EXPECT_EQ(p->CostTypeAmount(0), 0.0);
   EXPECT_EQ(p->CostTypeAmount(1), UndefinedValue(UndefinedKind::NotApplicable));
   p->SetCostTypeAmount(2, 150);
-  EXPECT_EQ(p->CostTypeAmount(0), 0.0);  // entry 0 is outside 1..n for the getter
+  // Entry 0 is the total of the defined amounts: the "N/A" entries 1 and 3
+  // stay out of it.
+  EXPECT_EQ(p->CostTypeAmount(0), 150.0);
+  EXPECT_EQ(p->CostTypeAmount(3), UndefinedValue(UndefinedKind::NotApplicable));
+  EXPECT_EQ(p->CostTypeAmount(4), 0.0);
+  p->ResetCostTypeAmounts(2, 5);
+  p->SetAddLossCostTypeAmount(1, 20);
+  p->SetAddLossCostTypeAmount(2, 5);
+  EXPECT_EQ(p->AddLossCostTypeAmount(0), 25.0);
+  p->ResetCostTypeAmounts(0, 5);
+  EXPECT_EQ(p->AddLossCostTypeAmount(0), 0.0);
   p->SetCostType(2, 1);
   EXPECT_FLOAT_EQ(p->GetCostForType(1, 2), 150.0f);
   EXPECT_EQ(p->GetCostForType(1, 3), 0.0f);
