@@ -155,7 +155,9 @@ class SteamEngine {
   //! The saturated-liquid (side 0), saturated-vapour (1) or two-phase (2,
   //! quality \p x) state at which property \p code takes \p value.  A
   //! saturated-vapour enthalpy above 2500.9 kJ/kg has a state on each side of
-  //! 508.15 K; the one below 508.15 K is returned.
+  //! 508.15 K; the one below 508.15 K is returned when it is found.  A search
+  //! that meets \p value nowhere on the saturation line (273.15 K to
+  //! 647.096 K) records 9530 and leaves \p P, \p T and \p rho unwritten.
   void SolveSaturationState(int16_t code, double value, int16_t side, int16_t region, double& P,
                             double& T, double& rho, double x);
   void SolveRegion3FromTemperature(int16_t code, double target, double& P, double T, double& rho);

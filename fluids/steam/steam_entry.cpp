@@ -103,7 +103,7 @@ bool SteamEngine::SteamInputOutOfRange(int16_t code, double value, int16_t side)
   double hi;
   int16_t ecode;
   const double vCrit = 1.0 / 322.0;
-  const double v = code == prop::Density ? 1.0 / value : value;
+  double v = code == prop::Density ? 1.0 / value : value;
   switch (code) {
     case prop::Pressure:
       lo = 0.0006112;
@@ -154,6 +154,15 @@ bool SteamEngine::SteamInputOutOfRange(int16_t code, double value, int16_t side)
       break;
     default:
       return false;
+  }
+  if (code == prop::Pressure || code == prop::Temperature) {
+    // Pressures and temperatures reach the module as 32-bit values, so a limit
+    // given exactly (32 deg. F, the critical point) arrives rounded to the
+    // nearest 32-bit value, which may lie just outside the 64-bit limit: the
+    // value and its limits are compared at that precision.
+    v = static_cast<float>(v);
+    lo = static_cast<float>(lo);
+    hi = static_cast<float>(hi);
   }
   if (!(v >= lo) || v > hi) {
     errorCode_ = ecode;
@@ -474,7 +483,11 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
       P = BackwardPressureHS(first, second, region);
       T = BackwardTemperature(P, prop::Enthalpy, first, region);
       if (region == 3) rho = Region3VolumeBackward(P, prop::Enthalpy, first, 3);
-      if (!(P > 0.0) || !(T > 0.0) || (region == 3 && !(rho > 0.0))) {
+      // The plane's region 2 is bounded by enthalpy, not by the 1073.15 K
+      // isotherm: above some 2 MPa a state of the enthalpy range can lie beyond
+      // it, where region 2 and its backward equations no longer hold.
+      if (!(P > 0.0) || !(T > 0.0) || (region == 3 && !(rho > 0.0)) ||
+          (region == 2 && !(T <= kT1073 + kBoundaryAllowanceK))) {
         SetError(err::BackwardOutOfRange);
         solved = false;
       }

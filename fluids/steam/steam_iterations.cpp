@@ -31,6 +31,10 @@ constexpr double kSearchTolAboveCritical = 1e-6;
 constexpr int kFalsiSteps = 5;
 constexpr int kSearchSteps = 1000;
 constexpr double kPMax = 100.0;
+//! How far outside 273.15 K .. 647.096 K a converged saturation search may end:
+//! the searches meet their targets to 1e-4 (relative), which at the ends of
+//! the line amounts to a few thousandths of a kelvin.
+constexpr double kLineAllowanceK = 0.05;
 
 // One secant iteration: \p eval gives the property at a value of the variable.
 // Returns false when the step limit is reached or the target is 0.
@@ -153,15 +157,20 @@ void SteamEngine::SolveSaturationState(int16_t code, double value, int16_t side,
         hi = trial;
       }
     } while (!(std::fabs(residual) < kSearchTol) && n <= kSearchSteps);
-    if (!(std::fabs(residual) < kSearchTol)) {
-      SetError(err::SaturationSearch);
-      return;
-    }
+    // A value that no saturated state of the bracket takes sends the regula
+    // falsi steps beyond the ends of the saturation line, where the
+    // saturation-pressure equation is extrapolated; a state found there is no
+    // saturated state.
+    const bool onLine = trial.T >= kTLow - kLineAllowanceK && trial.T <= kTCrit + kLineAllowanceK;
     // Of two saturated-vapour states of one enthalpy, keep the colder one.
-    if (!haveResult) {
+    if (std::fabs(residual) < kSearchTol && onLine && !haveResult) {
       result = trial;
       haveResult = true;
     }
+  }
+  if (!haveResult) {
+    SetError(err::SaturationSearch);
+    return;
   }
   T = code == prop::Temperature ? value : result.T;
   P = code == prop::Pressure ? value : result.P;

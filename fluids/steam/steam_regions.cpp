@@ -81,7 +81,8 @@ int16_t SteamEngine::RegionFromPressurePair(double P, int16_t code2, double X) {
 
   if (code2 == prop::Temperature) {
     const double T = X;
-    if (T * kLowTFactor < kTMin || T > kTMax) return fail(err::TemperatureRange);
+    // A temperature that does not compare (not a number) is out of range too.
+    if (!(T * kLowTFactor >= kTMin) || T > kTMax) return fail(err::TemperatureRange);
     if (P > kP5Max && T >= kT1073) return fail(err::PressureRange);
     if (P <= kP5Max && T >= kT1073 && T <= kTMax) return 5;
     if (T <= kT623) {

@@ -162,6 +162,8 @@ void CPipe::CopyMeFrom(CPipe& o, int16_t copyLevel) {
   UpdateFlowGeometry(0, false);
   LoadWallThicknessDefault(0);
   UpdateConvectionCoefficients(0);
+  // The fittings list took its K at the diameter of the half-copied pipe.
+  if (!pipeLossString_.empty()) UpdateLossK(0);
 }
 
 }  // namespace korvi

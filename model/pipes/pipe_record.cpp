@@ -595,6 +595,11 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   LoadWallThicknessDefault(0);
   UpdateConvectionCoefficients(0);
   UpdateHTResistanceOrder();
+  // The fittings K was taken when field 32 was read, at the diameter the
+  // pipe had then (for a duct, annulus or noncylindrical pipe not yet its
+  // own); the geometry update above does not refresh it for a pipe outside
+  // the model's table.  Take it again at the diameter just computed.
+  if (!pipeLossString_.empty()) UpdateLossK(0);
 }
 
 void CPipe::ConvertOldHeatTransfer() {

@@ -116,9 +116,9 @@ TEST(ChempakEngine, WaterVapourAgreesWithIapws95) {
   for (const ReferenceRow& row : rows) {
     if (row.kind != "water") continue;
     const double rho = Property(e, 2, row.t, row.p) / 0.06242796548856326;
-    EXPECT_NEAR(rho, row.rho, 0.015 * row.rho) << row.t << " K " << row.p << " Pa";
+    EXPECT_NEAR(rho, row.rho, 0.005 * row.rho) << row.t << " K " << row.p << " Pa";
     const double cp = Property(e, 5, row.t, row.p) / 0.00023884585558014526;
-    EXPECT_NEAR(cp, row.cp, 0.04 * row.cp) << row.t << " K " << row.p << " Pa";
+    EXPECT_NEAR(cp, row.cp, 0.015 * row.cp) << row.t << " K " << row.p << " Pa";
     const double h = Property(e, 3, row.t, row.p) / 0.0004299225400442615;
     if (!first) {
       first = &row;

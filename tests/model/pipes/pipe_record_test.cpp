@@ -808,3 +808,79 @@ TEST(PipeScratchReadTest, AReusedPipeTakesEachRecordsDiameter) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+// A fittings list whose K grows with the diameter it is asked at, so that a
+// K taken at the wrong diameter shows.
+class DiameterDependentFittings : public PipeFittingsList {
+ public:
+  void ParseLossString(const std::string& lossString, bool) override { text_ = lossString; }
+  std::string BuildLossString() const override { return text_; }
+  float CalcTotalK(bool, int16_t, float inputPipeDia, double) override {
+    return text_.empty() ? 0.0f : 10.0f * inputPipeDia;
+  }
+
+ private:
+  std::string text_;
+};
+
+// The K of the fittings is taken at the diameter the pipe ends with, not at
+// the one it had while its record or its source was half read.
+TEST(PipeFittingsKTest, ReadAndCopiedPipesTakeTheKOfTheirOwnDiameter) {
+  PipeEnv env;
+  env.ctx.NewFittingsList = [] { return std::make_unique<DiameterDependentFittings>(); };
+  struct Case {
+    const char* name;
+    int16_t geometry;
+    float dim1;
+    const char* units1;
+    float dim2;
+    double idFeet;
+  };
+  const Case cases[] = {
+      {"rectangular duct", PipeGeometry::RectangularDuct, 24, "inches", 12, 4.0 * 2 / 6},
+      {"annulus", PipeGeometry::CylindricalAnnulus, 4, "inches", 2, 2.0 / 12},
+      {"noncylindrical", PipeGeometry::NoncylindricalPipe, 10, "inches2", 12, 4.0 * (10.0 / 144)},
+  };
+  auto cylinder = env.NewPipe();
+  cylinder->AddVertex(0, 0, 0, 0);
+  cylinder->AddVertex(0, 900, 0, 0);
+  cylinder->SetID(6);
+  cylinder->SetIDUnits("inches");
+  cylinder->SetPipeLossString("800:1:1:-1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = env.NewPipe();
+    p->AddVertex(0, 0, 0, 0);
+    p->AddVertex(0, 900, 0, 0);
+    p->SetGeometry(c.geometry);
+    p->SetNonCylinderDimension1(c.dim1);
+    p->SetNonCylinderDimension1Units(c.units1);
+    p->SetNonCylinderDimension2(c.dim2);
+    p->SetNonCylinderDimension2Units("inches");
+    p->UpdateFlowGeometry(0, false);
+    p->SetPipeLossString("800:1:1:-1");
+    ASSERT_NEAR(p->IDFeet(0), c.idFeet, 1e-6);
+    ASSERT_NEAR(p->Losses, 10.0 * c.idFeet, 1e-5);
+    const std::string line = p->BuildData();
+
+    auto fresh = env.NewPipe();
+    fresh->ParseData(line, 0.0f);
+    EXPECT_NEAR(fresh->Losses, p->Losses, 1e-5);
+    EXPECT_EQ(fresh->BuildData(), line);
+
+    CPipe& scratch = env.pipes.NewScratchPipe();
+    scratch.ParseData(cylinder->BuildData(), 0.0f);
+    scratch.ParseData(line, 0.0f);
+    EXPECT_EQ(scratch.BuildData(), line);
+
+    auto copy = env.NewPipe();
+    copy->CopyMeFrom(*p, 1);
+    EXPECT_NEAR(copy->Losses, p->Losses, 1e-5);
+  }
+}
+
+}  // namespace
+}  // namespace korvi
