@@ -236,6 +236,10 @@ class SteamEngine {
   //! The least enthalpy (kJ/kg) of compressed water on the isotherm \p T
   //! (below 623.15 K) between the saturation pressure and 100 MPa.
   double MinimumLiquidEnthalpy(double T);
+  //! The least specific volume (m3/kg) of liquid water on the isobar \p p
+  //! between 273.15 K and 300 K or the saturation temperature, whichever is
+  //! lower (water is densest near 277 K).
+  double MinimumLiquidVolume(double p);
   //! Shows one of the entry's messages.
   void EntryMessage(const std::string& text);
   //! The unit conversions in use.

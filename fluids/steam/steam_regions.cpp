@@ -133,9 +133,13 @@ int16_t SteamEngine::RegionFromPressurePair(double P, int16_t code2, double X) {
       if (v > v5b) return fail(code);
       if (v > v5a) return 5;
     }
-    if (!(v >= f(prop::SpecificVolume, 0, 1, P, kTMin)) ||
-        v > f(prop::SpecificVolume, 0, 2, P, kT1073))
-      return fail(code);
+    const double v273 = f(prop::SpecificVolume, 0, 1, P, kTMin);
+    if (v < v273 && v >= MinimumLiquidVolume(P)) {
+      // Water is densest near 277 K: cold liquid a few kelvin above 273.15 K
+      // is denser than at 273.15 K itself, and no other region comes near.
+      return 1;
+    }
+    if (!(v >= v273) || v > f(prop::SpecificVolume, 0, 2, P, kT1073)) return fail(code);
     if (P < kPCrit) {
       const double Ts = SteamSatTemperature(P);
       if (Ts > kT623) {
@@ -211,6 +215,38 @@ double SteamEngine::MinimumLiquidEnthalpy(double T) {
     }
   }
   return std::min({hc, hd, h(SteamSatPressure(T)), h(kPMax)});
+}
+
+double SteamEngine::MinimumLiquidVolume(double p) {
+  // v(T) along a region-1 isobar has one minimum at the density maximum
+  // (about 277 K at low pressure, below 273.15 K at high pressure):
+  // golden-section search between 273.15 K and 300 K, or the saturation
+  // temperature where that is lower (above it the isobar holds no liquid).
+  auto v = [&](double T) { return SteamPropertyByCode(prop::SpecificVolume, 0, 1, p, T, 1.0, 0.0); };
+  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+  double a = kTMin;
+  double b = std::min(300.0, SteamSatTemperature(p));
+  if (!(b > a)) return v(kTMin);
+  double c = b - g * (b - a);
+  double d = a + g * (b - a);
+  double vc = v(c);
+  double vd = v(d);
+  for (int i = 0; i < 60 && b - a > 1e-6; ++i) {
+    if (vc < vd) {
+      b = d;
+      d = c;
+      vd = vc;
+      c = b - g * (b - a);
+      vc = v(c);
+    } else {
+      a = c;
+      c = d;
+      vc = vd;
+      d = a + g * (b - a);
+      vd = v(d);
+    }
+  }
+  return std::min({vc, vd, v(kTMin)});
 }
 
 int16_t SteamEngine::RegionFromTemperaturePair(double T, int16_t code2, double X) {

@@ -130,6 +130,12 @@ TEST(SteamEntry, StatusesAndErrorCodes) {
        err::TwoPhaseHS},
       {"pressure with two-phase entropy (unforced)", Pressure, 1, "MPa", Entropy, 5, "kJ/kg-K",
        status::PairNotSupported, 0},
+      {"temperature not a number", Pressure, 100, "psia", Temperature, std::nan(""), "deg. R", status::NoRegion,
+       err::TemperatureRange},
+      {"enthalpy that no wet state of quality 0.9 has", Enthalpy, 2000, "kJ/kg", Quality, 0.9, "Fraction",
+       status::StateNotSolved, err::SaturationSearch},
+      {"saturated-vapour internal energy above its maximum", InternalEnergy, 3000, "", SaturatedVapour, 0,
+       "None", status::StateNotSolved, err::SaturationSearch},
   };
   for (const auto& c : cases) {
     const Result r = Call(e, c.c1, c.v1, c.u1, c.c2, c.v2, c.u2, {Temperature}, 0);
@@ -190,6 +196,77 @@ TEST(SteamEntry, SaturationCalls) {
   const double vL = e.SteamPropertyByCode(SpecificVolume, 0, 1, SteamSatPressure(400), 400, 0, 0);
   const double vV = e.SteamPropertyByCode(SpecificVolume, 0, 2, SteamSatPressure(400), 400, 0, 0);
   EXPECT_NEAR(d.out[0], (0.1 - vL) / (vV - vL), 1e-6);
+}
+
+TEST(SteamEntry, SaturationLimitsGivenExactlyInTheCallersUnits) {
+  // The ends of the saturation line pass through 32-bit reals on their way
+  // in; given exactly, they are still saturation states.
+  SteamEngine e;
+  struct Case {
+    int16_t code;
+    double value;
+    const char* unit;
+    int16_t sat;
+    int16_t status;
+    int16_t error;
+  } cases[] = {
+      {Temperature, 491.67, "deg. R", SaturatedLiquid, status::Ok, 0},
+      {Temperature, 32, "deg. F", SaturatedLiquid, status::Ok, 0},
+      {Temperature, 0, "deg. C", SaturatedVapour, status::Ok, 0},
+      {Temperature, 647.096, "deg. K", SaturatedVapour, status::Ok, 0},
+      {Pressure, 0.0006112, "MPa", SaturatedLiquid, status::Ok, 0},
+      {Pressure, 22.064, "MPa", SaturatedVapour, status::Ok, 0},
+      {Temperature, 491.6, "deg. R", SaturatedLiquid, status::SaturationInputOutOfRange, err::SatTemperatureRange},
+      {Pressure, 22.065, "MPa", SaturatedVapour, status::SaturationInputOutOfRange, err::SatPressureRange},
+  };
+  for (const auto& c : cases) {
+    const Result r = Call(e, c.code, c.value, c.unit, c.sat, 0, "None", {Pressure, Temperature}, 2);
+    EXPECT_EQ(r.status, c.status) << c.value << " " << c.unit;
+    EXPECT_EQ(e.SteamErrorCode(), c.error) << c.value << " " << c.unit;
+    if (c.status != status::Ok) continue;
+    const double T = r.out[1] / 1.8;
+    EXPECT_NEAR(SteamSatPressure(T), r.out[0] / 145.0377, 1e-4 * r.out[0] / 145.0377) << c.value << " " << c.unit;
+    EXPECT_GT(T, 273.14) << c.value << " " << c.unit;
+    EXPECT_LT(T, 647.1) << c.value << " " << c.unit;
+  }
+}
+
+TEST(SteamEntry, ColdWaterByPressureAndDensity) {
+  // Between 273.15 K and about 281 K liquid water is denser than at 273.15 K;
+  // such a density is a liquid state, not a density out of range.  Values
+  // from python3-iapws.
+  SteamEngine e;
+  struct Case {
+    double p, rho, T;
+  } cases[] = {{0.101325, 999.910810997611, 280.0}, {10, 1004.8463129054819, 276.0}, {50, 1023.7379886416811, 274.0}};
+  for (const auto& c : cases) {
+    const Result r = Call(e, Pressure, c.p, "MPa", Density, c.rho, "kg/m3", {Temperature}, 0);
+    ASSERT_EQ(r.status, status::Ok) << c.p << " MPa";
+    EXPECT_NEAR(r.out[0] / 1.8, c.T, 0.1) << c.p << " MPa";
+  }
+}
+
+TEST(SteamEntry, EnthalpyAndEntropyBeyondTheTopIsothermOfRegionTwoAreRefused) {
+  // Above some 2 MPa the enthalpy range of the plane reaches past 1073.15 K,
+  // where neither region 2 nor region 5 (10 MPa at most) holds.
+  SteamEngine e;
+  struct Case {
+    double p, T;
+    int16_t status;
+  } cases[] = {{20, 1100, status::StateNotSolved}, {40, 1090, status::StateNotSolved}, {20, 1070, status::Ok}};
+  for (const auto& c : cases) {
+    const double h = e.SteamPropertyByCode(Enthalpy, 2, 2, c.p, c.T, 0, 0);
+    const double s = e.SteamPropertyByCode(Entropy, 2, 2, c.p, c.T, 0, 0);
+    const Result r = Call(e, Enthalpy, h, "kJ/kg", Entropy, s, "kJ/kg-K", {Pressure, Temperature}, 0);
+    EXPECT_EQ(r.status, c.status) << c.p << " MPa, " << c.T << " K";
+    if (c.status == status::Ok) {
+      EXPECT_NEAR(r.out[0] / 145.0377, c.p, 5e-4 * c.p);
+      EXPECT_NEAR(r.out[1] / 1.8, c.T, 0.05);
+    } else {
+      EXPECT_EQ(e.SteamErrorCode(), err::BackwardOutOfRange);
+      EXPECT_EQ(r.out[0], 12345.0);
+    }
+  }
 }
 
 TEST(SteamEntry, OutputsAndTheirUnits) {

@@ -74,6 +74,47 @@ TEST(SteamIterations, SaturationSearch) {
   EXPECT_EQ(e.SteamErrorCode(), 0);
 }
 
+TEST(SteamIterations, SaturationSearchEndsOnlyOnTheSaturationLine) {
+  // Where no saturated state on the searched side takes the value, the
+  // regula falsi steps leave the line (beyond 647.096 K or below 273.15 K);
+  // such an end is a failure, never a state.  Values that the line does take,
+  // also away from the bracket ends and a hair outside the lowest end, are
+  // found.
+  struct Case {
+    const char* what;
+    int16_t code;
+    double value;
+    int16_t side;
+    double x;
+    bool found;
+  } cases[] = {
+      {"wet enthalpy below every state of quality 0.9", Enthalpy, 2000, side::State, 0.9, false},
+      {"wet enthalpy above every state of quality 0.5", Enthalpy, 3000, side::State, 0.5, false},
+      {"vapour internal energy above its maximum", InternalEnergy, 3000, side::Vapour, 1, false},
+      {"liquid internal energy below 0", InternalEnergy, -100, side::Liquid, 0, false},
+      {"vapour internal energy between the ends and the maximum", InternalEnergy, 2500, side::Vapour, 1, true},
+      {"vapour enthalpy next to its maximum", Enthalpy, 2802, side::Vapour, 1, true},
+      {"lowest pressure, just below psat(273.15 K)", Pressure, 0.0006112, side::Liquid, 0, true},
+  };
+  for (const auto& c : cases) {
+    SteamEngine e;
+    double P = -1, T = -1, rho = -1;
+    e.SolveSaturationState(c.code, c.value, c.side, 4, P, T, rho, c.x);
+    if (!c.found) {
+      EXPECT_EQ(e.SteamErrorCode(), err::SaturationSearch) << c.what;
+      EXPECT_TRUE(e.SteamErrorFlag()) << c.what;
+      EXPECT_EQ(T, -1) << c.what;
+      EXPECT_EQ(P, -1) << c.what;
+      continue;
+    }
+    EXPECT_EQ(e.SteamErrorCode(), 0) << c.what;
+    EXPECT_GT(T, 273.1) << c.what;
+    EXPECT_LT(T, 647.1) << c.what;
+    EXPECT_NEAR(e.SteamPropertyByCode(c.code, c.side, 4, P, T, rho, c.x), c.value, 1e-4 * std::fabs(c.value))
+        << c.what;
+  }
+}
+
 TEST(SteamIterations, RegionThreeSearchAtAGivenTemperature) {
   SteamEngine e;
   struct Case {

@@ -2,6 +2,7 @@
 // and entropy, with the range errors of the formulation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "fluids/steam/steam_codes.h"
@@ -39,6 +40,7 @@ TEST(SteamRegions, EveryRangeErrorOfThePressureAndTemperaturePairs) {
       {"above 10 MPa at 1073.15 K", 'p', 10.5, Temperature, 1073.15, 0, err::PressureRange},
       {"temperature too low (pressure pair)", 'p', 1, Temperature, 272.8, 0, err::TemperatureRange},
       {"temperature too high (pressure pair)", 'p', 1, Temperature, 2273.2, 0, err::TemperatureRange},
+      {"temperature not a number (pressure pair)", 'p', 1, Temperature, std::nan(""), 0, err::TemperatureRange},
       {"enthalpy above region 5", 'p', 1, Enthalpy, 8000, 0, err::EnthalpyRange},
       {"enthalpy below 273.15 K", 'p', 50, Enthalpy, -10, 0, err::EnthalpyRange},
       {"enthalpy above 1073.15 K at 50 MPa", 'p', 50, Enthalpy, 4500, 0, err::EnthalpyRange},
@@ -46,6 +48,7 @@ TEST(SteamRegions, EveryRangeErrorOfThePressureAndTemperaturePairs) {
       {"volume below 273.15 K", 'p', 50, SpecificVolume, 0.0009, 0, err::VolumeRange},
       {"density 0", 'p', 1, Density, 0, 0, err::DensityRange},
       {"density too high", 'p', 50, Density, 1200, 0, err::DensityRange},
+      {"denser than water at 1 atm ever is", 'p', 0.101325, Density, 1000.0, 0, err::DensityRange},
       {"entropy above region 5", 'p', 1, Entropy, 12, 0, err::EntropyRange},
       {"entropy below 273.15 K", 'p', 15, Entropy, -0.1, 0, err::EntropyRange},
       {"temperature below 273.15 K", 't', 272.9, Enthalpy, 100, 0, err::TemperatureRange},
@@ -87,6 +90,8 @@ TEST(SteamRegions, RegionsFromPressurePairs) {
       {"region 3 by enthalpy", 'p', 50, Enthalpy, 2000, 3, 0},
       {"wet steam by volume", 'p', 1, SpecificVolume, 0.1, 4, 0},
       {"region 3 by density", 'p', 30, Density, 400, 3, 0},
+      {"water at 280 K, denser than at 273.15 K", 'p', 0.101325, Density, 999.910811, 1, 0},
+      {"water near 277 K, its densest", 'p', 1, SpecificVolume, 1.0 / 1000.40, 1, 0},
       {"wet steam by entropy", 'p', 1, Entropy, 5, 4, 0},
       {"entropy never refused above 22.064 MPa (low)", 'p', 30, Entropy, -0.5, 1, 0},
       {"entropy never refused above 22.064 MPa (high)", 'p', 30, Entropy, 20, 2, 0},

@@ -54,6 +54,13 @@ TEST(SteamUnits, SaturationInputRange) {
       {Pressure, 0.0006, 0, true, err::SatPressureRange},
       {Temperature, 273.14, 0, true, err::SatTemperatureRange},
       {Temperature, 647.096, 1, false, 0},
+      // The limits as they arrive through 32-bit reals (32 deg. F, the
+      // critical point, the lowest pressure) are still in range.
+      {Temperature, static_cast<float>(273.15), 0, false, 0},
+      {Temperature, static_cast<float>(647.096), 1, false, 0},
+      {Pressure, static_cast<float>(0.0006112), 0, false, 0},
+      {Temperature, static_cast<float>(273.1499), 0, true, err::SatTemperatureRange},
+      {Temperature, static_cast<float>(647.0961), 1, true, err::SatTemperatureRange},
       {Enthalpy, 2087.5, 0, false, 0},
       {Enthalpy, 2087.5, 1, false, 0},
       {Enthalpy, 2900, 1, true, err::SatEnthalpyRange},
