@@ -65,8 +65,8 @@ int32_t GetFluidCodeMixtureNumber(std::string_view code) {
 std::string GetFluidNameAlias(std::string_view name, const OneBased<CFluid>& fluids) {
   for (const CFluid& f : fluids) {
     if (f.CPMixtureNumber != 0) {
-      for (int16_t i = 1; i <= f.CPNumFluidsInMixture(); ++i) {
-        auto m = f.CPMixture(i);
+      for (int i = 1; i <= f.CPNumFluidsInMixture(); ++i) {
+        auto m = f.CPMixture(static_cast<int16_t>(i));
         if (m && m->Fluidname == name) return m->FluidNameAlias;
       }
     } else if (f.Fluidname == name) {

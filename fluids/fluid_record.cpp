@@ -69,8 +69,9 @@ class FluidRecordReader {
     t.Resize(curves, consts);  // a damaged size throws and ends the reading
     t.numConsts = consts;
     t.numCurves = curves;
-    for (int16_t k = 0; k < curves; ++k)
-      for (int16_t p = 0; p <= consts; ++p)
+    // 32-bit counters: a 16-bit one never passes a count of 32767.
+    for (int k = 0; k < curves; ++k)
+      for (int p = 0; p <= consts; ++p)
         c_.Single(t.data[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]);
   }
 
@@ -187,7 +188,7 @@ std::string CFluid::BuildData() {
       } else {
         AppendInt(out, n);
         const CCPMixture empty;
-        for (int16_t i = 1; i <= n; ++i) {
+        for (int i = 1; i <= n; ++i) {
           const auto& member = mixtures_[static_cast<std::size_t>(i)];
           const CCPMixture& m = member ? *member : empty;  // a released member writes an empty group
           Append(out, EncodeFieldCommas(m.Fluidname));
@@ -220,8 +221,11 @@ std::string CFluid::BuildData() {
     Append(out, pUnits);
     AppendInt(out, t.numConsts);
     AppendInt(out, t.numCurves);
-    for (int16_t k = 0; k < t.numCurves; ++k)
-      for (int16_t p = 0; p <= t.numConsts; ++p) Append(out, t.Has(k, p) ? t.data[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] : 0.0f);
+    for (int k = 0; k < t.numCurves; ++k)
+      for (int p = 0; p <= t.numConsts; ++p)
+        Append(out, t.Has(static_cast<int16_t>(k), static_cast<int16_t>(p))
+                        ? t.data[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]
+                        : 0.0f);
   };
 
   out = Fluidname;
@@ -312,7 +316,7 @@ void CFluid::ReadFormB(const std::string& line) {
     c.Int(CPFluid_IR);
     return;
   }
-  for (int16_t i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n; ++i) {  // 32 bits: a count of 32767 must end the loop
     auto m = std::make_shared<CCPMixture>();
     c.Text(text = {});
     m->Fluidname = DecodeFieldCommas(text);

@@ -389,7 +389,7 @@ void ChempakEngine::CalcVapourViscosity() {
   const TransportCoefficients& k = grids_.Transport;
   if (tp.ViscosityTc == 0.0f || tp.ViscosityPc == 0.0f) return;
   const double tr = T / tp.ViscosityTc;
-  const double pr = P / tp.ViscosityPc;
+  const double prState = P / tp.ViscosityPc;
   double z1 = k.c[2] + k.c[3] * std::pow(tr, k.g1) + k.c[4] * std::exp(k.c[5] * tr) + k.c[6] * std::exp(k.c[7] * tr);
   double fp0 = 1.0;
   const double d = std::fabs(0.292 - tp.ViscosityZc);
@@ -410,8 +410,21 @@ void ChempakEngine::CalcVapourViscosity() {
     const double dd = (k.D1 / tr) * std::exp(k.D2 * std::pow(tr, k.gD));
     const double e = 1.3088;
     const double f = k.F1 * std::exp(k.F2 * std::pow(tr, k.gF));
+    const double pr = prState;
     z2 = z1 * (1.0 + a * std::pow(pr, e) / (b * std::pow(pr, f) + 1.0 / (1.0 + c * std::pow(pr, dd))));
   } else {
+    // The low-temperature form holds for the vapour only, up to the vapour
+    // pressure; above it (a compressed liquid) its powers of Pr explode to
+    // absurd viscosities, so the pressure is held at the vapour pressure
+    // there (the saturated-vapour value).
+    double pr = prState;
+    if (current_.DeltaT != 0.0f && current_.Pc > 0.0f) {
+      int kk;
+      std::array<float, 4> w;
+      TableStencil((T - current_.TMin) / current_.DeltaT + 1.0f, kk, w);
+      const double prSat = static_cast<double>(current_.Pc) * std::exp(Apply(current_.CP7, kk, w)) / tp.ViscosityPc;
+      if (Finite(prSat) && prSat > 0.0 && pr > prSat) pr = prSat;
+    }
     const double alpha = 3.262 + 14.98 * std::pow(pr, 5.508);
     const double beta = 1.390 + 5.746 * pr;
     z2 = 0.600 + 0.760 * std::pow(pr, alpha) + (6.990 * std::pow(pr, beta) - 0.600) * (1.0 - tr);

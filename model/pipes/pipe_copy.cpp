@@ -13,13 +13,13 @@ void CPipe::CopyMeFrom(CPipe& o, int16_t copyLevel) {
   lengthUnits_ = o.lengthUnits_;
   elevationUnits_ = o.elevationUnits_;
   beginElevation_ = o.beginElevation_;
-  for (int16_t i = 1; i <= o.NumLengthSegments(); ++i)
+  for (int i = 1; i <= o.NumLengthSegments(); ++i)
     AddLengthSegment(o.LengthSegmentLength(i), o.LengthSegmentEndElev(i));
 
   if (copyLevel < 5) {
     VertexType = o.VertexType;
     ResizeVertices(o.NumVerticies());
-    for (int16_t i = 1; i <= o.NumVerticies(); ++i) {
+    for (int i = 1; i <= o.NumVerticies(); ++i) {
       SetXwksp(i, o.Xwksp(i));
       SetYwksp(i, o.Ywksp(i));
       SetZwksp(i, o.Zwksp(i));
@@ -119,7 +119,7 @@ void CPipe::CopyMeFrom(CPipe& o, int16_t copyLevel) {
   SetPipeSizeRangeName(o.PipeSizeRangeName());
   SetLinkData(o.LinkData());
   ClearConstraints();
-  for (int16_t i = 1; i <= o.NumConstraints(); ++i) AddConstraint(o.ConstraintName(i));
+  for (int i = 1; i <= o.NumConstraints(); ++i) AddConstraint(o.ConstraintName(i));
 
   StaticBoundaryAngle = o.StaticBoundaryAngle;
   StaticBoundaryAngleDownstream = o.StaticBoundaryAngleDownstream;
@@ -140,12 +140,12 @@ void CPipe::CopyMeFrom(CPipe& o, int16_t copyLevel) {
   ScalingFactor = o.ScalingFactor;
 
   ClearAllDesignLimits();
-  for (int16_t i = 1; i <= o.NumDesignLimits(); ++i) {
+  for (int i = 1; i <= o.NumDesignLimits(); ++i) {
     const CDesignLimit& l = *o.DesignLimit(i);
     AddDesignLimit(l.Parameter, l.MinMax, l.Value, l.Units);
   }
   ClearAllCostDBs();
-  for (int16_t i = 1; i <= o.NumCostDBsUsed(); ++i) AddCostDB(o.CostDBDesc(i));
+  for (int i = 1; i <= o.NumCostDBsUsed(); ++i) AddCostDB(o.CostDBDesc(i));
   costMultUnits_ = o.costMultUnits_;
   for (CostMult& m : costMults_) m.value = o.GetCostMult(m.type);
   ServiceUnits = o.ServiceUnits;

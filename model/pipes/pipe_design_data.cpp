@@ -35,7 +35,7 @@ void CPipe::UpdateDesignLimit(int16_t param, int16_t minMax, float value, const 
 }
 
 bool CPipe::FindDesignLimit(int16_t param, int16_t& designLimitIndex) const {
-  for (int16_t i = 1; i <= NumDesignLimits(); ++i) {
+  for (int i = 1; i <= NumDesignLimits(); ++i) {
     if (designLimits_[static_cast<size_t>(i)]->Parameter == param) {
       designLimitIndex = i;
       return true;
@@ -69,7 +69,7 @@ bool CPipe::DesignAlertExists(int32_t param, int32_t maxMin, float& designAlertV
     default: return false;
   }
   const UnitConverter* u = ctx_ ? ctx_->Units : nullptr;
-  for (int16_t i = 1; i <= NumDesignLimits(); ++i) {
+  for (int i = 1; i <= NumDesignLimits(); ++i) {
     const CDesignLimit& l = *designLimits_[static_cast<size_t>(i)];
     if (l.MinMax - 1 != maxMin || l.Parameter != id) continue;
     switch (param) {
@@ -118,7 +118,7 @@ bool CPipe::FindConstraint(const std::string& constraintName, int16_t& constrain
 }
 
 int16_t CPipe::GetConstraintIndexForPipe(const std::string& constraintName) const {
-  for (int16_t i = 1; i <= NumConstraints(); ++i)
+  for (int i = 1; i <= NumConstraints(); ++i)
     if (constraintNames_[static_cast<size_t>(i - 1)] == constraintName) return i;
   return 0;
 }
@@ -348,7 +348,7 @@ void CPipe::SetAddLossCostTypeDBDesc(int16_t i, const std::string& d) {
 float CPipe::GetCostForType(int32_t localCostType, int32_t localPipeCostType) const {
   const CostList* l = CostListOf(localPipeCostType);
   if (!l) return 0.0f;
-  for (int16_t i = 1; i <= l->Count(); ++i)
+  for (int i = 1; i <= l->Count(); ++i)
     if (l->types[static_cast<size_t>(i)] == localCostType) return static_cast<float>(l->amounts[static_cast<size_t>(i)]);
   return 0.0f;
 }

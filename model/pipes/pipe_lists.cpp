@@ -21,7 +21,7 @@ void FillPipeList(const PipeCollection& pipes, ListControl& control, bool select
                   bool itemDataIsNumber) {
   auto* list = dynamic_cast<ListBox*>(&control);
   std::vector<int16_t> numbers;
-  for (int16_t i = 1; i <= pipes.PipeCount(); ++i) numbers.push_back(pipes.Pipe(i)->Number());
+  for (int i = 1; i <= pipes.PipeCount(); ++i) numbers.push_back(pipes.Pipe(i)->Number());
   std::sort(numbers.begin(), numbers.end());
   control.Clear();
   const PipeWorkspaceHooks* ws = pipes.Context().Workspace;
@@ -45,7 +45,7 @@ void FillPipeList(const PipeCollection& pipes, ListControl& control, bool select
 void FillMaterialCombo(const PipeLibrary& library, ComboBox& combo, bool addUnspecified, bool cylindricalOnly) {
   combo.Clear();
   if (addUnspecified) combo.AddItem("(Unspecified)");
-  for (int16_t i = 1; i <= library.PipeMaterialCount(); ++i) {
+  for (int i = 1; i <= library.PipeMaterialCount(); ++i) {
     const CPipeMaterial* m = library.PipeMaterial(i);
     if (cylindricalOnly && m->Geometry != 0) continue;
     combo.AddItem(m->Name);
@@ -88,7 +88,7 @@ int16_t GetAdjacentPipeIndex(const PipeCollection& pipes, int16_t index) {
   if (!current) return 0;
   const int n = current->Number();
   int16_t best = 0, wrap = 0;
-  for (int16_t i = 1; i <= pipes.PipeCount(); ++i) {
+  for (int i = 1; i <= pipes.PipeCount(); ++i) {
     const int m = pipes.Pipe(i)->Number();
     if (next) {
       if (m == n + 1) return i;
@@ -105,14 +105,14 @@ int16_t GetAdjacentPipeIndex(const PipeCollection& pipes, int16_t index) {
 
 int16_t CountCostOrOptimizedPipes(const PipeCollection& pipes) {
   int16_t count = 0;
-  for (int16_t i = 1; i <= pipes.PipeCount(); ++i)
+  for (int i = 1; i <= pipes.PipeCount(); ++i)
     if (pipes.Pipe(i)->OptimizeFlag > 1) ++count;
   return count;
 }
 
 void DeleteZeroLengthPipes(PipeCollection& pipes) {
   std::vector<int16_t> zero;
-  for (int16_t i = 1; i <= pipes.PipeCount(); ++i) {
+  for (int i = 1; i <= pipes.PipeCount(); ++i) {
     const CPipe& p = *pipes.Pipe(i);
     const float dx = p.Xwksp(1) - p.XEnd(), dy = p.Ywksp(1) - p.YEnd();
     if (dx * dx + dy * dy == 0.0f) zero.push_back(i);
@@ -134,7 +134,7 @@ void FillPipeCostInfoList(ListControl& list, const CPipe& pipe) {
   } else if (pipe.IsAllCostDBsSelected()) {
     list.AddItem("All connected cost databases");
   } else {
-    for (int16_t i = 1; i <= pipe.NumCostDBsUsed(); ++i)
+    for (int i = 1; i <= pipe.NumCostDBsUsed(); ++i)
       list.AddItem("#" + IntegerToText(i) + " - " + pipe.CostDBDesc(i));
   }
   list.AddItem("");
@@ -215,7 +215,7 @@ std::vector<std::string> GetPipeDetailedInputText(const PipeCollection& pipes, i
   if (list) {
     for (int16_t cat = 1; cat <= 7; ++cat) {
       int sumQuantity = 0;
-      for (int16_t e = 1; e <= list->NumAddLosses(); ++e) {
+      for (int e = 1; e <= list->NumAddLosses(); ++e) {
         if (list->LossCategory(e) != cat) continue;
         if (sumQuantity == 0) lines.push_back(in5 + (lib ? lib->GetAddLossCatText(cat, list->LossID(e)) : "") + ":");
         sumQuantity += list->Quantity(e);
@@ -233,7 +233,7 @@ std::vector<std::string> GetPipeDetailedInputText(const PipeCollection& pipes, i
       }
     }
     int sumQuantity = 0;
-    for (int16_t e = 1; e <= list->NumAddLosses(); ++e) {
+    for (int e = 1; e <= list->NumAddLosses(); ++e) {
       if (list->LossCategory(e) != 0 || list->LossID(e) == 800) continue;
       if (sumQuantity == 0) lines.push_back(in5 + "Area Change:");
       sumQuantity += list->Quantity(e);
@@ -242,7 +242,7 @@ std::vector<std::string> GetPipeDetailedInputText(const PipeCollection& pipes, i
                       LossFactor(k) + ", Quantity= " + IntegerToText(list->Quantity(e)));
       total += k;
     }
-    for (int16_t e = 1; e <= list->NumAddLosses(); ++e) {
+    for (int e = 1; e <= list->NumAddLosses(); ++e) {
       if (list->LossCategory(e) != 0 || list->LossID(e) != 800) continue;
       const float k = list->CalcSpecialAddLoss(e);
       lines.push_back(in5 + "Additional K:");

@@ -29,7 +29,7 @@ bool IsPipeSizeInRangeSet(const PipeRangeSets* sets, const std::string& material
   if (!sets) return false;
   const int16_t set = sets->GetRangeSetIndex(rangeSetName);
   if (set == 0 || sets->Material(set) != material) return false;
-  for (int16_t i = 1; i <= sets->NumSizes(set); ++i) {
+  for (int i = 1; i <= sets->NumSizes(set); ++i) {
     const RangeSetSize e = sets->SizeEntry(set, i);
     if (e.SizeName == size && e.TypeName == type) return true;
   }
@@ -76,7 +76,7 @@ int16_t CPipe::GetUltimateLinkPipeIndex(bool allowLinkBasis) const {
 
 void CPipe::UpdateRangeSetForLinkedPipes() {
   if (linkData_ != -1 || pipeSizeRangeName_ == "None" || !ctx_ || !ctx_->Pipes) return;
-  for (int16_t i = 1; i <= ctx_->Pipes->PipeCount(); ++i) {
+  for (int i = 1; i <= ctx_->Pipes->PipeCount(); ++i) {
     CPipe* p = ctx_->Pipes->Pipe(i);
     if (!p || p->LinkData() != number_) continue;
     if (!IsPipeSizeInRangeSet(ctx_->RangeSets, p->Material, p->Size, p->MaterialType, pipeSizeRangeName_))
@@ -107,7 +107,7 @@ void CPipe::UpdateOptimizedParams() {
     auto within = [](float value, float target) {
       return static_cast<float>(0.999 * target) <= value && value <= static_cast<float>(1.001 * target);
     };
-    for (int16_t i = 1; i <= sets->NumSizes(set); ++i) {
+    for (int i = 1; i <= sets->NumSizes(set); ++i) {
       const RangeSetSize e = sets->SizeEntry(set, i);
       const bool match = duct ? within(solverDuctWidthFeet_, e.WidthFt) && within(solverDuctHeightFeet_, e.HeightFt)
                               : within(solverIDFeet_, e.DiameterFt);
@@ -180,7 +180,7 @@ std::string CPipe::ArchiveOptimizationOutput() const {
   auto text = [](const std::string& t) { return "," + EncodeFieldCommas(t, "", true); };
   auto costBlock = [&s, &text](const CostList& l) {
     s += "," + IntegerToText(l.Count());
-    for (int16_t i = 1; i <= l.Count(); ++i) {
+    for (int i = 1; i <= l.Count(); ++i) {
       s += "," + IntegerToText(l.types[static_cast<size_t>(i)]) + "," +
            DoubleToFileText(l.amounts[static_cast<size_t>(i)]);
       s += text(l.descs[static_cast<size_t>(i)]);
@@ -192,8 +192,8 @@ std::string CPipe::ArchiveOptimizationOutput() const {
       return;
     }
     s += "," + IntegerToText(NumConstraints()) + "," + IntegerToText(ConstraintStatusParamCount);
-    for (int16_t i = 1; i <= NumConstraints(); ++i)
-      for (int16_t j = 1; j <= ConstraintStatusParamCount; ++j) s += "," + IntegerToText(ContinousConstraintStatus(i, j));
+    for (int i = 1; i <= NumConstraints(); ++i)
+      for (int j = 1; j <= ConstraintStatusParamCount; ++j) s += "," + IntegerToText(ContinousConstraintStatus(i, j));
   };
   if (OptimizeFlag == 5 || OptimizeFlag == 1) {
     s += "," + SingleToFileText(solverIDFeet_) + "," + SingleToFileText(solverAreaSqFeet_) + "," +
@@ -222,7 +222,7 @@ void CPipe::UnarchiveOptimizationOutput(const std::string& line) {
     int16_t n = 0;
     GetNextIntegerField(line, pos, 0, n, st);
     ResetCostTypeAmounts(n, listType);
-    for (int16_t i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n; ++i) {
       int16_t type = 0;
       float amount = 0.0f;
       std::string desc;
@@ -258,8 +258,8 @@ void CPipe::UnarchiveOptimizationOutput(const std::string& line) {
     const int16_t m = ConstraintStatusParamCount;
     if (m > 0 && c == NumConstraints()) {
       ResetContinousConstraintStatus(m);
-      for (int16_t i = 1; i <= c; ++i)
-        for (int16_t j = 1; j <= m; ++j) {
+      for (int i = 1; i <= c; ++i)
+        for (int j = 1; j <= m; ++j) {
           int16_t v = 0;
           GetNextIntegerField(line, pos, 0, v, st);
           SetContinousConstraintStatus(i, j, v);

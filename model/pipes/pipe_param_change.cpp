@@ -74,11 +74,11 @@ int32_t CPipe::ChangePipeParams(int32_t id, int32_t code, float newSingle, int16
         segLength_[1] = v;
       } else {
         float total = 0.0f;
-        for (int16_t i = 1; i <= n; ++i) total += segLength_[static_cast<size_t>(i)];
+        for (int i = 1; i <= n; ++i) total += segLength_[static_cast<size_t>(i)];
         std::vector<std::pair<float, float>> keep;
         if (total > v) {
           float sum = 0.0f;
-          for (int16_t i = 1; i <= n; ++i) {
+          for (int i = 1; i <= n; ++i) {
             const float len = segLength_[static_cast<size_t>(i)];
             if (sum + len > v) break;
             sum += len;

@@ -104,7 +104,7 @@ float CPipe::AbsoluteLabelY_VR() const {
 
 void CPipe::ReverseFlow() {
   const int16_t n = NumVerticies();
-  for (int16_t i = 1; i <= n / 2; ++i) {
+  for (int i = 1; i <= n / 2; ++i) {
     const auto a = static_cast<size_t>(i), b = static_cast<size_t>(n + 1 - i);
     std::swap(xw_[a], xw_[b]);
     std::swap(yw_[a], yw_[b]);
@@ -193,7 +193,7 @@ float CPipe::LengthTotal() const {
 float CPipe::LengthCumulative(int16_t i) const {
   if (i >= NumLengthSegments()) return lengthTotalFeet_;
   float sum = 0.0f;
-  for (int16_t k = 1; k <= i; ++k) sum += segLengthFeet_[static_cast<size_t>(k)];
+  for (int k = 1; k <= i; ++k) sum += segLengthFeet_[static_cast<size_t>(k)];
   return sum;
 }
 
@@ -206,7 +206,7 @@ float CPipe::ElevationFeetAt(int16_t location) const {
 void CPipe::UpdateLengthTotalFeet() {
   if (!IsSpecified(lengthUnits_)) return;
   float sum = 0.0f;
-  for (int16_t k = 1; k <= NumLengthSegments(); ++k) sum += segLength_[static_cast<size_t>(k)];
+  for (int k = 1; k <= NumLengthSegments(); ++k) sum += segLength_[static_cast<size_t>(k)];
   lengthTotalFeet_ = sum * LengthFactor(lengthUnits_);
   UpdateSinePipe();
 }
@@ -215,7 +215,7 @@ void CPipe::UpdateElevationFeet() {
   if (!IsSpecified(elevationUnits_)) return;
   const float f = LengthFactor(elevationUnits_);
   beginElevFeet_ = f * beginElevation_;
-  for (int16_t k = 1; k <= NumLengthSegments(); ++k)
+  for (int k = 1; k <= NumLengthSegments(); ++k)
     segEndElevFeet_[static_cast<size_t>(k)] = f * segEndElev_[static_cast<size_t>(k)];
   UpdateSinePipe();
 }

@@ -126,13 +126,13 @@ std::string CPipe::BuildData() const {
   r.Text(elevationUnits_);
   r.Single(beginElevation_);
   r.Int(NumLengthSegments());
-  for (int16_t i = 1; i <= NumLengthSegments(); ++i) {
+  for (int i = 1; i <= NumLengthSegments(); ++i) {
     r.Single(LengthSegmentLength(i));
     r.Single(LengthSegmentEndElev(i));
   }
   r.Int(VertexType);
   r.Int(NumVerticies());
-  for (int16_t i = 1; i <= NumVerticies(); ++i) {
+  for (int i = 1; i <= NumVerticies(); ++i) {
     r.Single(Xwksp(i));
     r.Single(Ywksp(i));
     r.Single(Zwksp(i));
@@ -207,7 +207,7 @@ std::string CPipe::BuildData() const {
   r.Text(ambientTemperatureUnits_);
   r.Single(HTAreaRatio);
   r.Int(NumDesignLimits());
-  for (int16_t i = 1; i <= NumDesignLimits(); ++i) {
+  for (int i = 1; i <= NumDesignLimits(); ++i) {
     const CDesignLimit& l = *DesignLimit(i);
     r.Int(l.Parameter);
     r.Int(l.MinMax);
@@ -230,7 +230,7 @@ std::string CPipe::BuildData() const {
   r.Encoded(pipeSizeRangeName_);
   r.Int(linkData_);
   r.Int(NumConstraints());
-  for (int16_t i = 1; i <= NumConstraints(); ++i) r.Encoded(ConstraintName(i));
+  for (int i = 1; i <= NumConstraints(); ++i) r.Encoded(ConstraintName(i));
   r.Single(StaticBoundaryAngle);
   r.Text(ConductivityUnits);
   r.Text(thicknessUnits_);
@@ -255,7 +255,7 @@ std::string CPipe::BuildData() const {
   r.Int(VozirComponentType);
   r.Int(numParallelPipes_);
   r.Int(NumCostDBsUsed());
-  for (int16_t i = 1; i <= NumCostDBsUsed(); ++i) r.Encoded(CostDBDesc(i));
+  for (int i = 1; i <= NumCostDBsUsed(); ++i) r.Encoded(CostDBDesc(i));
   r.Int(NumCostMults());
   r.Raw(costMultUnits_);
   for (const CostMult& m : costMults_) {
@@ -289,7 +289,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   int16_t n = 0;
   w.Int(n);
   ClearAllLengthSegments();
-  for (int16_t i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n; ++i) {
     float len = 0.0f, elev = 0.0f;
     w.Single(len);
     w.Single(elev);
@@ -301,7 +301,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   int16_t m = 0;
   w.Int(m);
   ResizeVertices(m);
-  for (int16_t i = 1; i <= NumVerticies(); ++i) {
+  for (int i = 1; i <= NumVerticies(); ++i) {
     float x = 0, y = 0, z = 0;
     w.Single(x);
     w.Single(y);
@@ -448,7 +448,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   int16_t d = 0;
   w.Int(d);
   ClearAllDesignLimits();
-  for (int16_t i = 1; i <= d; ++i) {
+  for (int i = 1; i <= d; ++i) {
     int16_t param = 0, minMax = 0;
     float value = 0.0f;
     std::string units;
@@ -495,7 +495,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   w.Int(linkData_);
   int16_t c = 0;
   w.Int(c);
-  for (int16_t i = 1; i <= c; ++i) {
+  for (int i = 1; i <= c; ++i) {
     if (w.Text(t) != FieldStatus::OutOfText) AddConstraint(DecodeFieldCommas(t));
   }
   w.Single(StaticBoundaryAngle);
@@ -515,7 +515,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   } else if (field92Read) {
     int16_t h = 0;
     w.Int(h);
-    for (int16_t i = 1; i <= h; ++i) {
+    for (int i = 1; i <= h; ++i) {
       auto layer = std::make_unique<CHTResistance>(ctx_ ? ctx_->Units : nullptr);
       const std::string window = w.Window(16);
       int32_t p = 1;
@@ -528,7 +528,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   if (current) {
     int16_t pairs = 0;
     w.Int(pairs);
-    for (int16_t i = 1; i <= pairs; ++i) {
+    for (int i = 1; i <= pairs; ++i) {
       w.Text(t);
       int32_t ignored = 0;
       w.Long(ignored);
@@ -553,7 +553,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   ClearAllCostDBs();
   int16_t b = 0;
   const int16_t bStatus = w.Int(b);
-  for (int16_t i = 1; i <= b; ++i) {
+  for (int i = 1; i <= b; ++i) {
     if (w.Text(t) != FieldStatus::OutOfText && !t.empty()) AddCostDB(DecodeFieldCommas(t));
   }
   if (b <= 0 && !ReadOk(bStatus)) AddCostDB("%ALL%");
@@ -568,7 +568,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   int16_t k = 0;
   w.Int(k);
   if (w.Text(t) != FieldStatus::OutOfText && !t.empty()) costMultUnits_ = t;
-  for (int16_t i = 1; i <= k; ++i) {
+  for (int i = 1; i <= k; ++i) {
     int32_t type = 0;
     float value = 0.0f;
     w.Long(type);
@@ -639,8 +639,8 @@ void CPipe::RepairVertices() {
     if (PipeIndex > 0) ws.UpdatePipeLabel(PipeIndex);
     return;
   }
-  for (int16_t i = 1; i <= n; ++i) {
-    for (int16_t j = static_cast<int16_t>(i + 1); j <= n; ++j) {
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
       if (Xwksp(i) != Xwksp(j) || Ywksp(i) != Ywksp(j)) continue;
       for (int k = 1; k <= 10 && Xwksp(j) == Xwksp(i); ++k)
         SetXwksp(j, ws.SnapToGridX(Xwksp(j) + static_cast<float>(k) * w, 0.0f));

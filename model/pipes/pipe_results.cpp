@@ -78,7 +78,7 @@ std::string CPipe::ArchiveOutput() const {
   std::string s = IntegerToText(number_) + "," + DoubleToFileText(OutputFlowPipe);
   for (int q : kArchived) s += "," + DoubleToFileText(ends_[q][0]) + "," + DoubleToFileText(ends_[q][1]);
   s += "," + IntegerToText(NumConcentrations());
-  for (int16_t i = 1; i <= NumConcentrations(); ++i) s += "," + DoubleToFileText(OutputConc(i));
+  for (int i = 1; i <= NumConcentrations(); ++i) s += "," + DoubleToFileText(OutputConc(i));
   s += "," + IntegerToText(ModelStatus) + "," + IntegerToText(ChokeStatus);
   s += ",";
   s += heatTransferModel_ == 0 || !wallHT_ ? std::string("0") : wallHT_->ArchiveOutput();
@@ -99,7 +99,7 @@ void CPipe::UnarchiveOutput(const std::string& archiveString) {
   GetNextIntegerField(archiveString, pos, 0, n, status);
   // A line that ends before its count keeps no concentrations.
   InitializeConcentrations(n);
-  for (int16_t i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n; ++i) {
     double v = 0.0;
     GetNextDoubleField(archiveString, pos, 0, v, status);
     SetOutputConc(i, v);

@@ -236,6 +236,26 @@ TEST(FluidRecord, DamagedTableSizeEndsTheReadingWithoutClaimingTheMemory) {
   EXPECT_EQ(f.NumPressure_DensityCurves(), 0);
 }
 
+// Counts at the top of the 16-bit range in a damaged record end their loops:
+// a mixture of 32767 groups and a table curve of 32767 constants.
+TEST(FluidRecord, LargestCountsInADamagedRecordEndTheirLoops) {
+  CFluid mixture;
+  mixture.ParseData("Mix,2,0,0,None,3,32767,Methane,CH4,1,0.5");
+  ASSERT_EQ(mixture.CPNumFluidsInMixture(), 32767);
+  EXPECT_EQ(mixture.CPMixture(1)->Fluidname, "Methane");
+  EXPECT_EQ(mixture.CPMixture(32767)->Fluidname, "");
+  EXPECT_EQ(mixture.BuildData().rfind("Mix,2,0,0,None,3,32767,Methane,CH4,1,0.5,,,0,0", 0), 0u);
+
+  CFluid table;
+  table.ParseData(
+      "Wide,1,W,0,deg. F,0,0,0,0,0,None,0,None,0,0,0,-3,None,0,-3,None,5,0,0,0,0,0,-3,None,5,0,0,0,0,0,"
+      "-3,None,5,0,0,0,0,0,-3,None,5,0,0,0,0,0,-3,Btu/lbm,psia,32767,1,7");
+  EXPECT_EQ(table.NumEnthalpyCurveFitConstants(), 32767);
+  EXPECT_EQ(table.NumPressure_EnthalpyCurves(), 1);
+  EXPECT_FLOAT_EQ(table.EnthalpyConstant(0, 0), 7);
+  EXPECT_GT(table.BuildData().size(), 32767u * 2);
+}
+
 TEST(FluidRecord, RawDataCountAboveOneKeepsItsCountWithOneSet) {
   std::string line = kFullLibraryLine;
   const std::string marker = ",1,RDS7,";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -423,6 +424,168 @@ TEST(ChempakEngine, SaturatedVapourOfMethane) {
   // Saturated methane vapour at 101325 Pa: 111.7 K, 1.82 kg/m3.
   const double rho = Property(e, 2, 0.0, 101325.0, nullptr, -1) / 0.06242796548856326;
   EXPECT_NEAR(rho, 1.82, 0.05 * 1.82);
+}
+
+// Enthalpy, entropy and Cp at pressure against Lee-Kesler departures worked
+// out apart from the data generator (the two reference-fluid equations with
+// the data's Tc and Pc and the acentric factor the engine derives from the
+// vapour-pressure table, 0.037318 for nitrogen and 0.010074 for methane).
+// Each departure is taken against the same temperature at 1 kPa, so the
+// ideal-gas tables drop out: dh = h(T, P) - h(T, 1 kPa), ds = s(T, P) -
+// s(T, 1 kPa) + R ln(P / 1 kPa), dcp = cp(T, P) - cp(T, 1 kPa).
+TEST(ChempakEngine, DeparturesFollowLeeKesler) {
+  struct Row {
+    int16_t number;
+    double t, p;       // K, Pa
+    double dh, ds, dcp;  // J/kg, J/kg-K, J/kg-K
+  };
+  const Row rows[] = {
+      {kNitrogen, 200.0, 5.0e6, -25016.5, -94.676, 287.31},  {kNitrogen, 300.0, 10.0e6, -18845.2, -60.497, 154.20},
+      {kNitrogen, 400.0, 10.0e6, -8434.2, -29.982, 70.50},   {kMethane, 250.0, 5.0e6, -74310.4, -214.628, 734.69},
+      {kMethane, 300.0, 10.0e6, -99737.9, -251.302, 810.04}, {kMethane, 600.0, 5.0e6, -10020.2, -20.640, 48.35},
+  };
+  constexpr double kJkgPerBtulbm = 1.0 / 0.0004299225400442615;
+  constexpr double kJkgKPerBtulbmR = 1.0 / 0.00023884585558014526;
+  // Cubic interpolation follows the equations closely; linear
+  // interpolation between the grid nodes is coarser.
+  for (const auto& [order, tolerance] : {std::pair<int16_t, double>{1, 0.005}, {2, 0.03}}) {
+    ChempakEngine e;
+    for (const Row& row : rows) {
+      e.SetupChempak(CommittedDataFolder(), Numbers({row.number}), 1, order);
+      const double r = e.CurrentComponent().R;
+      int16_t st = -1;
+      const double dh = (Property(e, 3, row.t, row.p, &st) - Property(e, 3, row.t, 1.0e3)) * kJkgPerBtulbm;
+      EXPECT_EQ(st, 0);
+      const double ds = (Property(e, 4, row.t, row.p) - Property(e, 4, row.t, 1.0e3)) * kJkgKPerBtulbmR +
+                        r * std::log(row.p / 1.0e3);
+      const double dcp = (Property(e, 5, row.t, row.p) - Property(e, 5, row.t, 1.0e3)) * kJkgKPerBtulbmR;
+      const std::string where = std::to_string(row.number) + " at " + std::to_string(row.t) + " K " +
+                                std::to_string(row.p) + " Pa, order " + std::to_string(order);
+      EXPECT_NEAR(dh, row.dh, tolerance * std::fabs(row.dh) + 60.0) << where;
+      EXPECT_NEAR(ds, row.ds, tolerance * std::fabs(row.ds) + 0.2) << where;
+      EXPECT_NEAR(dcp, row.dcp, tolerance * std::fabs(row.dcp) + 1.0) << where;
+    }
+  }
+}
+
+// The dense-gas conductivity: the dilute-gas table plus the methane excess
+// of Ely and Hanley with TRAPP shape factors, worked by hand from the
+// published constants at the engine's own specific volume.
+TEST(ChempakEngine, ConductivityExcessFollowsElyHanley) {
+  struct Row {
+    int16_t number;
+    double t, p;
+  };
+  const Row rows[] = {{kNitrogen, 250.0, 10.0e6}, {kNitrogen, 300.0, 20.0e6}, {kMethane, 300.0, 10.0e6},
+                      {kMethane, 250.0, 5.0e6},   {kMethane, 450.0, 10.0e6}};
+  for (const Row& row : rows) {
+    ChempakEngine e;
+    e.SetupChempak(CommittedDataFolder(), Numbers({row.number}), 1, 1);
+    const ChempakComponent& c = e.CurrentComponent();
+    const double lambda = Property(e, 7, row.t, row.p) / 0.5781760768583655;
+    const double v = e.V;  // m3/kg of that request
+    ASSERT_GT(v, 0.0);
+    // Dilute-gas value: four-point Lagrange on the fixed temperatures.
+    const double x = (row.t - 50.0) / 125.0 + 1.0;
+    const int k = std::clamp(static_cast<int>(std::floor(x)), 2, 9);
+    const double t = x - k;
+    const double lambda0 = (-2 * t + 3 * t * t - t * t * t) / 6 * c.CP31[k - 1] +
+                           (6 - 3 * t - 6 * t * t + 3 * t * t * t) / 6 * c.CP31[k] +
+                           (6 * t + 3 * t * t - 3 * t * t * t) / 6 * c.CP31[k + 1] + (t * t * t - t) / 6 * c.CP31[k + 2];
+    const double w = c.Omega, mw = c.MW;
+    const double volume = 1000.0 * mw * v, vc = 1000.0 * mw * c.Vc;  // cm3/mol
+    const double vplus = std::clamp(volume / vc, 0.5, 2.0), tplus = std::min(row.t / c.Tc, 2.0);
+    const double theta =
+        1.0 + (w - 0.011) * (0.090569 - 0.862762 * std::log(tplus) + (0.316636 - 0.465684 / tplus) * (vplus - 0.5));
+    const double phi =
+        (1.0 + (w - 0.011) * (0.394901 * (vplus - 1.023545) - 0.932813 * (vplus - 0.754639) * std::log(tplus))) *
+        0.288 / c.Zc;
+    const double f = c.Tc * theta / 190.4, h = vc * phi / 99.2;
+    const double t0 = row.t / f, rho0 = 16.04 * h / volume;  // K, g/cm3
+    const double lambda1 = (-0.25276920 + 0.33432859 * std::pow(1.12 - std::log(t0 / 168.0), 2)) * rho0;  // mW/m-K
+    const double lambda2 = std::exp(-7.19771 + 85.67822 / t0) *
+                           (std::exp((12.47183 - 984.6252 / std::pow(t0, 1.5)) * std::pow(rho0, 0.1) +
+                                     (rho0 / 0.1617 - 1.0) * std::sqrt(rho0) *
+                                         (0.3594685 + 69.79841 / t0 - 872.8833 / (t0 * t0))) -
+                            1.0);  // mW/m-K
+    const double scale = std::sqrt(f * 16.04 / mw) * std::pow(h, -2.0 / 3.0);
+    const double expected = lambda0 + (lambda1 + lambda2) / 1000.0 * scale;
+    EXPECT_NEAR(lambda, expected, 2e-4 * expected) << row.number << " at " << row.t << " K " << row.p << " Pa";
+    EXPECT_GT(lambda, lambda0 * 1.02) << "the excess is positive in the dense gas";
+  }
+}
+
+// The Lucas pressure correction with its polarity and quantum factors:
+// mu / mu0 = Y FP FQ, worked by hand for a polar gas (class 2) and the two
+// quantum gases below Tr = 12.
+TEST(ChempakEngine, LucasPolarAndQuantumFactors) {
+  struct Row {
+    int16_t number;
+    double t, p;
+    double fq0Constant;  // 0 for a gas without the quantum factor
+  };
+  constexpr int16_t kAmmonia = 11;
+  const Row rows[] = {{kAmmonia, 450.0, 10.0e6, 0.0}, {kAmmonia, 500.0, 5.0e6, 0.0},
+                      {kHydrogen, 300.0, 10.0e6, 1.17}, {kHelium, 50.0, 5.0e6, 1.28}};
+  for (const Row& row : rows) {
+    ChempakEngine e;
+    e.SetupChempak(CommittedDataFolder(), Numbers({row.number}), 1, 1);
+    const ChempakComponent& c = e.CurrentComponent();
+    const double dilute = Property(e, 6, row.t, 1.0e5);
+    const double dense = Property(e, 6, row.t, row.p);
+    const double tr = row.t / c.Tc, pr = row.p / c.Pc;
+    ASSERT_GT(tr, 1.0);
+    ASSERT_LT(tr, 12.0);
+    double fp0 = 1.0;
+    const double d = std::fabs(0.292 - c.Zc);
+    if (c.ViscosityPolarityClass == 1) fp0 = 1.0 + 30.55 * std::pow(d, 1.72);
+    if (c.ViscosityPolarityClass == 2) fp0 = 1.0 + 30.55 * std::pow(d, 1.72) * (0.96 + 0.1 * (tr - 0.7));
+    const double fq0 =
+        row.fq0Constant > 0.0 ? row.fq0Constant * (1.0 - 0.00385 * std::pow(12.0 - tr, 2.0 / c.MW)) : 1.0;
+    if (row.number == kAmmonia) {
+      EXPECT_EQ(c.ViscosityPolarityClass, 2);
+      EXPECT_GT(fp0, 1.05);
+    }
+    const double z1 = (0.807 * std::pow(tr, 0.618) - 0.357 * std::exp(-0.449 * tr) + 0.340 * std::exp(-4.058 * tr) +
+                       0.018) *
+                      fp0 * fq0;
+    const double a = 1.245e-3 / tr * std::exp(5.1726 * std::pow(tr, -0.3286));
+    const double b = a * (1.6553 * tr - 1.2723);
+    const double cc = 0.4489 / tr * std::exp(3.0578 * std::pow(tr, -37.7332));
+    const double dd = 1.7368 / tr * std::exp(2.2310 * std::pow(tr, -7.6351));
+    const double f = 0.9425 * std::exp(-0.1853 * std::pow(tr, 0.4489));
+    const double z2 = z1 * (1.0 + a * std::pow(pr, 1.3088) / (b * std::pow(pr, f) + 1.0 / (1.0 + cc * std::pow(pr, dd))));
+    const double y = z2 / z1;
+    const double fp = (1.0 + (fp0 - 1.0) / (y * y * y)) / fp0;
+    const double fq = (1.0 + (fq0 - 1.0) * (1.0 / y - 0.007 * std::pow(std::log(y), 4))) / fq0;
+    EXPECT_NEAR(dense / dilute, y * fp * fq, 1e-4 * y) << row.number << " at " << row.t << " K " << row.p << " Pa";
+  }
+}
+
+// Below the critical temperature the low-temperature Lucas form holds up to
+// the vapour pressure only; above it (compressed liquid carbon dioxide) the
+// viscosity stays at the saturated-vapour value instead of growing to
+// millions of Pa-s.
+TEST(ChempakEngine, LucasLowTemperatureFormStopsAtTheVapourPressure) {
+  constexpr int16_t kCarbonDioxide = 8;
+  ChempakEngine e;
+  e.SetupChempak(CommittedDataFolder(), Numbers({kCarbonDioxide}), 1, 1);
+  for (double t : {250.0, 280.0, 300.0}) {
+    e.T = static_cast<float>(t);
+    const double psat = e.CalcVapourPressure();
+    ASSERT_GT(psat, 200000.0);
+    ASSERT_LT(psat, e.CurrentComponent().Pc);
+    const double saturated = Property(e, 6, t, psat) / 0.6719690688969898;
+    const double vapour = Property(e, 6, t, 0.8 * psat) / 0.6719690688969898;
+    EXPECT_GT(saturated, vapour) << t;
+    EXPECT_LT(saturated, 2.0 * vapour) << t;
+    for (double p : {1.01 * psat, 10.0e6, 20.0e6}) {
+      int16_t st = -1;
+      const double mu = Property(e, 6, t, p, &st) / 0.6719690688969898;
+      EXPECT_EQ(st, 0) << t << " K " << p << " Pa";
+      EXPECT_NEAR(mu, saturated, 1e-5 * saturated) << t << " K " << p << " Pa";
+    }
+  }
 }
 
 }  // namespace

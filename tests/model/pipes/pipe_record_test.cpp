@@ -884,3 +884,44 @@ TEST(PipeFittingsKTest, ReadAndCopiedPipesTakeTheKOfTheirOwnDiameter) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+// A record whose list count holds the largest 16-bit number (a damaged or
+// foreign line) is read to its end and written again without running away.
+TEST(PipeDamagedRecordTest, LargestCountsAreReadAndWrittenThrough) {
+  PipeEnv env;
+  env.messages.SetDefaultAnswer(msg::ResultOk);
+  auto src = env.NewPipe();
+  const std::vector<std::string> fields = Split(src->BuildData());
+  struct Case {
+    const char* name;
+    int field;  // record field holding the count
+  };
+  const Case cases[] = {{"length segments", 6},      {"design limits", 73},  {"constraint names", 87},
+                        {"heat-transfer layers", 93}, {"obsolete pairs", 95}, {"cost databases", 105}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> f = fields;
+    const size_t at = Pos(c.field);
+    ASSERT_EQ(f[at], c.field == 105 ? "1" : "0");
+    f[at] = "32767";
+    auto p = env.NewPipe();
+    p->ParseData(Join(f), 0.0f);
+    const std::string again = p->BuildData();
+    EXPECT_NE(again.back(), ',');
+    auto q = env.NewPipe();
+    q->ParseData(again, 0.0f);
+    EXPECT_EQ(q->BuildData(), again);
+  }
+  {  // a concentration count of 32767 in a result archive line
+    auto p = env.NewPipe();
+    p->UnarchiveOutput("1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,32767");
+    EXPECT_EQ(p->NumConcentrations(), 32767);
+    EXPECT_FALSE(p->ArchiveOutput().empty());
+  }
+}
+
+}  // namespace
+}  // namespace korvi
