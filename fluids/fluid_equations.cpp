@@ -13,14 +13,10 @@ bool FluidEquations::Evaluate(std::string_view equation, float temperature, doub
   equationTemperature_ = temperature;
   ExpressionResult r = evaluator_.Evaluate(equation, static_cast<double>(equationTemperature_));
   if (r.error > 0) {
-    if (app_.Messages) {
-      app_.Messages->Beep();
-      // A box also during a batch run: equations are evaluated for the
-      // windows, never by the solver, so a batch run does not meet one.
-      app_.Messages->SetDefaultPointer();
-      app_.Messages->Box("Equation error- " + GetEquationErrorText(static_cast<int16_t>(r.error)), msg::Exclamation,
-                         app_.ApplicationTitle);
-    }
+    // The solver evaluates these equations too, so a batch run logs the
+    // error in "BATCH.LOG" instead of stopping at a box nobody answers.
+    if (app_.Messages && !app_.BatchRunning) app_.Messages->Beep();
+    ShowMessage(app_, "Equation error- " + GetEquationErrorText(static_cast<int16_t>(r.error)), msg::Exclamation);
     value = -100000.0;
     return false;
   }

@@ -136,7 +136,7 @@ void CViscosityModel::ParseData(const std::string& DataString, int32_t& IPos) {
   GetNextIntegerField(DataString, IPos, SepType::Comma, PulpType, status);
   int16_t storedCount = 0;  // the count of the model number governs
   GetNextIntegerField(DataString, IPos, SepType::Comma, storedCount, status);
-  for (int16_t i = 1; i <= numConstants_; ++i) {
+  for (int i = 1; i <= numConstants_; ++i) {
     float value = constants_[static_cast<std::size_t>(i) - 1];
     GetNextSingleField(DataString, IPos, SepType::Comma, value, status);
     SetViscosityConstant(i, value);

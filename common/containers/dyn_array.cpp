@@ -79,7 +79,7 @@ void CDynArray::ClearAllElements() {
 void CDynArray::CopyArrayFrom(const CDynArray& other) {
   if (&other == this) return;
   ClearAllElements();
-  for (int16_t i = 1; i <= other.NumElements(); ++i) {
+  for (int i = 1; i <= other.NumElements(); ++i) {
     int16_t p = AddElement(other.Element(i), kAppend);
     SetSecondElement(p, other.SecondElement(i));
   }

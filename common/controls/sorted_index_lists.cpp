@@ -26,7 +26,7 @@ void GetSortedObjectIndices(const ObjectIndexSource& source, int32_t kind, int32
         count = 0;
         return;
       }
-      for (int16_t i = 1; i <= n; ++i) {
+      for (int i = 1; i <= n; ++i) {
         index.push_back(i);
         keys.push_back(source.ObjectNumber(kind, i));
       }
@@ -48,7 +48,7 @@ void GetSortedObjectIndices(const ObjectIndexSource& source, int32_t kind, int32
       int16_t n = std::min<int64_t>(count, static_cast<int64_t>(list.Count())) > 0
                       ? static_cast<int16_t>(std::min<int64_t>(count, static_cast<int64_t>(list.Count())))
                       : 0;
-      for (int16_t i = 1; i <= n; ++i) {
+      for (int i = 1; i <= n; ++i) {
         index.push_back(list[static_cast<std::size_t>(i)]);
         keys.push_back(source.ObjectNumber(kind, list[static_cast<std::size_t>(i)]));
       }
@@ -64,7 +64,7 @@ void GetSortedObjectIndices(const ObjectIndexSource& source, int32_t kind, int32
         return;
       }
       int16_t total = source.ObjectCount(kind);
-      for (int16_t i = 1; i <= total && static_cast<int16_t>(index.size()) < n; ++i) {
+      for (int i = 1; i <= total && static_cast<int16_t>(index.size()) < n; ++i) {
         if (source.JunctionType(i) != junctionType) continue;
         index.push_back(i);
         keys.push_back(source.ObjectNumber(kind, i));
@@ -80,7 +80,7 @@ void GetSortedObjectIndices(const ObjectIndexSource& source, int32_t kind, int32
         list.Clear();
         return;
       }
-      for (int16_t p = 1; p <= n; ++p) {
+      for (int p = 1; p <= n; ++p) {
         int16_t number = source.TagNumber(kind, p);
         keys.push_back(number);
         index.push_back(source.IsTagInCurrentScenario(kind, p) ? source.IndexFromNumber(kind, number)

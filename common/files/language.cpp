@@ -274,7 +274,7 @@ void CLanguage::UpdateLanguage() {
     if (menu_ != nullptr) {
       menu_->SetToolEnabled(LanguageToolEnglish, true, "");
       menu_->SetToolCheck(LanguageToolEnglish, false, "");
-      for (int16_t language = 1; language <= 6; ++language) {
+      for (int language = 1; language <= 6; ++language) {
         const bool available = FileExists(BuildFilePath(ctx_, LanguageFiles[language], FileLocation::ProgramFolder));
         menu_->SetToolEnabled(LanguageToolEnglish + language, available, "");
         menu_->SetToolCheck(LanguageToolEnglish + language, false, "");

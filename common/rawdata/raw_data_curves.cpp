@@ -125,7 +125,7 @@ void CRawDataSet::SetupArraysInSolverUnits(const UnitConversionView& units, floa
   for (int i = 0; i < n; ++i) xSolver_[static_cast<std::size_t>(i)] = convert(family, XUnits, base, factor, x_[static_cast<std::size_t>(i)]);
 
   const float sentinelBound = UndefinedValueSingle(UndefinedKind::NoValue, true);
-  for (int16_t g = 1; g <= numYGroups_; ++g) {
+  for (int g = 1; g <= numYGroups_; ++g) {
     const std::string unit = YUnits(g);
     int16_t gFamily = -1;
     std::string gBase;
@@ -239,7 +239,7 @@ float CRawDataSet::GetInterpolatedXValueFromY(float y, int16_t column, bool allo
 void CRawDataSet::SetupArraysInCvUnits(int16_t /*pipeIndex*/) {
   const int n = NumDataPoints();
   yCv_.assign(static_cast<std::size_t>(numYGroups_), std::vector<float>(static_cast<std::size_t>(n), 0.0f));
-  for (int16_t g = 1; g <= numYGroups_; ++g) {
+  for (int g = 1; g <= numYGroups_; ++g) {
     for (int i = 1; i <= n; ++i) {
       const float k = Y(g, i);
       float& cv = yCv_[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(i - 1)];

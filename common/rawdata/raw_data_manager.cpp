@@ -84,7 +84,7 @@ void CRawDataManager::RemoveAllReferencesOfTag(int16_t tag, int16_t objType, int
 bool CRawDataManager::IsObjectReferenced(const std::string& key, int16_t tag) const {
   const CRawDataSet* set = RawDataSet(GetDataSetIndex(key));
   if (set == nullptr) return false;
-  for (int16_t r = 1; r <= set->NumRefObjects(); ++r)
+  for (int r = 1; r <= set->NumRefObjects(); ++r)
     if (set->RefObject(r) == tag) return true;
   return false;
 }
@@ -98,7 +98,7 @@ void CRawDataManager::DeleteAndShiftScenarioReferences(int16_t scenario) {
 }
 
 void CRawDataManager::PrintRawDataReferences(int16_t startSet, int16_t endSet) const {
-  for (int16_t i = startSet; i <= endSet; ++i)
+  for (int i = startSet; i <= endSet; ++i)
     if (const CRawDataSet* set = RawDataSet(i)) set->PrintRawDataReferences();
 }
 
@@ -106,7 +106,7 @@ void CRawDataManager::ChangeRawDataRefsOnDataSetChange(int16_t tag, int16_t objT
                                                        const std::string& newKey, const ScenarioTreeView& tree,
                                                        JunctionDataView& junctions) {
   const std::string currentPath = tree.FullPath(tree.CurrentNumber());
-  for (int16_t s = 1; s <= tree.NumScenarios(); ++s) {
+  for (int s = 1; s <= tree.NumScenarios(); ++s) {
     if (!tree.IsScenarioADescendantOf(tree.FullPath(s), currentPath)) continue;
     const int16_t index = tree.FindScenarioArrayIndex(s, objType, tag);
     if (index == 0) continue;
@@ -115,7 +115,7 @@ void CRawDataManager::ChangeRawDataRefsOnDataSetChange(int16_t tag, int16_t objT
     const int16_t type = TextToInteger(tree.JunctionTypeText(s, index));
     junctions.SetJctDataOrigin(s, tag);
     if (type == kCompressorType) {
-      for (int16_t k = 1; k <= junctions.TemplateNumConfigs(); ++k)
+      for (int k = 1; k <= junctions.TemplateNumConfigs(); ++k)
         if (junctions.TemplateConfigRawDataFileName(k) == newKey) AddRawDataReference(newKey, tag, s, kJunction);
     } else if (junctions.TemplateRawDataFileName() == newKey) {
       AddRawDataReference(newKey, tag, s, kJunction);
@@ -196,7 +196,7 @@ void CRawDataManager::ReadAllRawDataSets(TextInputFile& file, const AppContext* 
                                "=\" line; no raw data set was read");
     return;
   }
-  for (int16_t n = 1; n <= count; ++n) {
+  for (int n = 1; n <= count; ++n) {
     if (file.AtEnd()) {
       if (ctx != nullptr)
         WriteDebugLine(*ctx, "The section " + std::string(kSetsHeading) + " ends after " + std::to_string(n - 1) +
@@ -224,7 +224,7 @@ void CRawDataManager::ReadRawDataReferences(TextInputFile& file, ScenarioTreeVie
     return;
   }
   const int16_t count = NumRawDataSets();
-  for (int16_t n = 1; n <= count && !file.AtEnd(); ++n) {
+  for (int n = 1; n <= count && !file.AtEnd(); ++n) {
     const std::string line = TrimSpaces(file.ReadLine());
     CRawDataSet* set = RawDataSet(GetDataSetIndex(FirstField(line)));
     if (set == nullptr) continue;

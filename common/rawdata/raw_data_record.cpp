@@ -28,10 +28,10 @@ std::string CRawDataSet::BuildDataSetData(bool addRefKeyInfo) const {
   line += ',' + StandardizeDecimalPoint(IntegerToText(numYGroups_));
   line += ',' + StandardizeDecimalPoint(IntegerToText(NumDataPoints()));
   line += ',' + XUnits;
-  for (int16_t g = 1; g <= numYGroups_; ++g) line += ',' + YUnits(g);
-  for (int16_t i = 1; i <= NumDataPoints(); ++i) {
+  for (int g = 1; g <= numYGroups_; ++g) line += ',' + YUnits(g);
+  for (int i = 1; i <= NumDataPoints(); ++i) {
     line += ',' + SingleToFileText(XValue(i));
-    for (int16_t g = 1; g <= numYGroups_; ++g) line += ',' + SingleToFileText(Y(g, i));
+    for (int g = 1; g <= numYGroups_; ++g) line += ',' + SingleToFileText(Y(g, i));
   }
   return line;
 }
@@ -71,12 +71,12 @@ bool CRawDataSet::ParseDataSetData(std::string_view line, int32_t& position, boo
   std::string text;
   NextText(line, position, text, status);
   XUnits = status == FieldStatus::Read ? text : std::string();
-  for (int16_t g = 1; g <= groups; ++g) {
+  for (int g = 1; g <= groups; ++g) {
     text.clear();
     NextText(line, position, text, status);
     SetYUnits(g, status == FieldStatus::Read ? text : std::string());
   }
-  for (int16_t i = 1; i <= points; ++i) {
+  for (int i = 1; i <= points; ++i) {
     float x = 0.0f;
     float y = 0.0f;
     NextSingle(line, position, x, status);
@@ -90,7 +90,7 @@ bool CRawDataSet::ParseDataSetData(std::string_view line, int32_t& position, boo
       return false;
     }
     int16_t index = AddXYData(x, y, 1, kAppendPoint);
-    for (int16_t g = 2; g <= groups; ++g) {
+    for (int g = 2; g <= groups; ++g) {
       NextSingle(line, position, y, status);
       if (status != FieldStatus::Read) {
         NoteShortRecord(ctx, RefKey, "record ends inside point " + std::to_string(i));
@@ -106,7 +106,7 @@ std::string CRawDataSet::BuildDataSetReference(bool onlyIncludeScenariosWritten,
   const int16_t scenarios = tree.NumScenarios();
   std::string entries;
   int entryCount = 0;
-  for (int16_t s = 1; s <= scenarios; ++s) {
+  for (int s = 1; s <= scenarios; ++s) {
     int16_t written = s;
     if (onlyIncludeScenariosWritten) {
       written = tree.PrunedScenarioIndex(s);

@@ -100,11 +100,11 @@ bool CRawDataSet::YDataExists(int16_t column) const {
 bool CRawDataSet::HasDataChanged(const CRawDataSet& other) const {
   if (NumDataPoints() != other.NumDataPoints()) return true;
   if (XUnits != other.XUnits) return true;
-  for (int16_t g = 1; g <= numYGroups_; ++g)
+  for (int g = 1; g <= numYGroups_; ++g)
     if (YUnits(g) != other.YUnits(g)) return true;
-  for (int16_t i = 1; i <= NumDataPoints(); ++i) {
+  for (int i = 1; i <= NumDataPoints(); ++i) {
     if (XValue(i) != other.XValue(i)) return true;
-    for (int16_t g = 1; g <= numYGroups_; ++g)
+    for (int g = 1; g <= numYGroups_; ++g)
       if (YValue(i, g) != other.YValue(i, g)) return true;
   }
   return false;
@@ -117,15 +117,15 @@ std::string CRawDataSet::DataList(int16_t yColumn, bool leadingIndex, int32_t se
   if (yColumn != 0 && !GroupOk(yColumn)) return {};
   std::string out;
   int listed = 0;
-  for (int16_t i = 1; i <= NumDataPoints(); ++i) {
+  for (int i = 1; i <= NumDataPoints(); ++i) {
     bool any = false;
-    for (int16_t g = first; g <= last; ++g) any = any || IsValidY(Y(g, i));
+    for (int g = first; g <= last; ++g) any = any || IsValidY(Y(g, i));
     if (onlyValidData && !any) continue;
     ++listed;
     if (listed > 1) out += "\r\n";
     if (leadingIndex) out += IntegerToText(listed) + sep;
     out += SingleToText(XValue(i));
-    for (int16_t g = first; g <= last; ++g) {
+    for (int g = first; g <= last; ++g) {
       out += sep;
       if (IsValidY(Y(g, i))) out += SingleToText(Y(g, i));
     }
@@ -141,14 +141,14 @@ void CRawDataSet::CopyMeFrom(const CRawDataSet& other) {
   ClearAllXYData();
   ResetNumYGroups(other.NumYGroups());
   XUnits = other.XUnits;
-  for (int16_t g = 1; g <= numYGroups_; ++g) SetYUnits(g, other.YUnits(g));
-  for (int16_t i = 1; i <= other.NumDataPoints(); ++i) {
+  for (int g = 1; g <= numYGroups_; ++g) SetYUnits(g, other.YUnits(g));
+  for (int i = 1; i <= other.NumDataPoints(); ++i) {
     AddXYData(other.XValue(i), other.YValue(i, 1), 1, kAppendPoint);
-    for (int16_t g = 2; g <= numYGroups_; ++g) AddXYData(other.XValue(i), other.YValue(i, g), g, kLastPoint);
+    for (int g = 2; g <= numYGroups_; ++g) AddXYData(other.XValue(i), other.YValue(i, g), g, kLastPoint);
   }
   refTags_.clear();
   refScens_.clear();
-  for (int16_t r = 1; r <= other.NumRefObjects(); ++r)
+  for (int r = 1; r <= other.NumRefObjects(); ++r)
     AddRefObj(other.RefObject(r), other.RefObjectScenarioNum(r), other.RefObjType);
 }
 
@@ -179,9 +179,9 @@ void CRawDataSet::TransferDataFromGrid(const DataGridView& grid, int32_t xCol, i
 void CRawDataSet::LoadDataIntoGrid(DataGridView& grid) const {
   grid.ClearNonFixed();
   grid.SetCols(numYGroups_ + 2);
-  for (int16_t i = 1; i <= NumDataPoints(); ++i) {
+  for (int i = 1; i <= NumDataPoints(); ++i) {
     grid.SetTextMatrix(i, 1, SingleToText(XValue(i)));
-    for (int16_t g = 1; g <= numYGroups_; ++g) grid.SetTextMatrix(i, g + 1, SingleToText(Y(g, i)));
+    for (int g = 1; g <= numYGroups_; ++g) grid.SetTextMatrix(i, g + 1, SingleToText(Y(g, i)));
     grid.AddRow();
   }
 }

@@ -87,9 +87,9 @@ int16_t GetGroupObjectType(int16_t group, bool checkMembers, const WorkspaceGrou
   const int16_t jcts = groups.NumJcts(group);
   if (pipes == 0 && jcts == 0) return group_kind::Empty;
   if (checkMembers) {
-    for (int16_t m = 1; m <= pipes; ++m)
+    for (int m = 1; m <= pipes; ++m)
       if (model.GetPipeIndexFromNumber(groups.PipeTag(group, m)) == 0) return group_kind::MissingMembers;
-    for (int16_t m = 1; m <= jcts; ++m)
+    for (int m = 1; m <= jcts; ++m)
       if (model.GetJctIndexFromNumber(groups.JctTag(group, m)) == 0) return group_kind::MissingMembers;
   }
   if (pipes > 0 && jcts > 0) return group_kind::PipesAndJunctions;
@@ -98,7 +98,7 @@ int16_t GetGroupObjectType(int16_t group, bool checkMembers, const WorkspaceGrou
   const int16_t first = model.GetJctIndexFromNumber(groups.JctTag(group, 1));
   if (first == 0) return group_kind::MixedJunctions;
   const int16_t type = model.JctType(first);
-  for (int16_t m = 2; m <= jcts; ++m) {
+  for (int m = 2; m <= jcts; ++m) {
     const int16_t index = model.GetJctIndexFromNumber(groups.JctTag(group, m));
     if (index == 0 || model.JctType(index) != type) return group_kind::MixedJunctions;
   }

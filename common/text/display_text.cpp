@@ -207,7 +207,7 @@ std::string RemoveFileExtension(std::string_view fileName, const AppContext& ctx
 namespace {
 int16_t ActionFromText(std::string_view text, int16_t last, const std::function<std::string(int16_t)>& name) {
   int16_t found = 0;
-  for (int16_t i = 0; i <= last; ++i)
+  for (int i = 0; i <= last; ++i)
     if (name && name(i) == text) found = i;
   return found;
 }

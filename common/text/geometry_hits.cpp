@@ -17,7 +17,7 @@ bool PipeIntersectsRectangle(float& x1, float& x2, float& y1, float& y2, int16_t
   if (pipes.ShowOnWorkspace(pipeIndex) <= 0) return false;
   const int16_t n = pipes.NumVerticies(pipeIndex);
   auto inside = [&](float x, float y) { return IsPointInRectangle(x, y, x1, x2, y1, y2, true); };
-  for (int16_t i = 1; i <= n - 1; ++i) {
+  for (int i = 1; i <= n - 1; ++i) {
     const float xa = pipes.Xwksp(pipeIndex, i), ya = pipes.Ywksp(pipeIndex, i);
     const float xb = pipes.Xwksp(pipeIndex, static_cast<int16_t>(i + 1));
     const float yb = pipes.Ywksp(pipeIndex, static_cast<int16_t>(i + 1));

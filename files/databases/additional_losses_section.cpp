@@ -43,7 +43,7 @@ void ReadAddLosses(DatabaseContext& ctx, CAddLossMgr& library) {
   library.ClearDBLossItems();
   library.SetCategoryParentMgr(&library);
   int32_t added = 0;
-  for (int16_t n = 1; n <= ctx.Table.DatabaseCount(); ++n) {
+  for (int n = 1; n <= ctx.Table.DatabaseCount(); ++n) {
     const CDatabaseObject* db = ctx.Table.Database(n);
     if (db == nullptr || !db->IsDBFieldConnected(DBSection::AddLosses)) continue;
     const auto lines = ReadSectionItems(db->FileName(), kAddLossSectionHeader);

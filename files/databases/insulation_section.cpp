@@ -71,7 +71,7 @@ void SetUpInsulationCustomData(const DatabaseTable& table, CInsulation& insulati
 
 void ReadInsulationNames(DatabaseContext& ctx) {
   ctx.Library.Insulations.Clear();
-  for (int16_t d = 1; d <= ctx.Table.DatabaseCount(); ++d) {
+  for (int d = 1; d <= ctx.Table.DatabaseCount(); ++d) {
     const CDatabaseObject& db = *ctx.Table.Database(d);
     if (!db.IsDBFieldConnected(DBSection::Insulation)) continue;
     TextInputFile file;

@@ -110,7 +110,7 @@ void ParseMaterialDBLine(PipeLibrary& library, std::string_view line, int16_t so
 void ReadMaterialList(DatabaseContext& ctx) {
   ctx.Library.ClearPipeMaterialTable();
   const std::string header = CDatabaseObject::GetDBSectionHeader(DBSection::PipeMaterials);
-  for (int16_t d = 1; d <= ctx.Table.DatabaseCount(); ++d) {
+  for (int d = 1; d <= ctx.Table.DatabaseCount(); ++d) {
     const CDatabaseObject& db = *ctx.Table.Database(d);
     if (!db.IsDBFieldConnected(DBSection::PipeMaterials)) continue;
     TextInputFile file;

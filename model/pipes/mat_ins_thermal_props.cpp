@@ -104,7 +104,7 @@ void CMatInsThermalProps::SetupObj(PipeCollection& pipes, const UnitConversionVi
     const int16_t found = FindThermalEntry(name, kind);
     return found ? found : AddThermalEntry(name, kind);
   };
-  for (int16_t i = 1; i <= pipes.PipeCount(); ++i) {
+  for (int i = 1; i <= pipes.PipeCount(); ++i) {
     CPipe& p = *pipes.Pipe(i);
     if (p.HeatTransferModel() != 2) continue;
     if (!IsSpecified(p.ConductivityUnits)) {
@@ -112,7 +112,7 @@ void CMatInsThermalProps::SetupObj(PipeCollection& pipes, const UnitConversionVi
       continue;
     }
     const float f = ctx.Units ? ctx.Units->ConductivityToBtuPerHrFtRFactor(p.ConductivityUnits) : 1.0f;
-    for (int16_t slot = 2; slot <= 5; ++slot) {
+    for (int slot = 2; slot <= 5; ++slot) {
       const CHTResistance* l = p.HTResistance(slot);
       if (!l) continue;
       if (!l->Applied) {

@@ -153,7 +153,7 @@ MstCommandCaptions MstCaptions(int16_t level) {
 
 std::vector<DataSetRow> FrictionDataSetRows(const CMstItem& item) {
   std::vector<DataSetRow> rows;
-  for (int16_t k = 1; k <= item.NumFrictionDataSets(-1, -1); ++k) {
+  for (int k = 1; k <= item.NumFrictionDataSets(-1, -1); ++k) {
     DataSetRow row;
     row.Key = "a" + std::to_string(k);
     row.Description = item.FrictionDescription(k);
@@ -168,7 +168,7 @@ std::vector<DataSetRow> FrictionDataSetRows(const CMstItem& item) {
 
 std::vector<DataSetRow> InsulationDataSetRows(const CMstItem& item) {
   std::vector<DataSetRow> rows;
-  for (int16_t k = 1; k <= item.NumInsulationDataSets(-1, -1); ++k) {
+  for (int k = 1; k <= item.NumInsulationDataSets(-1, -1); ++k) {
     DataSetRow row;
     row.Key = "i" + std::to_string(k);
     row.Description = item.InsulationDescription(k);
@@ -189,7 +189,7 @@ void ForItemAndBelow(PipeLibrary& library, const MSTIndices& item, Assign assign
   if (!m) return;
   auto sizeAndTypes = [&](CPipeSize& s) {
     assign(s);
-    for (int16_t t = 1; t <= s.NumTypes(); ++t) assign(*s.PipeType(t));
+    for (int t = 1; t <= s.NumTypes(); ++t) assign(*s.PipeType(t));
   };
   if (item.Type > 0) {
     if (CMstItem* t = SelectedMstItem(library, item)) assign(*t);
@@ -197,7 +197,7 @@ void ForItemAndBelow(PipeLibrary& library, const MSTIndices& item, Assign assign
     if (CPipeSize* s = m->PipeSize(item.Size)) sizeAndTypes(*s);
   } else {
     assign(*m);
-    for (int16_t s = 1; s <= m->NumSizes(); ++s) sizeAndTypes(*m->PipeSize(s));
+    for (int s = 1; s <= m->NumSizes(); ++s) sizeAndTypes(*m->PipeSize(s));
   }
 }
 

@@ -49,7 +49,7 @@ CPipe::CPipe(PipeModelContext* context) : ctx_(context) {
   WSLabelColor = prefs.PipeLabelColor;
   SetPipeSizeRangeName("None");
   ClearConstraints();
-  for (int16_t i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     layers_[i] = std::make_unique<CHTResistance>(units);
     layers_[i]->ResistanceType = i;
     layers_[i]->Conductivity = -1.0f;

@@ -43,14 +43,14 @@ CPipe& PipeCollection::NewScratchPipe() {
 int16_t PipeCollection::GetPipeIndexFromNumber(int16_t number) const {
   const int n = std::abs(static_cast<int>(number));
   if (n == 0) return 0;
-  for (int16_t i = 1; i <= PipeCount(); ++i)
+  for (int i = 1; i <= PipeCount(); ++i)
     if (pipes_[static_cast<size_t>(i)]->Number() == n) return i;
   return 0;
 }
 
 void PipeCollection::UpdatePipeIDRange() {
   float maxD = -9999999.0f, minD = 9999999.0f;
-  for (int16_t i = 1; i <= PipeCount(); ++i) {
+  for (int i = 1; i <= PipeCount(); ++i) {
     const CPipe& p = *pipes_[static_cast<size_t>(i)];
     if (!IsSpecified(p.IDUnits())) continue;
     const float d = p.ID() * (ctx_.Units ? ctx_.Units->LengthToFeetFactor(p.IDUnits()) : 1.0f);

@@ -127,7 +127,7 @@ void CPipe::CopyMeFrom(CPipe& o, int16_t copyLevel) {
   ConductivityUnits = o.ConductivityUnits;
   SetThicknessUnits(o.ThicknessUnits());
   ResistanceGeometry = o.ResistanceGeometry;
-  for (int16_t i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     const auto slot = static_cast<size_t>(i);
     if (!o.layers_[slot]) o.layers_[slot] = std::make_unique<CHTResistance>(o.ctx_ ? o.ctx_->Units : nullptr);
     if (!layers_[slot]) layers_[slot] = std::make_unique<CHTResistance>(ctx_ ? ctx_->Units : nullptr);

@@ -59,7 +59,7 @@ void CPipe::GetPropertyDefinedString(int16_t& prevLineNumber, int16_t returnStat
                                      std::string& definedString) const {
   const auto count = static_cast<int16_t>(checklist_.size());
   bool examined = false;
-  for (int16_t k = static_cast<int16_t>(prevLineNumber + 1); k <= count; ++k) {
+  for (int k = static_cast<int16_t>(prevLineNumber + 1); k <= count; ++k) {
     examined = true;
     const auto& [text, flag] = checklist_[static_cast<size_t>(k - 1)];
     if (returnStatus != 2 && flag != returnStatus) continue;

@@ -266,7 +266,7 @@ void CPipe::CombineLossesFromPipe(int16_t otherPipeIndex) {
     float angle, ratio;
   };
   std::vector<E> entries;
-  for (int16_t i = 1; i <= from->NumAddLosses(); ++i)
+  for (int i = 1; i <= from->NumAddLosses(); ++i)
     entries.push_back({from->LossCategory(i), from->LossID(i), from->Quantity(i), from->Angle(i), from->AreaRatio(i)});
   for (const E& e : entries)
     list->AddNewLoss(e.cat, e.id, e.q, e.angle, e.ratio, lib ? lib->GetAddLossIndex(e.id) : 0);

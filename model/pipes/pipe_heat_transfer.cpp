@@ -96,7 +96,7 @@ void CPipe::SetHTResistanceOrder(int16_t index, int16_t value) {
 void CPipe::UpdateHTResistanceOrder() {
   layerOrder_[1] = 1;
   layerOrder_[2] = 2;
-  for (int16_t j = 3; j <= 5; ++j) {
+  for (int j = 3; j <= 5; ++j) {
     const CHTResistance* l = layers_[static_cast<size_t>(j)].get();
     if (l && l->InternalResistanceFlag) {
       layerOrder_[static_cast<size_t>(j)] = layerOrder_[2];

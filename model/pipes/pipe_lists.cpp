@@ -66,7 +66,7 @@ void FillFrictionModelCombo(ComboBox& combo, const PipePreferences& prefs) {
 
 void FillPipeGeometryCombo(ComboBox& combo) {
   combo.Clear();
-  for (int16_t g = 0; g <= 4; ++g) {
+  for (int g = 0; g <= 4; ++g) {
     combo.AddItem(GetPipeGeometryName(g));
     combo.SetItemData(combo.NewIndex(), g);
   }
@@ -213,7 +213,7 @@ std::vector<std::string> GetPipeDetailedInputText(const PipeCollection& pipes, i
   const auto* list = dynamic_cast<const CPipeAddLoss*>(p->AddLossObj());
   const CAddLossMgr* lib = list ? list->Library() : nullptr;
   if (list) {
-    for (int16_t cat = 1; cat <= 7; ++cat) {
+    for (int cat = 1; cat <= 7; ++cat) {
       int sumQuantity = 0;
       for (int e = 1; e <= list->NumAddLosses(); ++e) {
         if (list->LossCategory(e) != cat) continue;

@@ -9,11 +9,11 @@
 namespace korvi {
 
 int16_t ChooseLookupType(const CPipeSize& size, std::string_view materialText, std::string_view rememberedType) {
-  for (int16_t t = 1; t <= size.NumTypes(); ++t) {
+  for (int t = 1; t <= size.NumTypes(); ++t) {
     if (size.PipeType(t)->Name == rememberedType) return t;
   }
   if (materialText == "Steel") {
-    for (int16_t t = 1; t <= size.NumTypes(); ++t) {
+    for (int t = 1; t <= size.NumTypes(); ++t) {
       if (size.PipeType(t)->Name == "STD") return t;
     }
   }

@@ -59,7 +59,7 @@ std::string CPipeType::InsulationComboString() const {
   const int16_t n = NumInsulationDataSets(-1, -1);
   if (n == 0) return std::string();
   std::vector<std::string> entries;
-  for (int16_t i = 1; i <= n; ++i) entries.push_back(InsulationDescription(i) + InsulationDatabaseNameAppend(i));
+  for (int i = 1; i <= n; ++i) entries.push_back(InsulationDescription(i) + InsulationDatabaseNameAppend(i));
   SortStrings(entries, n);
   std::string out;
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -116,7 +116,7 @@ int16_t CPipeSize::AddNewType(std::string_view typeName) {
   // inherited from its material (origin 0, the line rewritten as a material
   // line), database by database.
   const int16_t count = Services() ? Services()->DatabaseCount() : 0;
-  for (int16_t d = 1; d <= count; ++d) {
+  for (int d = 1; d <= count; ++d) {
     CPipeType& t = types_[static_cast<size_t>(pos)];
     std::string sizeLine = BuildData(d, 1);
     std::string materialLine = BuildData(d, 0);
@@ -184,7 +184,7 @@ void CPipeMaterial::Rename(std::string newName) {
   Name = std::move(newName);
   for (CPipeSize& s : sizes_) {
     s.MaterialName = Name;
-    for (int16_t t = 1; t <= s.NumTypes(); ++t) s.PipeType(t)->MaterialName = Name;
+    for (int t = 1; t <= s.NumTypes(); ++t) s.PipeType(t)->MaterialName = Name;
   }
 }
 
@@ -209,7 +209,7 @@ int16_t CPipeMaterial::AddNewSize(std::string_view sizeName) {
   const auto pos = static_cast<int16_t>(sizes_.Add(std::move(size)));
 
   const int16_t count = Services() ? Services()->DatabaseCount() : 0;
-  for (int16_t d = 1; d <= count; ++d) {
+  for (int d = 1; d <= count; ++d) {
     std::string line = BuildData(d, -1);
     if (line.empty()) continue;
     CPipeSize& s = sizes_[static_cast<size_t>(pos)];
@@ -289,7 +289,7 @@ void CPipeMaterial::PrintAllElements(std::vector<std::string>& out, int16_t sour
   put(BuildData(sourceDB, 0));
   for (CPipeSize& s : sizes_) put(s.BuildData(sourceDB, 1));
   for (CPipeSize& s : sizes_) {
-    for (int16_t t = 1; t <= s.NumTypes(); ++t) put(s.PipeType(t)->BuildData(sourceDB, 2));
+    for (int t = 1; t <= s.NumTypes(); ++t) put(s.PipeType(t)->BuildData(sourceDB, 2));
   }
 }
 

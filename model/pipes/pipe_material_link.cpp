@@ -36,7 +36,7 @@ std::vector<std::string> GetMaterialTypeList(const PipeLibrary& library, std::st
   std::vector<std::string> list;
   const CPipeMaterial* m = library.PipeMaterial(library.GetPipeMaterialIndex(material));
   if (!m) return list;
-  for (int16_t i = 1; i <= m->NumSizes(); ++i) {
+  for (int i = 1; i <= m->NumSizes(); ++i) {
     const CPipeSize* s = m->PipeSize(i);
     for (int16_t j = 1; s && j <= s->NumTypes(); ++j) {
       std::string name = s->PipeType(j)->Name;

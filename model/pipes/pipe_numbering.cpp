@@ -45,7 +45,7 @@ void CPipe::SetNumber(int16_t newNumber) {
         ctx_->PipeTagRegister ? ctx_->PipeTagRegister->IsTagUsedInAParentScenario(oldNumber) : false;
     if (!usedInParent && ctx_->GoalSeek) ctx_->GoalSeek->ChangeObjTag(kPipeObjType, oldNumber, newNumber);
     if (ctx_->Pipes) {
-      for (int16_t i = 1; i <= ctx_->Pipes->PipeCount(); ++i) {
+      for (int i = 1; i <= ctx_->Pipes->PipeCount(); ++i) {
         if (i == PipeIndex) continue;
         CPipe* other = ctx_->Pipes->Pipe(i);
         if (other && other->LinkData() > 0 && other->LinkData() == oldNumber) other->SetLinkData(newNumber);
@@ -149,7 +149,7 @@ bool CPipe::SetConnectedJcts(bool fastCheck) {
       if (slot > 0 && inside(slot, x, y)) f = label;
     }
     if (f == 0) {
-      for (int16_t slot = 1; slot <= j.JunctionCount(); ++slot) {
+      for (int slot = 1; slot <= j.JunctionCount(); ++slot) {
         if (inside(slot, x, y)) {
           f = j.JunctionNumber(slot);
           break;

@@ -240,10 +240,10 @@ std::string CPipe::BuildData() const {
     return l && (l->Thickness() > 0.0f || l->ConvectionCoeff != 0.0f);
   };
   int16_t h = 0;
-  for (int16_t i = 1; i <= 6; ++i)
+  for (int i = 1; i <= 6; ++i)
     if (written(i)) ++h;
   r.Int(h);
-  for (int16_t i = 1; i <= 6; ++i)
+  for (int i = 1; i <= 6; ++i)
     if (written(i)) r.Raw(layers_[static_cast<size_t>(i)]->BuildData());
   r.Raw("0");
   r.Raw("NA");
@@ -603,7 +603,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
 }
 
 void CPipe::ConvertOldHeatTransfer() {
-  for (int16_t i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     layers_[static_cast<size_t>(i)]->ResistanceType = i;
     layers_[static_cast<size_t>(i)]->Applied = false;
   }

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/rawdata/raw_data_set.h"
 #include "common/support/app_context.h"
 #include "common/support/sentinels.h"
 #include "fluids/fluid.h"
 #include "fluids/fluid_equations.h"
+#include "platform/headless/fixed_system_services.h"
 #include "platform/headless/scripted_messages.h"
 
 namespace korvi {
@@ -195,24 +199,37 @@ TEST_F(FluidPropertiesTest, EquationErrorsShowTheirMessageAndGiveMinus100000) {
   EXPECT_EQ(messages_.Boxes().back().style, msg::Exclamation);
   EXPECT_EQ(messages_.Beeps(), 8);
 
-  // The box shows during a batch run too (nothing goes to a batch log).
+  // A batch run logs the error instead of stopping at a box.
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "korvi_fluid_equation_batch";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  FixedSystemServices system;
+  system.working = folder;
+  app_.System = &system;
+  app_.ModelFilePath = "plant.krv";
   app_.BatchRunning = true;
   CFluid g;
   g.SetDensityCurveFitType(curve_fit::Equation);
   g.DensityEquation = "T+";
-  messages_.Expect("Equation error- Syntax error.");
+  const size_t boxes = messages_.Boxes().size();
   EXPECT_EQ(g.GetDensityValue(5, eq_), -100000.0f);
-  EXPECT_TRUE(messages_.AllShown());
+  EXPECT_EQ(messages_.Boxes().size(), boxes);
+  std::ifstream log(folder / "BATCH.LOG", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "plant.krv: Equation error- Syntax error.\r\n");
+  app_.System = nullptr;
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(FluidPropertiesTest, RawDataColumns) {
   // X 0 and 10; column c holds c at X 0 and 10 c at X 10.
   CRawDataSet set;
   set.ResetNumYGroups(8);
-  for (int16_t col = 1; col <= 8; ++col) {
+  for (int col = 1; col <= 8; ++col) {
     set.AddXYData(0, static_cast<float>(col), col, col == 1 ? CRawDataSet::kAppendPoint : 1);
   }
-  for (int16_t col = 1; col <= 8; ++col) {
+  for (int col = 1; col <= 8; ++col) {
     set.AddXYData(10, static_cast<float>(10 * col), col, col == 1 ? CRawDataSet::kAppendPoint : 2);
   }
   CFluid f;
@@ -276,7 +293,7 @@ TEST_F(FluidPropertiesTest, InterpolatedColumnsAndClassification) {
     f.IndependentVariableType = c.variableType;
     EXPECT_EQ(f.InterpolatedColumn(c.property), c.column) << c.variableType << "/" << c.property;
   }
-  for (int16_t p = -1; p <= 10; ++p) {
+  for (int p = -1; p <= 10; ++p) {
     const bool used = p == 1 || p == 2 || p == 3 || p == 8 || p == 9;
     const bool poly = (p >= 0 && p <= 4) || (p >= 6 && p <= 9);
     EXPECT_EQ(CFluid::PhysicalPropertyIsUsed(p), used) << p;

@@ -57,7 +57,7 @@ std::vector<int32_t> CAddLossCategory::SubTypeListIndexes(int32_t listNumber) co
   std::vector<int32_t> out;
   if (listNumber < 1 || listNumber > NumSubTypeLists()) return out;
   const CDynArray& list = subTypeLists_[static_cast<std::size_t>(listNumber - 1)];
-  for (int16_t i = 1; i <= list.NumElements(); ++i) out.push_back(static_cast<int32_t>(list.Element(i).ToDouble()));
+  for (int i = 1; i <= list.NumElements(); ++i) out.push_back(static_cast<int32_t>(list.Element(i).ToDouble()));
   return out;
 }
 

@@ -197,7 +197,7 @@ float CPipeAddLoss::CalcTotalK(bool calcDynamicLossesOnly, int16_t pipeIndex, fl
       (void)CalcTotalK(false, pipeIndex, inputPipeDia, inputPipeFlow);
     if (AllKsAreSet) return staticTotalK_;
     float sum = 0.0f;
-    for (int16_t p = 1; p <= NumAddLosses(); ++p) {
+    for (int p = 1; p <= NumAddLosses(); ++p) {
       const Entry& e = entries_[static_cast<std::size_t>(p - 1)];
       if (e.Dynamic) sum += EntryK(e, p, D, inputPipeFlow);
     }
@@ -206,7 +206,7 @@ float CPipeAddLoss::CalcTotalK(bool calcDynamicLossesOnly, int16_t pipeIndex, fl
   staticTotalK_ = 0.0f;
   bool dynamicMet = false;
   float sum = 0.0f;
-  for (int16_t p = 1; p <= NumAddLosses(); ++p) {
+  for (int p = 1; p <= NumAddLosses(); ++p) {
     const Entry& e = entries_[static_cast<std::size_t>(p - 1)];
     const float k = EntryK(e, p, D, inputPipeFlow);
     sum += k;

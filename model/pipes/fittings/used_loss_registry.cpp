@@ -90,10 +90,10 @@ void CAddLossMgr::UpdateUsedLosses(UsedLossEnvironment& env) {
   const std::string current = env.CurrentPathName();
   const FittingPipeView* pipes = env.Pipes();
   const int16_t pipeCount = pipes ? pipes->PipeCount() : 0;
-  for (int16_t p = 1; p <= pipeCount; ++p) {
+  for (int p = 1; p <= pipeCount; ++p) {
     const CPipeAddLoss* list = pipes->AddLossObj(p);
     if (list == nullptr) continue;
-    for (int16_t k = 1; k <= list->NumAddLosses(); ++k) {
+    for (int k = 1; k <= list->NumAddLosses(); ++k) {
       const int32_t index = list->LossIndex(k);
       if (index < 1) continue;
       const CAddLoss* item = AddLossItem(index);

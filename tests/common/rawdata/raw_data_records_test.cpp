@@ -245,7 +245,7 @@ TEST(RawDataManager, LongRecordAndReferenceLinesReadBackWhole) {
                                     CRawDataSet::kAppendPoint);
     set.AddXYData(0.1234567f * static_cast<float>(i), i % 7 == 0 ? CRawDataSet::EmptyMark() : -3.3f * i, 2, p);
   }
-  for (int16_t tag = 1; tag <= 7000; ++tag) set.AddRefObj(tag, static_cast<int16_t>(1 + tag % 2), 1);
+  for (int tag = 1; tag <= 7000; ++tag) set.AddRefObj(tag, static_cast<int16_t>(1 + tag % 2), 1);
   // Both lines run past the 32,767 characters that older readers stopped at.
   ASSERT_GT(set.BuildDataSetData(true).size(), 32767u);
   ASSERT_GT(set.BuildDataSetReference(false, tree).size(), 32767u);
@@ -316,6 +316,23 @@ TEST(RawDataManager, KeysAndReferences) {
   m.WriteAllRawDataSets(out);  // RDS2 has no reference and is dropped
   EXPECT_EQ(out.str(), "\r\n[RAW DATA SETS]\r\nNumber Raw Data Sets= 1\r\nRDS4,1,0,,\r\n");
   EXPECT_EQ(m.NumRawDataSets(), 1);
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+// A damaged record may carry the largest 16-bit count; reading and writing it
+// must still come to an end (a 16-bit loop counter could never pass it).
+TEST(RawDataRecord, LargestCountsEndTheirLoops) {
+  for (const char* line : {",32767,1,sec,psia,1,2", ",1,32767,sec,psia,1,2"}) {
+    CRawDataSet s;
+    int32_t position = 2;
+    s.ParseDataSetData(line, position, false);
+    EXPECT_FALSE(s.BuildDataSetData(false).empty()) << line;
+  }
 }
 
 }  // namespace

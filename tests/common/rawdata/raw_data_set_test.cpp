@@ -44,7 +44,7 @@ TEST(RawDataSet, EditingAndQueries) {
 
   CRawDataSet g;
   g.ResetNumYGroups(3);
-  for (int16_t c = 1; c <= 3; ++c) g.SetYUnits(c, "u" + std::to_string(c));
+  for (int c = 1; c <= 3; ++c) g.SetYUnits(c, "u" + std::to_string(c));
   int16_t p = g.AddXYData(1, 10, 1, CRawDataSet::kAppendPoint);
   g.AddXYData(1, 20, 2, p);
   g.AddXYData(1, 30, 3, p);

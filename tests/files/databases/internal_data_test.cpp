@@ -81,7 +81,7 @@ TEST_F(InternalDataTest, PublishedDimensions) {
 // for every type of a size, and every value physically sane.
 TEST_F(InternalDataTest, EveryEntryIsConsistent) {
   for (const CPipeMaterial& m : library_.PipeMaterials) {
-    for (int16_t f = 1; f <= m.NumFrictionDataSets(-1, -1); ++f) {
+    for (int f = 1; f <= m.NumFrictionDataSets(-1, -1); ++f) {
       EXPECT_EQ(m.FrictionModel(f), 0) << m.Name;
       EXPECT_EQ(m.FrictionValueUnits(f), "inches") << m.Name;
       EXPECT_GT(m.FrictionValue(f), 1e-6f) << m.Name;  // 0.025 um
@@ -92,12 +92,12 @@ TEST_F(InternalDataTest, EveryEntryIsConsistent) {
     EXPECT_LT(m.PropertyValue(0, 70.0f), 600.0f) << m.Name;
     EXPECT_GT(m.PropertyValue(1, 70.0f), 0.05f) << m.Name;   // Btu/hr-ft-R
     EXPECT_LT(m.PropertyValue(1, 70.0f), 250.0f) << m.Name;
-    for (int16_t s = 1; s <= m.NumSizes(); ++s) {
+    for (int s = 1; s <= m.NumSizes(); ++s) {
       const CPipeSize& size = *m.PipeSize(s);
       ASSERT_GT(size.NumTypes(), 0) << size.Name;
       const CPipeType& first = *size.PipeType(1);
       const float od = first.ID + 2 * first.WallThickness();
-      for (int16_t t = 1; t <= size.NumTypes(); ++t) {
+      for (int t = 1; t <= size.NumTypes(); ++t) {
         const CPipeType& type = *size.PipeType(t);
         EXPECT_GT(type.ID, 0.0f) << m.Name << " " << size.Name << " " << type.Name;
         EXPECT_GT(type.WallThickness(), 0.0f) << m.Name << " " << size.Name << " " << type.Name;

@@ -407,13 +407,13 @@ TEST(ChempakEngine, LiquidOnlyComponentAnswersFromItsTables) {
 
 TEST(ChempakEngine, EmptyEngineAndMissingFolderAnswerWithoutFailing) {
   ChempakEngine empty;
-  for (int16_t code = 0; code <= 12; ++code) {
+  for (int code = 0; code <= 12; ++code) {
     EXPECT_TRUE(std::isfinite(Property(empty, code, 300.0, 1.0e5))) << code;
   }
   ChempakEngine missing;
   missing.SetupChempak("/nonexistent/chempak", Numbers({2}), 1, 1);
   EXPECT_EQ(missing.CurrentComponent().Availability, 0);
-  for (int16_t code = 0; code <= 12; ++code) {
+  for (int code = 0; code <= 12; ++code) {
     EXPECT_TRUE(std::isfinite(Property(missing, code, 300.0, 1.0e5))) << code;
   }
 }

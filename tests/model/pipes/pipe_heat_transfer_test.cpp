@@ -67,12 +67,12 @@ TEST_F(PipeHeatTransferTest, RadialOrderOfTheLayers) {
     auto p = env.NewPipe();
     for (int16_t i : c.internal) p->HTResistance(i)->InternalResistanceFlag = true;
     p->UpdateHTResistanceOrder();
-    for (int16_t pos = 1; pos <= 6; ++pos) EXPECT_EQ(p->HTResistanceOrder(pos), c.order[pos - 1]) << pos;
+    for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(p->HTResistanceOrder(pos), c.order[pos - 1]) << pos;
     EXPECT_EQ(p->HTResistanceOrder(7), 0);
   }
   auto p = env.NewPipe();
   p->ClearHTResistance(0);
-  for (int16_t i = 1; i <= 6; ++i) EXPECT_EQ(p->HTResistance(i)->BuildData(), "0,1,0");
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(p->HTResistance(i)->BuildData(), "0,1,0");
 }
 
 TEST_F(PipeHeatTransferTest, LayerCompleteness) {

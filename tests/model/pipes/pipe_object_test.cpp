@@ -26,7 +26,7 @@ TEST_F(PipeObjectTest, NewPipeDefaults) {
   EXPECT_EQ(p->ShowOnWorkspace, 5);
   EXPECT_EQ(p->LabelX, -999999.0f);
   EXPECT_EQ(p->VRLabelY, -999999.0f);
-  for (int16_t i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     ASSERT_NE(p->HTResistance(i), nullptr);
     EXPECT_EQ(p->HTResistance(i)->ResistanceType, i);
     EXPECT_EQ(p->HTResistance(i)->Conductivity, -1.0f);
@@ -37,7 +37,7 @@ TEST_F(PipeObjectTest, NewPipeDefaults) {
   EXPECT_TRUE(p->IsCostDBUsed("anything"));
   ASSERT_EQ(p->NumCostMults(), 4);
   const int32_t types[] = {1, 2, 3, 0};
-  for (int16_t i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 4; ++i) {
     EXPECT_EQ(p->CostMultType(i), types[i - 1]);
     EXPECT_EQ(p->GetCostMult(types[i - 1]), 100.0f);
   }
@@ -98,7 +98,7 @@ TEST_F(PipeObjectTest, SmallMembers) {
   for (const Origin& o : origins) {
     auto q = env.NewPipe();
     q->SetDataOrigin(o.slot, "Base/A");
-    for (int16_t e = 0; e <= 105; ++e) {
+    for (int e = 0; e <= 105; ++e) {
       const bool set = std::find(o.entries.begin(), o.entries.end(), e) != o.entries.end();
       EXPECT_EQ(q->DataOrigin(e), set ? "Base/A" : "") << "slot " << o.slot << " entry " << e;
     }
@@ -106,7 +106,7 @@ TEST_F(PipeObjectTest, SmallMembers) {
   auto q = env.NewPipe();
   q->SetDataOrigin(1, "x");
   q->SetDataOrigin(60, "x");
-  for (int16_t e = 0; e <= 105; ++e) EXPECT_EQ(q->DataOrigin(e), "");
+  for (int e = 0; e <= 105; ++e) EXPECT_EQ(q->DataOrigin(e), "");
 }
 
 TEST_F(PipeObjectTest, LengthsAndElevations) {

@@ -130,7 +130,7 @@ std::vector<CorpusCase> Corpus() {
          p.AddVertex(0, 1000, 0, 0);
          p.AddVertex(0, 1000, 1000, 5);
          p.AddVertex(0, 2500, 1200, 0);
-         for (int16_t i = 1; i <= 4; ++i) p.SetActualXYZ(i, 1.5f * i, -2.25f * i, 0.5f);
+         for (int i = 1; i <= 4; ++i) p.SetActualXYZ(i, 1.5f * i, -2.25f * i, 0.5f);
        }},
       {"six heat-transfer layers",
        [](CPipe& p) {
@@ -141,7 +141,7 @@ std::vector<CorpusCase> Corpus() {
          p.SetThicknessUnits("inches");
          p.SetAmbientTemperature(60);
          p.SetAmbientTemperatureUnits("deg. F");
-         for (int16_t i = 1; i <= 6; ++i) p.HTResistance(i)->Applied = true;
+         for (int i = 1; i <= 6; ++i) p.HTResistance(i)->Applied = true;
          p.HTResistance(1)->ConvectionCoeff = 10;
          p.HTResistance(2)->SetThickness(0.154f);
          p.HTResistance(2)->Conductivity = 26;
@@ -307,7 +307,7 @@ TEST_F(PipeRecordTest, CorpusWritesReadsAndWritesTheSameLine) {
     EXPECT_FLOAT_EQ(q->LengthTotalFeet(), p->LengthTotalFeet());
     EXPECT_EQ(q->NumConstraints(), p->NumConstraints());
     EXPECT_EQ(q->NumCostDBsUsed(), p->NumCostDBsUsed());
-    for (int16_t i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= 6; ++i) {
       EXPECT_EQ(q->HTResistanceOrder(i), p->HTResistanceOrder(i)) << "position " << i;
     }
   }
@@ -614,7 +614,7 @@ TEST_F(PipeOldRecordTest, OlderHeatTransferDataBecomesLayers) {
     auto p = env.NewPipe();
     p->ParseData(OldLayout(f), 2.0f);
     SCOPED_TRACE(c.internalHc);
-    for (int16_t i = 1; i <= 6; ++i) EXPECT_EQ(p->HTResistance(i)->ResistanceType, i);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(p->HTResistance(i)->ResistanceType, i);
     EXPECT_TRUE(p->HTResistance(6)->Applied);
     EXPECT_FLOAT_EQ(p->HTResistance(6)->ConvectionCoeff, 3.5f);
     EXPECT_EQ(p->HTResistance(1)->Applied, c.layer1Applied);

@@ -51,7 +51,7 @@ TEST_F(PipeResultsTest, ArchiveClearAndRestoreGiveIdenticalValues) {
     FillResults(p);
     p.PipeWallHT()->CreateSections(2, false);
     for (int32_t a = 0; a <= 2; ++a)
-      for (int16_t r = 0; r <= 6; ++r) p.PipeWallHT()->SetTempProfile(r, a, 500.0 + r + 2.5 * a);
+      for (int r = 0; r <= 6; ++r) p.PipeWallHT()->SetTempProfile(r, a, 500.0 + r + 2.5 * a);
     const std::string line = p.ArchiveOutput();
 
     auto expected = env.NewPipe();
@@ -80,7 +80,7 @@ TEST_F(PipeResultsTest, ArchiveClearAndRestoreGiveIdenticalValues) {
       EXPECT_EQ(p.OutputRhoStatic(loc), 0.0);  // not archived: kept from before
     }
     ASSERT_EQ(p.NumConcentrations(), 3);
-    for (int16_t i = 1; i <= 3; ++i) EXPECT_EQ(p.OutputConc(i), expected->OutputConc(i));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(p.OutputConc(i), expected->OutputConc(i));
     EXPECT_EQ(p.ModelStatus, 1);
     EXPECT_EQ(p.ChokeStatus, 2);
     if (model == 0) {

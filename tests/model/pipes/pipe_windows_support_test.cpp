@@ -277,7 +277,7 @@ TEST_F(PipeWindowsSupportTest, ParameterChangesByIdentifier) {
     for (int i = 0; i < 3; ++i) q.AddLengthSegment(10, 3);
     EXPECT_EQ(q.ChangePipeParams(10, 1, l.value, 0, ""), 0);
     ASSERT_EQ(q.NumLengthSegments(), static_cast<int16_t>(l.segments.size()));
-    for (int16_t i = 1; i <= q.NumLengthSegments(); ++i) EXPECT_FLOAT_EQ(q.LengthSegmentLength(i), l.segments[i - 1]);
+    for (int i = 1; i <= q.NumLengthSegments(); ++i) EXPECT_FLOAT_EQ(q.LengthSegmentLength(i), l.segments[i - 1]);
     EXPECT_EQ(q.LengthSegmentEndElev(3), 0.0f);
     EXPECT_FLOAT_EQ(q.LengthTotalFeet(), l.value);
   }

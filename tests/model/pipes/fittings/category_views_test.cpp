@@ -110,7 +110,7 @@ TEST(CategoryViews, GridRowsCarryOutlineLevelsRowDataAndSourceLetters) {
 TEST(CategoryViews, TreeKeysAreUniqueAndItemNodesCarryTheLibraryIndex) {
   auto lib = ValveLibrary();
   TreeView tree("tree");
-  for (int16_t c = 1; c <= 7; ++c) lib->AddLossCategory(c)->FillLossTree(tree);
+  for (int c = 1; c <= 7; ++c) lib->AddLossCategory(c)->FillLossTree(tree);
   std::vector<std::string> keys;
   for (TreeNode* n : tree.DisplayOrder()) keys.push_back(n->Key() + ":" + n->Tag());
   EXPECT_EQ(keys, (std::vector<std::string>{"C1:0", "C1T1:0", "C1T1I1:1", "C2:0", "C2T1:0", "C2T1S1:0",
