@@ -396,8 +396,30 @@ def build_text():
     out += mat_lines
     out += ["", "[INSULATION DATA]", "Number= %d" % len(ins)]
     out += ins
+    # The sections that other generators author are copied in as they stand,
+    # so the internal database holds the whole shipped library.
+    for part in INCLUDED_SECTIONS:
+        out += [""] + read_section_file(part)
     out += [""]
     return "\r\n".join(out) + "\r\n"
+
+
+# Section files written by tools/gen_fittings_library.py and
+# tools/gen_fluid_library.py; rerun those first when their data change.
+INCLUDED_SECTIONS = [
+    os.path.join(os.path.dirname(__file__), "..", "data", "databases", "fittings_library.txt"),
+    os.path.join(os.path.dirname(__file__), "..", "data", "fluids", "library_fluids.txt"),
+]
+
+
+def read_section_file(path):
+    with open(path, "rb") as f:
+        text = f.read().decode("cp1252")
+    lines = text.replace("\r\n", "\n").split("\n")
+    while lines and lines[-1] == "":
+        lines.pop()
+    assert lines and lines[0].startswith("["), path
+    return lines
 
 
 def main(argv):

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "common/text/not_specified.h"
+#include "files/databases/additional_losses_section.h"
 #include "files/databases/database_file.h"
 #include "files/databases/insulation_section.h"
 #include "files/databases/material_section.h"
+#include "model/pipes/fittings/add_loss_mgr.h"
 #include "tests/files/databases/database_fixture.h"
 
 namespace korvi {
@@ -40,6 +42,18 @@ TEST_F(InternalDataTest, DescriptionAndContent) {
     EXPECT_GT(library_.FindInsulationIndex(name), 0) << name;
   }
   EXPECT_TRUE(library_.Insulations[1].ReadOnly);
+}
+
+// The shipped fittings library is part of the internal database and loads
+// read-only from it.
+TEST_F(InternalDataTest, FittingsLibraryLoads) {
+  CAddLossMgr fittings;
+  ReadAddLosses(ctx_, fittings);
+  ASSERT_EQ(fittings.count(), 80);
+  const CAddLoss* elbow = fittings.AddLossItem(fittings.GetAddLossIndex(100001));
+  ASSERT_NE(elbow, nullptr);
+  EXPECT_EQ(elbow->AddLossType, "Standard Elbow");
+  EXPECT_TRUE(elbow->ReadOnly);
 }
 
 // Published dimensions: ASME B36.10M, B36.19M, ASTM B88 and D1785 (inches).
