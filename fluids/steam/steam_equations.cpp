@@ -64,17 +64,6 @@ double B3abEnthalpy(double p) {
   return n[0] + n[1] * p + n[2] * p * p + n[3] * p * p * p;
 }
 
-namespace {
-
-template <typename Terms>
-double SumTwoGroups(const Terms& terms, double x, double y) {
-  double sum = 0.0;
-  for (const auto& term : terms) sum += term.n * IntPow(x, term.I) * IntPow(y, term.J);
-  return sum;
-}
-
-}  // namespace
-
 double SatPressureFromEnthalpyOrEntropy(double value, int16_t code) {
   if (code == 3) {
     const double eta = value / 2600.0;

@@ -78,4 +78,12 @@ inline double IntPow(double x, int k) {
   return inv ? 1.0 / r : r;
 }
 
+//! Sum of n x^I y^J over a table of (I, J, n) terms.
+template <typename Terms>
+double SumTwoGroups(const Terms& terms, double x, double y) {
+  double sum = 0.0;
+  for (const auto& term : terms) sum += term.n * IntPow(x, term.I) * IntPow(y, term.J);
+  return sum;
+}
+
 }  // namespace korvi::steam

@@ -40,13 +40,6 @@ constexpr double kSB23Max = 5.260578707;
 constexpr double kHB23Min = 2563.592004;
 constexpr double kHB23Max = 2812.942061;
 
-template <typename Terms>
-double SumTwoGroups(const Terms& terms, double x, double y) {
-  double sum = 0.0;
-  for (const auto& term : terms) sum += term.n * IntPow(x, term.I) * IntPow(y, term.J);
-  return sum;
-}
-
 }  // namespace
 
 int16_t SteamEngine::RegionFromPressurePair(double P, int16_t code2, double X) {
