@@ -247,19 +247,7 @@ void RemoveTabByKey(TabControl& tabs, std::string_view key) {
       break;
     }
   }
-  if (k < 0) return;
-  int current = tabs.Tab();
-  for (int i = k; i + 1 < tabs.Tabs(); ++i) {
-    tabs.SetTabCaption(i, tabs.TabCaption(i + 1));
-    tabs.SetTabVisible(i, tabs.TabVisible(i + 1));
-    tabs.SetTabEnabled(i, tabs.TabEnabled(i + 1));
-    tabs.SetTabPicture(i, tabs.TabPicture(i + 1));
-    tabs.SetTabKey(i, tabs.TabKey(i + 1));
-    tabs.SetTabTag(i, tabs.TabTag(i + 1));
-  }
-  tabs.SetTabs(tabs.Tabs() - 1);
-  // The tab that was selected stays selected when an earlier one goes.
-  if (current > k && tabs.Tabs() > 0) tabs.SetTab(current - 1);
+  if (k >= 0) tabs.RemoveTab(k);
 }
 
 int32_t ShowPopupMenu(const Screen& screen, FormRunner& runner, const Control& clientArea, CommandBar& bar,

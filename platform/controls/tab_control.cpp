@@ -26,6 +26,17 @@ int TabControl::AddTab(std::string caption, std::string key) {
   return Tabs() - 1;
 }
 
+void TabControl::RemoveTab(int i) {
+  At(i);  // range check
+  tabs_.erase(tabs_.begin() + i);
+  if (tabs_.empty()) {
+    tab_ = -1;
+  } else if (i < tab_ || tab_ >= Tabs()) {
+    --tab_;
+  }
+  NotifyView(ViewChange::Items);
+}
+
 void TabControl::SetTab(int i) {
   if (i < 0 || i >= Tabs()) throw ControlError(ctlerr::InvalidPropertyValue, "Invalid property value");
   if (i == tab_) return;

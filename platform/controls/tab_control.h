@@ -24,6 +24,10 @@ class TabControl : public Control {
   void SetTabs(int n);
   //! Appends a tab; returns its index.
   int AddTab(std::string caption, std::string key = {});
+  //! Removes tab \p i (a tab strip may end with no tabs; Tab() is then -1).
+  //! The selected tab stays selected when an earlier one goes; removing the
+  //! selected tab selects the one that takes its place.  Fires nothing.
+  void RemoveTab(int i);
 
   int Tab() const { return tab_; }
   //! 0..Tabs-1, else error 380 and no event.  onClick(previous) when it changes.

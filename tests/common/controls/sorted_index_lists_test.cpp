@@ -237,6 +237,12 @@ TEST(Tabs, FindByCaptionAndRemoveByKey) {
   EXPECT_EQ(tabs.Tab(), 1);  // still the Cost tab
   RemoveTabByKey(tabs, "zz");
   EXPECT_EQ(tabs.Tabs(), 2);
+  // A tab strip may lose every tab; then no tab is selected.
+  RemoveTabByKey(tabs, "c");
+  EXPECT_EQ(tabs.Tab(), 0);
+  RemoveTabByKey(tabs, tabs.TabKey(0));
+  EXPECT_EQ(tabs.Tabs(), 0);
+  EXPECT_EQ(tabs.Tab(), -1);
 }
 
 }  // namespace
