@@ -53,21 +53,32 @@ void CheckChempakDataVersion(ChempakCatalogue& catalogue, const std::string& fol
 }
 
 std::string ChempakVersionMessage(const std::string& applicationTitle, const std::string& requiredVersion,
-                                  const std::string& installedVersion) {
+                                  const std::string& installedVersion, bool modelOpening) {
   if (installedVersion.empty() || installedVersion == "0") {
     return "Cannot find the Chempak data files. Please check the path listed for 'ChempakDataPath' in the "
            "'control.qeb' file and restart " +
            applicationTitle + ".";
   }
-  std::string text = "The model you are opening uses the Chempak fluid database. However, " + applicationTitle +
-                     " cannot work with the version of Chempak currently installed.\r\n\r\nRequired version: " +
-                     requiredVersion + "\r\nInstalled version: " + installedVersion + "\r\n\r\n";
+  std::string text = modelOpening ? "The model you are opening uses the Chempak fluid database. However, " : "";
+  text += applicationTitle + " cannot work with the version of Chempak currently installed.\r\n\r\nRequired version: " +
+          requiredVersion + "\r\nInstalled version: " + installedVersion + "\r\n\r\n";
   if (TextToDouble(requiredVersion) < TextToDouble(installedVersion)) {
     text += "Please install an updated version of " + applicationTitle + ".";
   } else {
     text += "Please install an updated version of Chempak.";
   }
   return text;
+}
+
+bool CheckChempakDataAndWarn(ChempakCatalogue& catalogue, const std::string& folder, const AppContext& ctx,
+                             bool modelOpening) {
+  CheckChempakDataVersion(catalogue, folder);
+  if (catalogue.ChempakDataAvailable != 0) return true;
+  ShowMessage(ctx,
+              ChempakVersionMessage(ctx.ApplicationTitle, catalogue.RequiredChempakVersion,
+                                    GetChempakDataVersion(folder), modelOpening),
+              msg::Exclamation, kChempakDataHelpContext);
+  return false;
 }
 
 void LoadChempakFluidList(ChempakCatalogue& catalogue, const std::string& folder, const AppContext& ctx) {

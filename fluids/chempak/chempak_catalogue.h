@@ -61,8 +61,22 @@ void CheckChempakDataVersion(ChempakCatalogue& catalogue, const std::string& fol
 //! missing data files for an installed version "0" or empty, otherwise the
 //! required and installed versions with the advice to update Chempak or the
 //! program.
+//! \p modelOpening adds the lead-in of the model and scenario loaders ("The
+//! model you are opening uses the Chempak fluid database. However, ...");
+//! the run start and the fluid windows name the program directly.
 std::string ChempakVersionMessage(const std::string& applicationTitle, const std::string& requiredVersion,
-                                  const std::string& installedVersion);
+                                  const std::string& installedVersion, bool modelOpening = true);
+
+//! Help context of the Chempak data warning.
+inline constexpr int kChempakDataHelpContext = 608;
+
+//! Runs CheckChempakDataVersion on \p folder; when Chempak is then unusable,
+//! shows the warning of ChempakVersionMessage (exclamation icon, titled with
+//! the application title, help context 608; a batch run logs it) for the
+//! version installed there and returns false.  Nothing else stops: the rest
+//! of the program goes on without Chempak.
+bool CheckChempakDataAndWarn(ChempakCatalogue& catalogue, const std::string& folder, const AppContext& ctx,
+                             bool modelOpening = true);
 
 //! Fills the fluid list from "CP0.DTR" and "CP18.DTR" of \p folder.  A file
 //! that cannot be opened is reported (warning, naming its full path) and

@@ -75,6 +75,9 @@ TEST_F(InternalDataTest, PublishedDimensions) {
       {"Stainless Steel", "1 inch", "40S", 1.049f, 0.133f}, {"Copper", "3/4 inch", "L", 0.785f, 0.045f},
       {"Copper", "1 inch", "K", 0.995f, 0.065f},         {"Copper", "2 inch", "M", 2.009f, 0.058f},
       {"PVC", "2 inch", "80", 1.939f, 0.218f},           {"PVC", "1 inch", "40", 1.049f, 0.133f},
+      {"Steel", "2 inch", "5", 2.245f, 0.065f},          {"Steel", "24 inch", "160", 19.312f, 2.344f},
+      {"Steel", "1/8 inch", "XS", 0.215f, 0.095f},       {"Steel", "48 inch", "STD", 47.25f, 0.375f},
+      {"Stainless Steel", "1/2 inch", "5S", 0.71f, 0.065f}, {"Stainless Steel", "2 inch", "80S", 1.939f, 0.218f},
   };
   for (const Case& c : cases) {
     const CPipeType* t = library_.FindPipeType(c.material, c.size, c.type);

@@ -79,6 +79,65 @@ class ChempakFluidListTest : public ::testing::Test {
   AppContext app_;
 };
 
+// A missing or unfitting data folder clears Chempak with one warning that
+// names what is wrong; the committed data pass silently.
+TEST_F(ChempakFluidListTest, FailedDataCheckClearsChempakWithItsWarning) {
+  struct Case {
+    const char* label;
+    bool dataFile;
+    const char* versionFile;  // nullptr: no version file
+    bool modelOpening;
+    const char* expectedText;  // nullptr: no warning, Chempak stays available
+  };
+  const Case cases[] = {
+      {"missing folder", false, nullptr, true,
+       "Cannot find the Chempak data files. Please check the path listed for 'ChempakDataPath' in the "
+       "'control.qeb' file and restart QEB Korvi."},
+      {"older data", true, "1.1\r\n", true,
+       "The model you are opening uses the Chempak fluid database. However, QEB Korvi cannot work with the "
+       "version of Chempak currently installed.\r\n\r\nRequired version: 1.2\r\nInstalled version: 1.1\r\n\r\n"
+       "Please install an updated version of Chempak."},
+      {"data without a version file, at the run start", true, nullptr, false,
+       "QEB Korvi cannot work with the version of Chempak currently installed.\r\n\r\nRequired version: 1.2\r\n"
+       "Installed version: 1\r\n\r\nPlease install an updated version of Chempak."},
+      {"newer major", true, "2.0", false,
+       "QEB Korvi cannot work with the version of Chempak currently installed.\r\n\r\nRequired version: 1.2\r\n"
+       "Installed version: 2.0\r\n\r\nPlease install an updated version of QEB Korvi."},
+      {"required version", true, "1.2\r\n", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder folder("check");
+    if (c.dataFile) folder.Write("CP30.DTR", std::string(44, '\0'));
+    if (c.versionFile) folder.Write("cp_ver.txt", c.versionFile);
+    const std::string path = c.dataFile || c.versionFile ? folder.Path() : folder.Path() + "/absent";
+    ScriptedMessages messages;
+    AppContext app;
+    app.Messages = &messages;
+    app.ApplicationTitle = "QEB Korvi";
+    messages.SetDefaultAnswer(msg::ResultOk);
+    ChempakCatalogue catalogue;
+    const bool ok = CheckChempakDataAndWarn(catalogue, path, app, c.modelOpening);
+    EXPECT_EQ(ok, c.expectedText == nullptr);
+    EXPECT_EQ(catalogue.ChempakDataAvailable, c.expectedText ? 0 : 1);
+    if (!c.expectedText) {
+      EXPECT_TRUE(messages.Boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text, c.expectedText);
+    EXPECT_EQ(messages.Boxes()[0].style & msg::Exclamation, msg::Exclamation);
+    EXPECT_EQ(messages.Boxes()[0].title, "QEB Korvi");
+    EXPECT_EQ(messages.Boxes()[0].helpContext, kChempakDataHelpContext);
+    // The program goes on: the fluid list of a missing folder reports its
+    // file and stays empty instead of failing.
+    if (!c.dataFile) {
+      LoadChempakFluidList(catalogue, path, app);
+      EXPECT_EQ(catalogue.ChempakFluidListCount, 0);
+    }
+  }
+}
+
 TEST_F(ChempakFluidListTest, CommittedDataListNamesByComponentNumber) {
   ChempakCatalogue catalogue;
   LoadChempakFluidList(catalogue, CommittedDataFolder(), app_);

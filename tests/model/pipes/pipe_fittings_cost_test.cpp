@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "model/pipes/fittings/handbook_losses.h"
 #include "model/pipes/pipe_fittings.h"
 #include "model/pipes/pipe_lists.h"
 #include "model/pipes/pipe_record.h"
@@ -154,6 +157,51 @@ TEST_F(PipeFittingsCostTest, DataOriginSinkAndRecordRebuild) {
   p->AddVertex(0, 900, 0, 0);
   const std::string line = p->BuildData();
   EXPECT_EQ(RebuildPipeRecord(env.ctx, line, 0.0f), line);
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+// A model pipe's fittings K, as the solver asks for it, follows the
+// working diameter that the optimizer gives the pipe, and comes back with
+// the model diameter.
+TEST(PipeWorkingDiameterKTest, SolverKFollowsTheWorkingDiameterOfAModelPipe) {
+  testing::PipeEnv env;
+  env.fittings.SetCategoryParentMgr(&env.fittings);
+  env.fittings.ParseDatabaseLineAndAdd("1,202001,1,2,Gate,A,2,100,N,R,-3,8", 1);  // 8 fT
+  CPipe& p = *env.pipes.AddNewPipe();
+  p.SetID(12);
+  p.SetIDUnits("inches");
+  p.SetPipeLossString("202001:1");
+  PipeFittingsList* list = p.AddLossObj();
+  ASSERT_NE(list, nullptr);
+  const double k12 = 8.0 * GetCraneFrictionFactor(12.0f);
+  const double k6 = 8.0 * GetCraneFrictionFactor(6.0f);
+  const double k18 = 8.0 * GetCraneFrictionFactor(18.0f);
+  ASSERT_GT(std::fabs(k12 - k6), 1e-4) << "the sizes must differ in fT for the test to see anything";
+  EXPECT_NEAR(p.Losses, k12, 1e-6) << "the entered diameter sets the static K";
+  struct Step {
+    const char* what;
+    double solverIdFeet;  // < 0: reset to the model set
+    double k;
+  };
+  const Step steps[] = {
+      {"solver set to the model diameter", 1.0, k12},
+      {"optimizer's smaller trial size", 0.5, k6},
+      {"optimizer's larger trial size", 1.5, k18},
+      {"back to the model set", -1.0, k12},
+  };
+  for (const Step& s : steps) {
+    if (s.solverIdFeet < 0) {
+      p.ResetPipeIDandArea();
+    } else {
+      p.IDFeetSet(s.solverIdFeet, DiaView::Solver);
+    }
+    EXPECT_NEAR(list->CalcTotalK(true, p.PipeIndex, 0.0f, 0.0), s.k, 1e-6) << s.what;
+  }
 }
 
 }  // namespace
