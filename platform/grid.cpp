@@ -853,7 +853,10 @@ void Grid::EnsureVisible(int32_t r, int32_t c) {
         for (int32_t i = top; i <= r; ++i)
           if (RowVisible(i)) sum += rows_[static_cast<std::size_t>(i)].height;
         if (sum <= room) break;
-        top = NextVisibleRow(top, 1);
+        // Stop where no later row shows (a hidden target behind a tall row).
+        const int32_t next = NextVisibleRow(top, 1);
+        if (next == top || next > r) break;
+        top = next;
         if (top == r) break;
       }
     }
@@ -870,7 +873,9 @@ void Grid::EnsureVisible(int32_t r, int32_t c) {
         for (int32_t i = left; i <= c; ++i)
           if (!ColHidden(i)) sum += ColWidth(i);
         if (sum <= room) break;
-        left = NextVisibleCol(left, 1);
+        const int32_t next = NextVisibleCol(left, 1);
+        if (next == left || next > c) break;
+        left = next;
         if (left == c) break;
       }
     }

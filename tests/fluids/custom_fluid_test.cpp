@@ -10,7 +10,7 @@
 #include "fluids/fluid_databases.h"
 #include "fluids/fluid_equations.h"
 #include "platform/headless/scripted_messages.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {

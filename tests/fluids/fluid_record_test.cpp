@@ -10,7 +10,7 @@
 #include "common/rawdata/raw_data_set.h"
 #include "fluids/fluid.h"
 #include "fluids/fluid_databases.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {

@@ -225,6 +225,34 @@ TEST(GridLayout, HitTestsFollowScrollAndSkipHiddenColumns) {
   EXPECT_EQ(g.RowTop(2), -1);
 }
 
+TEST(GridLayout, ScrollingToAHiddenCellBehindAWideCellEnds) {
+  // A view narrower and lower than cell (1, 1), every later row and column
+  // hidden: bringing a hidden cell into view must stop, not loop for ever.
+  struct Case {
+    const char* what;
+    int32_t row, col;
+  };
+  for (const Case& k : {Case{"hidden column", 1, 4}, Case{"hidden row", 4, 1}, Case{"both hidden", 4, 4}}) {
+    Grid g;
+    g.SetRows(6);
+    g.SetCols(6);
+    g.SetWidth(1500);
+    g.SetHeight(600);
+    g.SetColWidth(0, 600);
+    g.SetRowHeight(0, 240);
+    g.SetColWidth(1, 3000);
+    g.SetRowHeight(1, 900);
+    for (int32_t i = 2; i < 6; ++i) {
+      g.SetColHidden(i, true);
+      g.SetRowHidden(i, true);
+    }
+    HeadlessGridDriver d(g);
+    d.Click(k.row, k.col);  // returns; the view keeps its only visible cell
+    EXPECT_EQ(g.TopRow(), 1) << k.what;
+    EXPECT_EQ(g.LeftCol(), 1) << k.what;
+  }
+}
+
 TEST(GridEdit, SequencesOfTheEditStateMachine) {
   struct Case {
     const char* name;

@@ -5,7 +5,7 @@
 
 #include "platform/headless/scripted_messages.h"
 #include "platform/message_service.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/headless/scripted_progress.h"
 #include "platform/system_services.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {

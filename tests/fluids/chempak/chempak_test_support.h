@@ -14,32 +14,25 @@
 #include <vector>
 
 #include "common/containers/one_based.h"
+#include "support/temp_folder.h"
 
 namespace korvi::chempak::testing {
 
 inline std::string CommittedDataFolder() { return std::string(KORVI_SOURCE_DIR) + "/data/chempak"; }
 
-//! A scratch folder below the system temporary folder, removed on destruction.
+//! A scratch folder of its own below the system temporary folder (unique
+//! across processes, so tests may run in parallel), removed on destruction.
 class TempFolder {
  public:
-  explicit TempFolder(const std::string& tag) {
-    path_ = std::filesystem::temp_directory_path() /
-            ("korvi_chempak_" + tag + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string Path() const { return path_.string(); }
+  explicit TempFolder(const std::string& /*tag*/) {}
+  std::string Path() const { return folder_.Path().string(); }
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary);
+    std::ofstream out(folder_.Path() / name, std::ios::binary);
     out << bytes;
   }
 
  private:
-  std::filesystem::path path_;
+  korvi::testing::TempFolder folder_;
 };
 
 inline std::string Floats(const std::vector<float>& values) {
