@@ -185,6 +185,8 @@ void Grid::RemoveItem(int32_t r) {
     --editRow_;
   }
   rows_.erase(rows_.begin() + r);
+  // Removing the fixed row itself leaves no fixed row, as Rows = 0 does.
+  if (fixedRows_ > Rows()) fixedRows_ = Rows();
   CollapseDirty();
   ClampCursor();
   Notify(GridChangeKind::Reset);

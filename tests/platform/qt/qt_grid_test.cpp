@@ -253,6 +253,36 @@ TEST(QtGrid, HitTestsOnAScrolledGridAgreeWithTheScreen) {
   EXPECT_EQ(g.TopRow(), 15);  // 12, 13, then 15 (14 is hidden)
 }
 
+TEST(QtGrid, EmptiedGridKeepsItsViewAndFillsAgain) {
+  // Every row removed, the fixed one last, or the counts set to 0: the view
+  // follows (no exception out of its update) and shows the grid filled again.
+  struct Case {
+    const char* what;
+    bool byRemoveItem;
+    int32_t rows, cols;
+  };
+  for (const Case& k : {Case{"rows removed one by one", true, 0, 4}, Case{"no rows", false, 0, 4},
+                        Case{"no columns", false, 6, 0}, Case{"nothing", false, 0, 0}}) {
+    Fixture f;
+    if (k.byRemoveItem) {
+      while (f.grid.Rows() > 0) f.grid.RemoveItem(f.grid.Rows() - 1);
+    } else {
+      f.grid.SetRows(k.rows);
+      f.grid.SetCols(k.cols);
+    }
+    EXPECT_LE(f.grid.FixedRows(), f.grid.Rows()) << k.what;
+    EXPECT_LE(f.grid.FixedCols(), f.grid.Cols()) << k.what;
+    EXPECT_NO_THROW(f.view->SyncNow()) << k.what;
+    EXPECT_NO_THROW((void)f.view->grab()) << k.what;
+    f.grid.SetRows(3);
+    f.grid.SetCols(3);
+    f.grid.SetTextMatrix(2, 2, "back");
+    EXPECT_NO_THROW(f.view->SyncNow()) << k.what;
+    EXPECT_EQ(f.view->model().rowCount(), 3 - f.grid.FixedRows()) << k.what;
+    EXPECT_EQ(f.view->model().data(f.view->model().IndexOf(2, 2), Qt::DisplayRole).toString(), "back") << k.what;
+  }
+}
+
 TEST(QtGrid, MouseClickTogglesCheckCellsAndMovesTheCursor) {
   Fixture f;
   f.grid.SetCellChecked(3, 1, gridcheck::Unchecked);
