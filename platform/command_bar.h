@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -162,6 +163,9 @@ class CommandBar {
   //! band changes) and the band position (-1 for every band).
   using ViewObserver = std::function<void(CommandChange, int32_t id, int band)>;
   void SetViewObserver(ViewObserver o) { observer_ = std::move(o); }
+  //! Expires when the bar is destroyed: a view that may outlive the bar
+  //! checks it before touching the bar.
+  std::weak_ptr<const void> Lifetime() const { return alive_; }
 
  private:
   struct ToolState {
@@ -184,6 +188,7 @@ class CommandBar {
   std::map<int32_t, ToolState> states_;
   std::vector<Band> bands_;
   ViewObserver observer_;
+  std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace korvi

@@ -156,6 +156,11 @@ class Control {
   using ViewObserver = std::function<void(Control&, ViewChange)>;
   void SetViewObserver(ViewObserver o) { observer_ = std::move(o); }
   bool HasView() const { return static_cast<bool>(observer_); }
+  //! Tells the current view to let go of the control (as if the control
+  //! went) and forgets it; a view about to replace it calls this first.
+  void ReleaseView() {
+    if (auto o = std::move(observer_)) o(*this, ViewChange::Detached);
+  }
 
  protected:
   void NotifyView(ViewChange what) {

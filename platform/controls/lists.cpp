@@ -147,6 +147,24 @@ void ListBox::UserToggle(int i) {
   SetSelected(i, !At(i).selected);
 }
 
+void ListBox::UserSetSelection(const std::vector<bool>& selected) {
+  if (!Enabled() || !IsMultiSelection() || style_ == 1) {
+    NotifyView(ViewChange::Value);
+    return;
+  }
+  bool changed = false;
+  for (size_t k = 0; k < items_.size(); ++k) {
+    const bool v = k < selected.size() && selected[k];
+    if (items_[k].selected != v) {
+      items_[k].selected = v;
+      changed = true;
+    }
+  }
+  if (!changed) return;
+  NotifyView(ViewChange::Value);
+  if (onClick) onClick();
+}
+
 void ListBox::CurrentChanged() {
   if (IsMultiSelection()) return;
   for (size_t k = 0; k < items_.size(); ++k) items_[k].selected = static_cast<int>(k) == listIndex_;

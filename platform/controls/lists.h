@@ -108,6 +108,10 @@ class ListBox : public ListControl {
   //! The user ticks or unticks the check box of item \p i (check-box style),
   //! or toggles it in a multi-selection list.
   void UserToggle(int i);
+  //! One user action (a click, shift-click or drag) leaves the items of a
+  //! plain multi-selection list selected as \p selected says (missing
+  //! entries: not selected): onClick fires once when anything changed.
+  void UserSetSelection(const std::vector<bool>& selected);
 
   std::function<void(int item)> onItemCheck;
 

@@ -1,6 +1,7 @@
 #include "platform/qt/binders.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -43,6 +45,9 @@ namespace korvi::qt {
 
 Binding::Binding(Control& control, QWidget* widget, BindOptions options)
     : QObject(widget), control_(control), widget_(widget), options_(options) {
+  // A control has one view: a widget bound before lets go of it, so that its
+  // later destruction cannot unhook this binding.
+  control_.ReleaseView();
   control_.SetViewObserver([this](Control&, ViewChange what) { Mirror(what); });
   widget->installEventFilter(this);
 }
@@ -134,6 +139,7 @@ class TextBoxBinding : public Binding {
       connect(line_, &QLineEdit::textEdited, this, [this](const QString& t) { FromWidget(t); });
     } else if (plain_) {
       plain_->installEventFilter(this);
+      plain_->setTabChangesFocus(true);  // Tab moves on, as in every entry box
       connect(plain_, &QPlainTextEdit::textChanged, this, [this] { FromWidget(plain_->toPlainText()); });
     }
   }
@@ -142,9 +148,12 @@ class TextBoxBinding : public Binding {
   void MirrorValue() override {
     QString t = ToQString(box_.Text());
     if (line_) {
+      // The limit binds typing only: a longer text set from code is shown
+      // whole (QLineEdit would cut it, and the next edit would lose the rest).
+      const int limit = box_.MaxLength() > 0 ? box_.MaxLength() : 32767;
+      line_->setMaxLength(std::max(limit, static_cast<int>(t.size())));
       if (line_->text() != t) line_->setText(t);
       line_->setReadOnly(box_.ReadOnly());
-      line_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
       line_->setSelection(box_.SelStart(), box_.SelLength());
       if (box_.SelLength() == 0) line_->setCursorPosition(box_.SelStart());
       line_->setAlignment(box_.Alignment() == 1 ? Qt::AlignRight : box_.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -152,6 +161,11 @@ class TextBoxBinding : public Binding {
       t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
       if (plain_->toPlainText() != t) plain_->setPlainText(t);
       plain_->setReadOnly(box_.ReadOnly());
+      const int n = static_cast<int>(t.size());
+      QTextCursor c(plain_->document());
+      c.setPosition(std::min(n, WidgetPos(box_.Text(), box_.SelStart())));
+      c.setPosition(std::min(n, WidgetPos(box_.Text(), box_.SelStart() + box_.SelLength())), QTextCursor::KeepAnchor);
+      plain_->setTextCursor(c);
     }
   }
   void MirrorItems() override {
@@ -199,10 +213,37 @@ class TextBoxBinding : public Binding {
   }
 
  private:
+  // Positions in a multi-line box: the control counts CR LF as two bytes,
+  // the widget a line break as one character.
+  static int NeutralPos(const QString& plain, int widgetPos) {
+    widgetPos = std::clamp(widgetPos, 0, static_cast<int>(plain.size()));
+    return widgetPos + static_cast<int>(plain.left(widgetPos).count(QLatin1Char('\n')));
+  }
+  static int WidgetPos(const std::string& text, int neutralPos) {
+    int w = 0;
+    const int n = std::min(neutralPos, static_cast<int>(text.size()));
+    for (int i = 0; i < n; ++i) {
+      const auto k = static_cast<size_t>(i);
+      if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') continue;
+      ++w;
+    }
+    return w;
+  }
+  //! The widget's caret and selection in the control's terms.
+  std::pair<int, int> WidgetSelection() const {
+    if (line_) {
+      int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+      int len = line_->hasSelectedText() ? static_cast<int>(line_->selectedText().size()) : 0;
+      return {start, len};
+    }
+    const QTextCursor c = plain_->textCursor();
+    const QString plain = plain_->toPlainText();
+    const int start = NeutralPos(plain, c.selectionStart());
+    return {start, NeutralPos(plain, c.selectionEnd()) - start};
+  }
   void SyncSelection() {
-    if (!line_) return;
-    int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
-    int len = line_->hasSelectedText() ? static_cast<int>(line_->selectedText().size()) : 0;
+    if (!line_ && !plain_) return;
+    const auto [start, len] = WidgetSelection();
     box_.SetSelStart(start);
     box_.SetSelLength(len);
   }
@@ -214,7 +255,15 @@ class TextBoxBinding : public Binding {
       Mirror(ViewChange::Value);  // refuse text 1252 cannot hold
       return;
     }
-    if (bytes != box_.Text()) box_.UserSetText(bytes);
+    if (bytes == box_.Text()) return;
+    // An edit Qt made itself (Delete, paste, cut) leaves the caret where the
+    // widget put it, not at the end where a text set from code goes.
+    const int caret = WidgetSelection().first + WidgetSelection().second;
+    box_.UserSetText(bytes);
+    if (box_.Text() == bytes) {
+      box_.SetSelStart(caret);
+      box_.SetSelLength(0);
+    }
   }
   TextBox& box_;
   QLineEdit* line_ = nullptr;
@@ -334,6 +383,16 @@ class OptionGroupBinding : public Binding {
       b->setChecked(group_.Selected() == index);
     }
   }
+  // The owner widget holds other controls too: the group's shared members
+  // go to its buttons only.
+  void MirrorCommon() override {
+    for (auto& [index, b] : buttons_) {
+      if (!b) continue;
+      b->setToolTip(ToQString(group_.ToolTipText()));
+      if (options_.applyFont) b->setFont(ToQFont(group_.Font()));
+    }
+    MirrorItems();
+  }
   void MirrorItems() override {
     for (auto& [index, b] : buttons_) {
       if (!b || !group_.HasButton(index)) continue;
@@ -405,10 +464,10 @@ class ListBoxBinding : public Binding {
     });
     connect(w, &QListWidget::itemSelectionChanged, this, [this] {
       if (list_.Style() != 0 || list_.MultiSelect() == 0) return;
-      for (int i = 0; i < w_->count() && i < list_.ListCount(); ++i) {
-        bool sel = w_->item(i)->isSelected();
-        if (sel != list_.Selected(i)) list_.SetSelected(i, sel);
-      }
+      // One user action, one Click, however many items it changed.
+      std::vector<bool> selected(static_cast<size_t>(list_.ListCount()), false);
+      for (int i = 0; i < w_->count() && i < list_.ListCount(); ++i) selected[static_cast<size_t>(i)] = w_->item(i)->isSelected();
+      list_.UserSetSelection(selected);
     });
     connect(w, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { list_.UserDoubleClick(w_->row(item)); });
   }
@@ -461,7 +520,16 @@ class ListBoxBinding : public Binding {
 class ComboBoxBinding : public Binding {
  public:
   ComboBoxBinding(ComboBox& c, QComboBox* w, BindOptions o) : Binding(c, w, o), combo_(c), w_(w) {
-    connect(w, qOverload<int>(&QComboBox::activated), this, [this](int i) { combo_.UserSelect(i); });
+    // The item list belongs to the control: Enter in the edit part must not
+    // add the typed text to the widget's list.
+    w->setInsertPolicy(QComboBox::NoInsert);
+    connect(w, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+      if (i >= 0 && i < combo_.ListCount()) {
+        combo_.UserSelect(i);
+      } else {
+        Mirror(ViewChange::Items);
+      }
+    });
     HookEdit();
   }
 
@@ -483,8 +551,17 @@ class ComboBoxBinding : public Binding {
     MirrorValue();
   }
   void MirrorValue() override {
-    w_->setCurrentIndex(combo_.ListIndex());
-    if (w_->isEditable()) w_->setEditText(ToQString(combo_.Text()));
+    // Typing in the edit part comes back here: keep the caret where the user
+    // is typing when the text it shows stays the same.
+    QLineEdit* e = w_->isEditable() ? w_->lineEdit() : nullptr;
+    const QString shown = e ? e->text() : QString();
+    const int caret = e ? e->cursorPosition() : 0;
+    if (w_->currentIndex() != combo_.ListIndex()) w_->setCurrentIndex(combo_.ListIndex());
+    if (e) {
+      const QString t = ToQString(combo_.Text());
+      if (e->text() != t) w_->setEditText(t);
+      if (t == shown) e->setCursorPosition(caret);
+    }
   }
 
  private:
@@ -586,7 +663,20 @@ class TreeBinding : public Binding {
   TreeBinding(TreeView& t, QTreeWidget* w, BindOptions o) : Binding(t, w, o), tree_(t), w_(w) {
     w->setHeaderHidden(true);
     w->setColumnCount(1);
+    // A node becomes current by mouse or keyboard: either way it is clicked
+    // once.  The mouse release after a press that moved the current node
+    // does not click it again; a click on the current node does.
+    w->viewport()->installEventFilter(this);
+    connect(w, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+      TreeNode* n = NodeOf(item);
+      if (!n || n == tree_.SelectedItem()) return;
+      justSelected_ = item;
+      tree_.UserClick(*n);
+    });
     connect(w, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+      const bool selectedByThisPress = item == justSelected_;
+      justSelected_ = nullptr;
+      if (selectedByThisPress) return;
       if (TreeNode* n = NodeOf(item)) tree_.UserClick(*n);
     });
     connect(w, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -606,6 +696,7 @@ class TreeBinding : public Binding {
     w_->clear();
     items_.clear();
     nodes_.clear();
+    justSelected_ = nullptr;
     std::function<void(TreeNode*, QTreeWidgetItem*)> add = [&](TreeNode* n, QTreeWidgetItem* parent) {
       auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(w_);
       item->setText(0, ToQString(n->Text()));
@@ -645,6 +736,10 @@ class TreeBinding : public Binding {
     nodes_[item] = &n;
     return true;
   }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == w_->viewport() && event->type() == QEvent::MouseButtonPress) justSelected_ = nullptr;
+    return Binding::eventFilter(watched, event);
+  }
   void MirrorValue() override {
     for (auto& [n, item] : items_) item->setExpanded(n->Expanded());
     TreeNode* sel = tree_.SelectedItem();
@@ -660,6 +755,7 @@ class TreeBinding : public Binding {
   QTreeWidget* w_;
   std::map<TreeNode*, QTreeWidgetItem*> items_;
   std::map<QTreeWidgetItem*, TreeNode*> nodes_;
+  QTreeWidgetItem* justSelected_ = nullptr;  // compared only, never dereferenced
 };
 
 class ListViewBinding : public Binding {

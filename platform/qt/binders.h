@@ -39,7 +39,9 @@ class Binding : public QObject {
  protected:
   virtual void MirrorValue() {}
   virtual void MirrorItems() { MirrorValue(); }
-  void MirrorCommon();
+  //! The shared members onto the widget; a binding whose widget is not the
+  //! control's own (an option group's owner) applies them to its parts.
+  virtual void MirrorCommon();
   //! Gives the form the focus change and runs the validate/lost-focus rules.
   bool eventFilter(QObject* watched, QEvent* event) override;
   Control& control_;

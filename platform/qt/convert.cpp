@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/qt/text.h"
+
 namespace korvi::qt {
 
 QColor ToQtColor(Color c, const QPalette& palette) {
@@ -38,7 +40,7 @@ int TwipsToPixels(double twips) { return ToPixels(twips, TwipsPerPixel()); }
 double PixelsToTwips(double pixels) { return pixels * TwipsPerPixel(); }
 
 QFont ToQFont(const FontSpec& f) {
-  QFont q(QString::fromLatin1(f.name.c_str()));
+  QFont q(ToQString(f.name));
   q.setPointSizeF(f.size > 0 ? f.size : 8.0);
   q.setBold(f.bold);
   q.setItalic(f.italic);
@@ -48,7 +50,7 @@ QFont ToQFont(const FontSpec& f) {
 
 FontSpec FromQFont(const QFont& f) {
   FontSpec s;
-  s.name = f.family().toStdString();
+  s.name = FromQString(f.family());  // 1252 bytes, like every text of the program
   s.size = static_cast<float>(f.pointSizeF());
   s.bold = f.bold();
   s.italic = f.italic();

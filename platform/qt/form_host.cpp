@@ -232,6 +232,14 @@ void QtFormHost::OnFormChange(FormChange c) {
       break;  // the runner shows or executes the dialog
     case FormChange::Hidden:
     case FormChange::Unloaded:
+      if (c == FormChange::Unloaded) {
+        // Unloading emptied the controls without telling their views: show
+        // what they hold now, so a modeless form shown again starts empty.
+        for (Binding* b : dialog_->findChildren<Binding*>()) {
+          b->Mirror(ViewChange::Properties);
+          b->Mirror(ViewChange::Items);
+        }
+      }
       dialog_->closingFromForm = true;
       if (dialog_->isModal() && dialog_->isVisible()) {
         dialog_->done(QDialog::Rejected);

@@ -10,12 +10,15 @@
 
 namespace korvi::qt {
 
-QtCommandBarView::QtCommandBarView(CommandBar& bar, QMainWindow* window) : QObject(window), bar_(bar), window_(window) {
+QtCommandBarView::QtCommandBarView(CommandBar& bar, QMainWindow* window)
+    : QObject(window), bar_(bar), window_(window), barAlive_(bar.Lifetime()) {
   bar_.SetViewObserver([this](CommandChange c, int32_t id, int band) { OnChange(c, id, band); });
   Rebuild();
 }
 
-QtCommandBarView::~QtCommandBarView() { bar_.SetViewObserver(nullptr); }
+QtCommandBarView::~QtCommandBarView() {
+  if (!BarGone()) bar_.SetViewObserver(nullptr);
+}
 
 QMenu* QtCommandBarView::MenuFor(const std::string& band) const {
   auto it = menus_.find(band);
@@ -45,7 +48,9 @@ QAction* QtCommandBarView::MakeAction(const ToolCopy& copy, QWidget* parent, boo
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QStringLiteral("Tool_%1").arg(copy.id));
     int32_t id = copy.id;
-    connect(combo, qOverload<int>(&QComboBox::activated), this, [this, id](int i) { bar_.UserComboSelect(id, i); });
+    connect(combo, qOverload<int>(&QComboBox::activated), this, [this, id](int i) {
+      if (!BarGone()) bar_.UserComboSelect(id, i);
+    });
     wa->setDefaultWidget(combo);
     action = wa;
   } else if (def.kind == cbr::KindLabel && inToolbar) {
@@ -71,25 +76,32 @@ QAction* QtCommandBarView::MakeAction(const ToolCopy& copy, QWidget* parent, boo
   }
   int32_t id = copy.id;
   connect(action, &QAction::triggered, this, [this, id] {
-    if (inPopup_ || rebuilding_) return;
+    if (inPopup_ || rebuilding_ || BarGone()) return;
     bar_.UserClick(id);
   });
-  connect(action, &QAction::hovered, this, [this, id] { bar_.UserMenuItemEnter(id); });
+  connect(action, &QAction::hovered, this, [this, id] {
+    if (!BarGone()) bar_.UserMenuItemEnter(id);
+  });
   actions_[copy.id].push_back(action);
   ids_[action] = copy.id;
   return action;
 }
 
 void QtCommandBarView::Rebuild() {
-  if (!window_) return;
+  if (!window_ || BarGone()) return;
   rebuilding_ = true;
   for (auto& [name, m] : menus_) delete m.data();
   for (auto& [name, t] : toolbars_) delete t.data();
+  // clear() only takes the menu bar's own actions off it; they are ours, so
+  // they go too (later: one of them may be the one being triggered).
+  for (QAction* a : window_->menuBar()->actions()) {
+    if (ids_.count(a) && a->parent() == window_->menuBar()) a->deleteLater();
+  }
+  window_->menuBar()->clear();
   menus_.clear();
   toolbars_.clear();
   actions_.clear();
   ids_.clear();
-  window_->menuBar()->clear();
   // Menus first, so submenu titles can reach them.
   for (int b = 0; b < bar_.BandCount(); ++b) {
     const Band& band = bar_.BandAt(b);
@@ -97,7 +109,9 @@ void QtCommandBarView::Rebuild() {
     auto* menu = new QMenu(ToQString(band.caption), window_);
     menu->setObjectName(QString::fromStdString(band.name));
     std::string name = band.name;
-    connect(menu, &QMenu::aboutToShow, this, [this, name] { bar_.UserBandOpen(name); });
+    connect(menu, &QMenu::aboutToShow, this, [this, name] {
+      if (!BarGone()) bar_.UserBandOpen(name);
+    });
     menus_[band.name] = menu;
   }
   for (int b = 0; b < bar_.BandCount(); ++b) {
@@ -192,7 +206,7 @@ void QtCommandBarView::OnChange(CommandChange c, int32_t id, int band) {
 }
 
 int32_t QtCommandBarView::ExecPopup(const std::string& band, const QPoint& globalPos) {
-  QMenu* menu = MenuFor(band);
+  QMenu* menu = BarGone() ? nullptr : MenuFor(band);
   if (!menu) return 0;
   inPopup_ = true;
   QAction* chosen = menu->exec(globalPos);

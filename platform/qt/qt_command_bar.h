@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class QtCommandBarView : public QObject {
   std::map<std::string, QPointer<QToolBar>> toolbars_;
   std::map<int32_t, std::vector<QPointer<QAction>>> actions_;
   std::map<QAction*, int32_t> ids_;
+  //! True once the bar is destroyed (the view then only waits to go).
+  bool BarGone() const { return barAlive_.expired(); }
+  std::weak_ptr<const void> barAlive_;
   bool inPopup_ = false;
   bool rebuilding_ = false;
 };

@@ -70,6 +70,9 @@ std::vector<EventCase> Cases() {
       {"slider range shrinks under its value", [] { Slider s("SLD_Time"); s.SetValue(10); int n = 0; s.onChange = [&] { ++n; }; s.SetMax(5); return n * 100 + s.Value(); }, 105},
       {"list view item selected from code", [] { ListView v("LVW_A"); auto& it = v.AddItem("k", "x"); int n = 0; v.onItemClick = [&](ListViewItem&) { ++n; }; it.SetSelected(true); return n; }, 0},
       {"tree node collapsed by user", [] { TreeView t("TVW_A"); auto& nd = t.Add("", tvw::Last, "a", "A"); nd.SetExpanded(true); int n = 0; t.onCollapse = [&](TreeNode&) { ++n; }; t.UserToggle(nd); return n; }, 1},
+      {"multi list range selected by user in one action", [] { ListBox l("LST_M"); l.SetMultiSelect(2); Fill(l, 4); int n = 0; l.onClick = [&] { ++n; }; l.UserSetSelection({true, true, true}); return n * 10 + l.SelCount(); }, 13},
+      {"multi list same selection again by user", [] { ListBox l("LST_M"); l.SetMultiSelect(2); Fill(l, 3); l.UserSetSelection({false, true}); int n = 0; l.onClick = [&] { ++n; }; l.UserSetSelection({false, true, false}); return n; }, 0},
+      {"multi list selection by user while disabled", [] { ListBox l("LST_M"); l.SetMultiSelect(1); Fill(l, 3); l.SetEnabled(false); int n = 0; l.onClick = [&] { ++n; }; l.UserSetSelection({true}); return n * 10 + l.SelCount(); }, 0},
       {"status panel clicked", [] { StatusBar s("SBR_A"); s.AddPanel(); s.AddPanel(); int got = 0; s.onPanelClick = [&](int i) { got = i; }; s.UserPanelClick(2); return got; }, 2},
   };
 }
