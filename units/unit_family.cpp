@@ -18,6 +18,8 @@ void CUnitFamily::MakePreferredUnitAvailable(std::string_view preferredUnit) {
 void CUnitFamily::AddUnitType(std::string_view unitName, int16_t unitSystem, int16_t unitStatus,
                               std::string_view unitDescription, int16_t unitSource) {
   if (GetCustomIndex(unitName) > 0) return;
+  // Unit positions are 16-bit: a full family takes no more units.
+  if (units_.size() >= 32767) return;
 
   // Walk back from the last unit to the first one whose upper-case name does
   // not sort after the new name; the new unit goes right after it.
@@ -35,7 +37,6 @@ void CUnitFamily::AddUnitType(std::string_view unitName, int16_t unitSystem, int
   unit.Description = std::string(unitDescription);
   unit.Source = unitSource;
   units_.insert(units_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(unit));
-  units_.shrink_to_fit();
 
   const auto position = static_cast<int16_t>(insertAt + 1);
   newUnitTypeIndex_ = position;

@@ -103,7 +103,7 @@ bool FindSectionCount(TextInputFile& file, std::string_view header, int16_t& cou
 
 std::vector<std::string> ReadSectionLines(TextInputFile& file, int16_t count) {
   std::vector<std::string> lines;
-  for (int16_t i = 0; i < count && !file.AtEnd(); ++i) lines.push_back(file.ReadLine());
+  for (int i = 0; i < count && !file.AtEnd(); ++i) lines.push_back(file.ReadLine());
   return lines;
 }
 
@@ -132,7 +132,12 @@ bool RewriteDatabaseSection(const std::string& path, std::string_view header, co
         return false;
       }
       std::vector<std::string> old;
-      for (int16_t i = 0; i < n; ++i) old.push_back(in.ReadLine());
+      for (int i = 0; i < n && !in.AtEnd(); ++i) old.push_back(in.ReadLine());
+      if (static_cast<int>(old.size()) < n) {
+        // Never pad the section with empty items: the file stays as it is.
+        error = "The section " + std::string(header) + " holds fewer lines than its count.";
+        return false;
+      }
       items = edit.EditItems(old);
     } else {
       if (!edit.AppendWhenMissing) {

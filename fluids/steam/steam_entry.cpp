@@ -284,7 +284,23 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
     // Saturation road.
     const double first = SteamValueToSI(code1, value1, unit1);
     region = 4;
+    // Only a property of the state places it on the saturation line; a code
+    // that names a side, the quality or an output does not.
+    if (code1 < prop::Pressure || code1 > prop::InternalEnergy) {
+      SetError(err::PairNotSupported);
+      status = status::PairNotSupported;
+      return;
+    }
     if (SteamInputOutOfRange(code1, first, side)) {
+      status = status::SaturationInputOutOfRange;
+      return;
+    }
+    // A value that is not a finite number, or a quality outside 0 to 1,
+    // cannot be placed on the saturation line: the searches would only run
+    // out their steps on it.  The allowance keeps 100 percent (0.01f * 100,
+    // a hair above 1) a quality.
+    constexpr double kQualityAllowance = 1e-6;
+    if (!std::isfinite(first) || !(x >= -kQualityAllowance && x <= 1.0 + kQualityAllowance)) {
       status = status::SaturationInputOutOfRange;
       return;
     }

@@ -104,9 +104,14 @@ std::string CPipeAddLoss::BuildLossString() const {
 
 void CPipeAddLoss::AddNewLoss(int32_t localCat, int32_t localID, int16_t localQuantity, float localAngle,
                               float localAreaRatio, int32_t localLossIndex) {
-  int16_t found = FindLossByID(localID);
-  if ((localCat == fittings::LossCategory::AreaChange && localID != fittings::SpecialLossID::AdditionalK) ||
-      found == 0) {
+  // An area change other than the Additional K is always a new entry.
+  const bool alwaysNew =
+      localCat == fittings::LossCategory::AreaChange && localID != fittings::SpecialLossID::AdditionalK;
+  int16_t found = alwaysNew ? int16_t{0} : FindLossByID(localID);
+  if (found == 0) {
+    // The list is counted and addressed with 16-bit positions: an entry
+    // beyond the last one they reach is dropped.
+    if (entries_.size() >= static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) return;
     entries_.push_back(Entry{});
     found = NumAddLosses();
   }

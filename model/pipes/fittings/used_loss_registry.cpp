@@ -154,7 +154,7 @@ void CAddLossMgr::ReadUsedLosses(TextInputFile& file, UsedLossEnvironment& env) 
   int16_t n = 0;
   ReadIntegerKeyLine(file, "Number", n, status, false);
   if (status != 0) return;
-  for (int16_t i = 0; i < n && !file.AtEnd(); ++i) ParseUsedLoss(TrimSpaces(file.ReadLine()), env);
+  for (int i = 0; i < n && !file.AtEnd(); ++i) ParseUsedLoss(TrimSpaces(file.ReadLine()), env);
 }
 
 void CAddLossMgr::ParseUsedLoss(std::string_view dataLine, UsedLossEnvironment& env) {
@@ -172,7 +172,7 @@ void CAddLossMgr::ParseUsedLoss(std::string_view dataLine, UsedLossEnvironment& 
 
   int16_t s = 0;
   GetNextIntegerField(dataLine, pos, SepType::Comma, s, status);
-  for (int16_t k = 0; k < s; ++k) {
+  for (int k = 0; k < s; ++k) {
     int16_t number = 0;
     GetNextIntegerField(dataLine, pos, SepType::Comma, number, status);
     if (number >= 1 && number <= env.NumScenarios())

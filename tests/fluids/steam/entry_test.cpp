@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "common/support/app_context.h"
@@ -143,6 +144,48 @@ TEST(SteamEntry, StatusesAndErrorCodes) {
     EXPECT_EQ(e.SteamErrorCode(), c.error) << c.what;
     EXPECT_EQ(r.out[0], 12345.0) << c.what;
   }
+}
+
+TEST(SteamEntry, SaturationInputsThatCannotBePlacedAreRefusedAtOnce) {
+  // Each of these used to run the saturation search out to its step limit
+  // (with a full density iteration per step), taking minutes per call.
+  SteamEngine e;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    int16_t c1;
+    double v1;
+    const char* u1;
+    int16_t c2;
+    double v2;
+    const char* u2;
+    int16_t status;
+  } cases[] = {
+      {"infinite entropy with a quality", Entropy, inf, "kJ/kg-K", Quality, 0.5, "Fraction",
+       status::SaturationInputOutOfRange},
+      {"enthalpy not a number with a quality", Enthalpy, nan, "kJ/kg", Quality, 0.5, "Fraction",
+       status::SaturationInputOutOfRange},
+      {"infinite specific volume with a quality", SpecificVolume, -inf, "m3/kg", Quality, 0.5, "Fraction",
+       status::SaturationInputOutOfRange},
+      {"quality above 1", Pressure, 1, "MPa", Quality, 1.5, "Fraction", status::SaturationInputOutOfRange},
+      {"quality below 0", Temperature, 500, "deg. K", Quality, -0.1, "Fraction",
+       status::SaturationInputOutOfRange},
+      {"quality not a number", Pressure, 1, "MPa", Quality, nan, "Fraction", status::SaturationInputOutOfRange},
+      {"saturated liquid with an output code", SaturatedLiquid, 0, "None", Conductivity, 1, "",
+       status::PairNotSupported},
+      {"both sides named", SaturatedLiquid, 0, "None", SaturatedVapour, 0, "None", status::PairNotSupported},
+      {"quality with a side", Quality, 0.5, "Fraction", SaturatedVapour, 0, "None", status::PairNotSupported},
+      {"unknown code with a side", -1, 5, "bogus", SaturatedLiquid, 0, "None", status::PairNotSupported},
+  };
+  for (const auto& c : cases) {
+    const Result r = Call(e, c.c1, c.v1, c.u1, c.c2, c.v2, c.u2, {Temperature, Density}, 0);
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.out[0], 12345.0) << c.what;
+    EXPECT_EQ(r.out[1], 12345.0) << c.what;
+  }  // The ends of the quality range, 100 percent included, are still placed.
+  EXPECT_EQ(Call(e, Pressure, 1, "MPa", Quality, 100, "Percent", {Temperature}, 0).status, status::Ok);
+  EXPECT_EQ(Call(e, Pressure, 1, "MPa", Quality, 0, "Fraction", {Temperature}, 0).status, status::Ok);
 }
 
 TEST(SteamEntry, SaturationCalls) {

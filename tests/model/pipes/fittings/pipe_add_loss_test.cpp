@@ -203,5 +203,32 @@ TEST(PipeLossString, QuantityOverflowKeepsTheOldQuantity) {
   EXPECT_EQ(list.Quantity(1), 32000);
 }
 
+TEST(PipeLossString, EntriesBeyondThe16BitCountAreDropped) {
+  // The list is addressed by 16-bit positions; a damaged loss string with
+  // more entries than they reach used to write outside the list.
+  auto lib = SampleLibrary();
+  struct Case {
+    const char* what;
+    std::string entry;  // repeated, blank-separated
+    int repeats;
+    int16_t expected;
+  } cases[] = {
+      {"area changes up to the limit", "1:1:30:0.5", 32767, 32767},
+      {"area changes beyond the limit", "1:1:30:0.5", 33000, 32767},
+      {"merged Additional K stays one entry", "800:1:0.5:-1", 33000, 1},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    for (int i = 0; i < c.repeats; ++i) text += c.entry + " ";
+    CPipeAddLoss list(lib.get());
+    list.ParseLossString(text, false);
+    EXPECT_EQ(list.NumAddLosses(), c.expected) << c.what;
+    EXPECT_EQ(list.LossID(c.expected), c.entry == "800:1:0.5:-1" ? 800 : 1) << c.what;
+    // Adding one more to a full list leaves it as it is.
+    list.AddNewLoss(0, 2, 1, 0.0f, 0.5f, 0);
+    EXPECT_EQ(list.NumAddLosses(), c.expected == 32767 ? 32767 : c.expected + 1) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace korvi
