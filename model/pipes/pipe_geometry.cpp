@@ -553,28 +553,33 @@ void CPipe::IDFeetSet(double value, int32_t view) {
   }
 }
 
-void CPipe::DuctWidthFeetSet(double value, int32_t view) {
+namespace {
+
+// Stores a dimension in the entered view (0, double) or the solver view (1,
+// single); true when the stored value changed.
+bool SetViewDimension(double& entered, float& solver, double value, int32_t view) {
   if (view == 0) {
-    if (ductWidthFeet_ == value) return;
-    ductWidthFeet_ = value;
-    UpdateFlowGeometry(0, false);
-  } else if (view == 1) {
-    if (static_cast<float>(value) == solverDuctWidthFeet_) return;
-    solverDuctWidthFeet_ = static_cast<float>(value);
-    UpdateFlowGeometry(1, false);
+    if (entered == value) return false;
+    entered = value;
+    return true;
   }
+  if (view == 1) {
+    const float v = static_cast<float>(value);
+    if (v == solver) return false;
+    solver = v;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CPipe::DuctWidthFeetSet(double value, int32_t view) {
+  if (SetViewDimension(ductWidthFeet_, solverDuctWidthFeet_, value, view)) UpdateFlowGeometry(view, false);
 }
 
 void CPipe::DuctHeightFeetSet(double value, int32_t view) {
-  if (view == 0) {
-    if (ductHeightFeet_ == value) return;
-    ductHeightFeet_ = value;
-    UpdateFlowGeometry(0, false);
-  } else if (view == 1) {
-    if (static_cast<float>(value) == solverDuctHeightFeet_) return;
-    solverDuctHeightFeet_ = static_cast<float>(value);
-    UpdateFlowGeometry(1, false);
-  }
+  if (SetViewDimension(ductHeightFeet_, solverDuctHeightFeet_, value, view)) UpdateFlowGeometry(view, false);
 }
 
 void CPipe::ResetPipeIDandArea() {
