@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes tests/model/pipes/fittings/fixtures/fluids_reference.csv.
+"""Writes tests/model/fittings/fixtures/fluids_reference.csv.
 
 Reference values of python3-fluids (fluids.fittings) for the handbook
 relations that the fittings code implements in the same form: mitre bends

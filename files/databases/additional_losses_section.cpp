@@ -6,7 +6,7 @@
 #include "common/support/messages.h"
 #include "common/text/not_specified.h"
 #include "files/databases/database_file.h"
-#include "model/pipes/fittings/add_loss_mgr.h"
+#include "model/fittings/add_loss_mgr.h"
 
 namespace korvi {
 

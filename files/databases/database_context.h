@@ -9,7 +9,7 @@
 
 #include "common/support/app_context.h"
 #include "files/databases/database_table.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 
 namespace korvi {
 

@@ -13,7 +13,7 @@
 
 #include "common/containers/one_based.h"
 #include "files/databases/database_object.h"
-#include "model/pipes/database_source_types.h"
+#include "model/database_source_types.h"
 
 namespace korvi {
 

@@ -4,8 +4,8 @@
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "files/databases/additional_losses_section.h"
-#include "model/pipes/fittings/add_loss_codes.h"
-#include "model/pipes/fittings/add_loss_mgr.h"
+#include "model/fittings/add_loss_codes.h"
+#include "model/fittings/add_loss_mgr.h"
 
 namespace korvi {
 

@@ -5,7 +5,7 @@
 #include "common/text/not_specified.h"
 #include "files/databases/database_file.h"
 #include "files/databases/insulation_section.h"
-#include "model/pipes/record_cursor.h"
+#include "common/files/record_cursor.h"
 
 namespace korvi {
 

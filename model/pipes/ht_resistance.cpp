@@ -7,7 +7,7 @@
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "common/text/scenario_deltas.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 #include "units/unit_converter.h"
 
 namespace korvi {

@@ -7,7 +7,7 @@
 #include "common/text/not_specified.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 #include "platform/message_service.h"
 #include "units/unit_converter.h"
 

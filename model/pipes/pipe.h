@@ -26,7 +26,7 @@
 #include "model/pipes/design_limit.h"
 #include "model/pipes/ht_resistance.h"
 #include "model/pipes/pipe_context.h"
-#include "model/pipes/pipe_names.h"
+#include "model/pipe_library/pipe_names.h"
 #include "model/pipes/pipe_wall_ht.h"
 
 namespace korvi {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "common/text/not_specified.h"
-#include "model/pipes/fittings/pipe_add_loss.h"
+#include "model/fittings/pipe_add_loss.h"
 #include "units/unit_converter.h"
 
 namespace korvi {

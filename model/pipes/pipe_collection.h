@@ -10,7 +10,7 @@
 
 #include "common/containers/one_based.h"
 #include "common/support/model_views.h"
-#include "model/pipes/fittings/fitting_pipe_view.h"
+#include "model/fittings/fitting_pipe_view.h"
 #include "model/pipes/pipe.h"
 
 namespace korvi {

@@ -8,7 +8,7 @@
 #include "common/text/numeric_utils.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 #include "units/unit_codes.h"
 #include "units/unit_converter.h"
 #include "units/unit_lists.h"

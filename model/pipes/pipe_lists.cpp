@@ -6,13 +6,13 @@
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "common/text/number_pattern.h"
-#include "model/pipes/fittings/add_loss.h"
-#include "model/pipes/fittings/add_loss_mgr.h"
-#include "model/pipes/fittings/pipe_add_loss.h"
+#include "model/fittings/add_loss.h"
+#include "model/fittings/add_loss_mgr.h"
+#include "model/fittings/pipe_add_loss.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
-#include "model/pipes/pipe_library.h"
-#include "model/pipes/pipe_names.h"
+#include "model/pipe_library/pipe_library.h"
+#include "model/pipe_library/pipe_names.h"
 #include "platform/controls/lists.h"
 
 namespace korvi {

@@ -10,7 +10,7 @@
 #include "common/text/number_conversion.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 #include "units/unit_converter.h"
 
 namespace korvi {

@@ -1,7 +1,7 @@
 #include "model/pipes/pipe_name_tables.h"
 
 #include "common/text/not_specified.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 
 namespace korvi {
 

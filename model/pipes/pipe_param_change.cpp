@@ -7,9 +7,9 @@
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "common/text/numeric_utils.h"
-#include "model/pipes/fittings/pipe_add_loss.h"
+#include "model/fittings/pipe_add_loss.h"
 #include "model/pipes/pipe.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 
 namespace korvi {
 

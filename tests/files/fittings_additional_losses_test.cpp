@@ -6,8 +6,8 @@
 #include <string>
 
 #include "files/databases/additional_losses_section.h"
-#include "model/pipes/fittings/add_loss_mgr.h"
-#include "model/pipes/fittings/unit_conversion_adapter.h"
+#include "model/fittings/add_loss_mgr.h"
+#include "model/fittings/unit_conversion_adapter.h"
 #include "tests/files/databases/database_fixture.h"
 
 namespace korvi::testing {

@@ -6,8 +6,8 @@
 
 #include "files/databases/additional_losses_section.h"
 #include "files/databases/fittings_library_edits.h"
-#include "model/pipes/fittings/add_loss_mgr.h"
-#include "model/pipes/fittings/pipe_add_loss.h"
+#include "model/fittings/add_loss_mgr.h"
+#include "model/fittings/pipe_add_loss.h"
 #include "tests/files/databases/database_fixture.h"
 
 namespace korvi::testing {

@@ -10,7 +10,7 @@
 #include "files/databases/database_file.h"
 #include "files/databases/insulation_section.h"
 #include "files/databases/material_section.h"
-#include "model/pipes/fittings/add_loss_mgr.h"
+#include "model/fittings/add_loss_mgr.h"
 #include "tests/files/databases/database_fixture.h"
 
 namespace korvi {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "model/pipes/fittings/handbook_losses.h"
+#include "model/fittings/handbook_losses.h"
 #include "model/pipes/pipe_fittings.h"
 #include "model/pipes/pipe_lists.h"
 #include "model/pipes/pipe_record.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/pipes/database_source_types.h"
+#include "model/database_source_types.h"
 #include "model/pipes/mat_ins_thermal_props.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 #include "pipe_test_env.h"
 
 namespace korvi {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/pipes/database_source_types.h"
-#include "model/pipes/pipe_library.h"
+#include "model/database_source_types.h"
+#include "model/pipe_library/pipe_library.h"
 #include "model/pipes/pipe_material_link.h"
 #include "model/pipes/pipe_name_tables.h"
 #include "pipe_test_env.h"

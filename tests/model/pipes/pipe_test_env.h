@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/support/app_context.h"
-#include "model/pipes/fittings/add_loss_mgr.h"
-#include "model/pipes/fittings/pipe_add_loss.h"
+#include "model/fittings/add_loss_mgr.h"
+#include "model/fittings/pipe_add_loss.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "platform/headless/scripted_messages.h"

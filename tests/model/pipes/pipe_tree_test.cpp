@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/support/app_context.h"
-#include "model/pipes/pipe_library.h"
+#include "model/pipe_library/pipe_library.h"
 #include "platform/headless/scripted_messages.h"
 #include "units/unit_converter.h"
 #include "units/unit_state.h"
