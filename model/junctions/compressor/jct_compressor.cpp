@@ -1,0 +1,35 @@
+// The compressor or fan junction type.
+
+#include "model/junctions/compressor/jct_compressor.h"
+
+#include "model/junctions/jct_catalogue.h"
+
+namespace korvi {
+
+namespace {
+
+JctTypeDescriptor TypeDescriptor() {
+  JctTypeDescriptor d;
+  d.TypeVerNum = 2;
+  d.InitialSpecialCondition = 0;
+  d.HasPipeValues = false;
+  d.HasRestrictedArea = false;
+  d.HasCostData = true;
+  d.HasConstraints = true;
+  d.SupportsSpecialCondition = true;
+  d.HasEvents = true;
+  d.SupportsTransientData = true;
+  d.DirectionalType = true;
+  d.SupportsReferencePressure = false;
+  d.TransientSpecialCondition = 0;
+  d.CostDBDesc = "NA";
+  return d;
+}
+
+}  // namespace
+
+CJctCompressor::CJctCompressor() : CJctType(JctTypeNum::Compressor, TypeDescriptor()) {}
+
+CJctCompressor::~CJctCompressor() = default;
+
+}  // namespace korvi

@@ -1,0 +1,146 @@
+#pragma once
+//! \file
+//! \brief Model-wide junction state and the services a junction needs, beside
+//! the pipes' PipeModelContext: the junction arrays, the template junction,
+//! the run message log, the preferences a new junction takes its defaults
+//! from and small interfaces to the workspace, the junction number register
+//! and goal seek and control.
+//!
+//! One JctModelContext per model; every pointer may be null (a junction then
+//! skips the work that needs the missing service).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/pipes/pipe_context.h"
+
+namespace korvi {
+
+class CJctCommon;
+class JunctionCollection;
+class CRawDataManager;
+
+//! One message of the program-wide run message log.
+struct RunMessage {
+  float Time = 0.0f;
+  int16_t JctNumber = 0;
+  std::string Text;
+};
+
+//! The program-wide list of time-stamped run messages with their junction
+//! numbers; the run control clears it at the start of a run.
+struct RunMessageLog {
+  std::vector<RunMessage> Messages;
+  void Clear() { Messages.clear(); }
+  void Add(float time, int16_t jctNumber, const std::string& text) { Messages.push_back({time, jctNumber, text}); }
+  int32_t Count() const { return static_cast<int32_t>(Messages.size()); }
+};
+
+//! The toolbox entry of one junction type: its default icon and rotation.
+struct JctToolboxEntry {
+  int16_t IconIndex = 1;
+  int16_t IconRotation = 0;
+};
+
+//! The preferences a junction reads (parameter and workspace preferences).
+struct JctPreferences {
+  //! "Default Elevation= " value and units and "Elevation Specified= ".
+  float DefaultElevation = 0.0f;
+  std::string DefaultElevationUnits = "None";
+  bool ElevationSpecified = false;
+  //! "JctDesign= " and "CompressorDesign= ".
+  float JctDesignFactor = 1.0f;
+  float CompressorDesignFactor = 1.0f;
+  //! "HGL/Pressure= ": kind of the initial pressure guess.
+  int16_t InitialPressureType = 1;
+  //! "ShowNameNumber=".
+  int16_t ShowNameNum = 1;
+  //! The workspace font preferences.
+  std::string LabelFontName = "MS Sans Serif";
+  float LabelFontSize = 8.25f;
+  int16_t LabelFontBold = 0;
+  int16_t LabelFontItalic = 0;
+  //! "JunctionLabelColor=".
+  int32_t JunctionLabelColor = 0;
+  //! "Junction Size=": icon size in percent of the toolbox icon.
+  float JunctionSizePercent = 100.0f;
+  //! "IconSource=": 2 means the icons come from the icon cache.
+  int16_t IconSource = 0;
+  //! Toolbox entries by junction type number 0..27 (relief valves default to
+  //! icon 3).
+  std::array<JctToolboxEntry, 28> Toolbox = [] {
+    std::array<JctToolboxEntry, 28> t{};
+    t[21].IconIndex = 3;
+    return t;
+  }();
+};
+
+//! Workspace services a junction uses.
+class JctWorkspaceHooks {
+ public:
+  virtual ~JctWorkspaceHooks() = default;
+  //! Width W of the first toolbox icon picture [twips], as an integer.
+  virtual int32_t ToolboxIconWidth() const { return 480; }
+  //! Width of junction \p jctIndex's icon on the workspace [twips].
+  virtual float JctIconWidth(int16_t jctIndex) const {
+    (void)jctIndex;
+    return -1.0f;  // the junction's own icon size
+  }
+  //! The label control \p wsLabelIndex gets the tag text.
+  virtual void SetLabelTag(int16_t wsLabelIndex, const std::string& tag) { (void)wsLabelIndex, (void)tag; }
+  //! The icon cache follows a renumbering.
+  virtual void ChangeJctTag(int16_t oldTag, int16_t newTag) { (void)oldTag, (void)newTag; }
+  //! Rebuilds the workspace label of one junction.
+  virtual void UpdateJctLabel(int16_t jctIndex) { (void)jctIndex; }
+};
+
+//! Goal seek and control as the junction asks it.
+class JctGoalSeekView {
+ public:
+  virtual ~JctGoalSeekView() = default;
+  //! An applied variable on junction \p jctNumber of parameter type \p type.
+  virtual bool IsVariableTypeUsed(int16_t jctNumber, int16_t type) const = 0;
+  //! The junction is a goal or a variable of goal seek and control.
+  virtual bool IsGoalOrVariable(int16_t jctNumber) const = 0;
+};
+
+//! Model-wide junction state and services shared by the junctions of one
+//! model.
+struct JctModelContext {
+  //! The pipes' context: units, program context, pipes, scenarios,
+  //! bookmarks, groups, goal seek tags, preferred units.
+  PipeModelContext* Pipe = nullptr;
+  //! The model's junction arrays.
+  JunctionCollection* Junctions = nullptr;
+  //! The template junction (holds one type object of every class).
+  CJctCommon* TemplateJunction = nullptr;
+  //! The junction number register.
+  PipeNumberRegister* JunctionTagRegister = nullptr;
+  //! The X-Y data set references.
+  CRawDataManager* RawData = nullptr;
+  int16_t CurrentScenarioNumber = 0;
+  JctWorkspaceHooks* Workspace = nullptr;
+  const JctGoalSeekView* GoalSeek = nullptr;
+  JctPreferences Prefs;
+  RunMessageLog RunMessages;
+  //! Messages of the last load (malformed lines and the like).
+  std::vector<std::string> LoadMessages;
+  //! Set by any change that needs the workspace redrawn (shared with the
+  //! pipes when a pipe context is given).
+  bool WorkspaceRedrawPending = false;
+  //! Set by edits: the model has unsaved changes; the Model Data tables need
+  //! rebuilding.
+  bool ModelSaved = true;
+  bool ModelDataDirty = false;
+
+  void SetRedrawPending() {
+    WorkspaceRedrawPending = true;
+    if (Pipe != nullptr) Pipe->WorkspaceRedrawPending = true;
+  }
+  //! Preferred unit of a unit family; empty when unknown.
+  std::string PreferredUnit(int family) const { return Pipe != nullptr ? Pipe->PreferredUnit(family) : std::string(); }
+};
+
+}  // namespace korvi

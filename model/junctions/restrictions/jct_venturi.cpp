@@ -1,0 +1,35 @@
+// The venturi junction type.
+
+#include "model/junctions/restrictions/jct_venturi.h"
+
+#include "model/junctions/jct_catalogue.h"
+
+namespace korvi {
+
+namespace {
+
+JctTypeDescriptor TypeDescriptor() {
+  JctTypeDescriptor d;
+  d.TypeVerNum = 2;
+  d.InitialSpecialCondition = -1;
+  d.HasPipeValues = false;
+  d.HasRestrictedArea = true;
+  d.HasCostData = true;
+  d.HasConstraints = true;
+  d.SupportsSpecialCondition = false;
+  d.HasEvents = false;
+  d.SupportsTransientData = false;
+  d.DirectionalType = true;
+  d.SupportsReferencePressure = false;
+  d.TransientSpecialCondition = -1;
+  d.CostDBDesc = "NA";
+  return d;
+}
+
+}  // namespace
+
+CJctVenturi::CJctVenturi() : CJctType(JctTypeNum::Venturi, TypeDescriptor()) {}
+
+CJctVenturi::~CJctVenturi() = default;
+
+}  // namespace korvi

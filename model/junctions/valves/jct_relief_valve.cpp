@@ -1,0 +1,35 @@
+// The relief valve junction type.
+
+#include "model/junctions/valves/jct_relief_valve.h"
+
+#include "model/junctions/jct_catalogue.h"
+
+namespace korvi {
+
+namespace {
+
+JctTypeDescriptor TypeDescriptor() {
+  JctTypeDescriptor d;
+  d.TypeVerNum = 2;
+  d.InitialSpecialCondition = 0;
+  d.HasPipeValues = false;
+  d.HasRestrictedArea = true;
+  d.HasCostData = true;
+  d.HasConstraints = true;
+  d.SupportsSpecialCondition = true;
+  d.HasEvents = false;
+  d.SupportsTransientData = false;
+  d.DirectionalType = true;
+  d.SupportsReferencePressure = false;
+  d.TransientSpecialCondition = -1;
+  d.CostDBDesc = "NA";
+  return d;
+}
+
+}  // namespace
+
+CJctReliefValve::CJctReliefValve() : CJctType(JctTypeNum::ReliefValve, TypeDescriptor()) {}
+
+CJctReliefValve::~CJctReliefValve() = default;
+
+}  // namespace korvi
