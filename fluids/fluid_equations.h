@@ -4,9 +4,10 @@
 //!
 //! Holds the program-wide `EquationTemperature` (the value of T while an
 //! equation is evaluated) and the expression evaluator of the platform layer,
-//! which needs no window.  An equation the evaluator rejects sounds the beep,
-//! shows "Equation error- " and the error text in a warning box titled with
-//! the application title (also in batch runs), and gives -100000.
+//! which needs no window.  An equation the evaluator rejects gives -100000
+//! and reports "Equation error- " with the error text: at the screen after a
+//! beep, in a warning box titled with the application title; during a batch
+//! run as one line in "BATCH.LOG", without beep or box.
 //! One object serves the whole program; it is used from one thread.
 
 #include <string>

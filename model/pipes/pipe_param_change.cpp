@@ -180,8 +180,15 @@ int32_t CPipe::ChangePipeParams(int32_t id, int32_t code, float newSingle, int16
       float v = roughness_;
       ApplySingleChange(code, newSingle, v, status);
       if (status != 0) return status;
-      if (!IsSpecified(roughnessUnits_) || !(v > 0.0f)) return kInvalidValue;
-      roughness_ = v;
+      // Only an absolute roughness is a length with a unit; a relative
+      // roughness, a Hazen-Williams factor and a friction factor have none.
+      if ((roughnessType_ == 0 && !IsSpecified(roughnessUnits_)) || !(v > 0.0f)) return kInvalidValue;
+      // As in the pipe window: the value is the user's own now, so the pipe
+      // no longer reloads it from a friction data set of the library (which
+      // would undo the change at the next geometry refresh), and the setter
+      // carries it into the solver copy and the roughness in feet.
+      if (IsSpecified(roughnessDB_)) SetRoughnessDB("None");
+      SetRoughness(v);
       return kApplied;
     }
     default:
