@@ -1,6 +1,8 @@
 #include "model/pipes/mat_ins_thermal_props.h"
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "common/rawdata/raw_data_set.h"
 #include "common/support/messages.h"
@@ -104,11 +106,18 @@ void CMatInsThermalProps::SetupObj(PipeCollection& pipes, const UnitConversionVi
     const int16_t found = FindThermalEntry(name, kind);
     return found ? found : AddThermalEntry(name, kind);
   };
+  std::vector<int16_t> newlyAdiabatic;
   for (int i = 1; i <= pipes.PipeCount(); ++i) {
     CPipe& p = *pipes.Pipe(i);
+    // The solver's model starts as the pipe's own at every set-up.
+    p.SetSolverHeatTransferModel(p.HeatTransferModel());
     if (p.HeatTransferModel() != 2) continue;
     if (!IsSpecified(p.ConductivityUnits)) {
-      p.SetHeatTransferModel(0);
+      // Without conductivity units the layers cannot be evaluated: the run
+      // treats the pipe as adiabatic; the model (and the file saved from it)
+      // keeps the convective model the user chose.
+      p.SetSolverHeatTransferModel(0);
+      if (reportedAdiabatic_.insert(p.Number()).second) newlyAdiabatic.push_back(p.Number());
       continue;
     }
     const float f = ctx.Units ? ctx.Units->ConductivityToBtuPerHrFtRFactor(p.ConductivityUnits) : 1.0f;
@@ -147,6 +156,19 @@ void CMatInsThermalProps::SetupObj(PipeCollection& pipes, const UnitConversionVi
           break;
       }
     }
+  }
+  if (!newlyAdiabatic.empty() && ctx.App) {
+    const bool one = newlyAdiabatic.size() == 1;
+    std::string text = one ? "This pipe uses" : "These pipes use";
+    text += " convective heat transfer, but the units of the thermal conductivity of ";
+    text += one ? "its" : "their";
+    text += " layers are not set:\r\n";
+    for (int16_t n : newlyAdiabatic) text += "\r\n     Pipe " + std::to_string(n);
+    text += one ? "\r\n\r\nThe run treats it as adiabatic (no heat transfer); the pipe keeps its convective "
+                  "settings. Set the conductivity units in the pipe's heat transfer data to include its layers."
+                : "\r\n\r\nThe run treats them as adiabatic (no heat transfer); the pipes keep their convective "
+                  "settings. Set the conductivity units in each pipe's heat transfer data to include its layers.";
+    ShowMessage(*ctx.App, text, msg::OkOnly | msg::Exclamation);
   }
 }
 

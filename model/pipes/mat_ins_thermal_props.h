@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,12 @@ class CMatInsThermalProps {
   ~CMatInsThermalProps();
 
   //! Empties the table and fills the layer data of every convective pipe of
-  //! \p pipes; \p rawUnits prepares X-Y data sets (none when null).
+  //! \p pipes; \p rawUnits prepares X-Y data sets (none when null).  Every
+  //! pipe's SolverHeatTransferModel is set from its model, except that a
+  //! convective pipe without conductivity units is adiabatic for the solver;
+  //! the user is told which pipes, once per table object (the refresh before
+  //! each design of an optimization does not repeat it).  The model pipes'
+  //! own settings are never changed.
   void SetupObj(PipeCollection& pipes, const UnitConversionView* rawUnits = nullptr);
   int16_t Count() const { return static_cast<int16_t>(entries_.size()); }
   //! Conductivity of entry \p index at \p temperatureDegR; 0 when not above 0
@@ -49,6 +55,8 @@ class CMatInsThermalProps {
   PipeCollection* pipes_ = nullptr;
   const UnitConversionView* rawUnits_ = nullptr;
   std::vector<Entry> entries_;
+  //! Numbers of the pipes already reported as treated adiabatic.
+  std::set<int16_t> reportedAdiabatic_;
 };
 
 //! 1 "deg. C", 2 "deg. F", 3 "deg. K", 4 any other (deg. R); ignoring case.

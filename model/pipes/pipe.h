@@ -297,7 +297,13 @@ class CPipe : public DataOriginSink {
 
   // ================================================================ heat transfer
   int16_t HeatTransferModel() const { return heatTransferModel_; }
+  //! Sets the model and its solver copy.
   void SetHeatTransferModel(int16_t value);
+  //! The heat-transfer model the solver uses: the model's own, except that
+  //! the conductivity table set-up treats a convective pipe it cannot
+  //! evaluate as adiabatic for the run (the model and its file keep theirs).
+  int16_t SolverHeatTransferModel() const { return solverHeatTransferModel_; }
+  void SetSolverHeatTransferModel(int16_t value) { solverHeatTransferModel_ = value; }
   float U() const { return u_; }
   void SetU(float value);
   const std::string& U_Units() const { return uUnits_; }
@@ -620,7 +626,7 @@ class CPipe : public DataOriginSink {
   std::string pipeLossString_;
   std::unique_ptr<PipeFittingsList> addLoss_;
 
-  int16_t heatTransferModel_ = 0;
+  int16_t heatTransferModel_ = 0, solverHeatTransferModel_ = 0;
   float u_ = 0.0f;
   std::string uUnits_ = "None";
   float ambientTemperature_ = 0.0f;

@@ -16,6 +16,7 @@ float ToDegR(const PipeModelContext* ctx, float value, const std::string& units)
 
 void CPipe::SetHeatTransferModel(int16_t value) {
   heatTransferModel_ = value;
+  solverHeatTransferModel_ = value;
   if (IsSpecified(ambientTemperatureUnits_) && value == 1)
     isothermalCache_ = ToDegR(ctx_, ambientTemperature_, ambientTemperatureUnits_);
   else

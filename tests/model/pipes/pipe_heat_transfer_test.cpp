@@ -138,11 +138,12 @@ TEST_F(PipeHeatTransferTest, ConductivityTableOfARun) {
   noUnits.SetHeatTransferModel(2);
 
   env.messages.Expect("No thermal conductivity data exists for the Bare pipe material");
+  env.messages.Expect("Pipe " + std::to_string(noUnits.Number()) + "\r\n\r\nThe run treats it as adiabatic");
   CMatInsThermalProps table;
   env.ctx.WallThermalProps = &table;
   table.SetupObj(env.pipes);
   EXPECT_TRUE(env.messages.AllShown());
-  EXPECT_EQ(env.messages.Boxes().size(), 1u);  // once per material
+  EXPECT_EQ(env.messages.Boxes().size(), 2u);  // once per material, once for the pipes without units
   EXPECT_EQ(table.Count(), 2);
   EXPECT_EQ(a->WallConductivityIndex(2), b->WallConductivityIndex(2));
   EXPECT_NEAR(a->WallConductivity(2, 559.67), 2.0f, 1e-5);
@@ -150,7 +151,51 @@ TEST_F(PipeHeatTransferTest, ConductivityTableOfARun) {
   EXPECT_EQ(c->WallConductivity(2, 559.67), 0.0f);
   EXPECT_EQ(d->WallConductivityIndex(2), c->WallConductivityIndex(2));
   EXPECT_EQ(a->WallConductivity(4, 559.67), 0.0f);  // not applied
-  EXPECT_EQ(noUnits.HeatTransferModel(), 0);
+  EXPECT_EQ(a->SolverHeatTransferModel(), 2);
+  EXPECT_EQ(TemperatureUnitCode("DEG. k"), 3);
+  EXPECT_NEAR(TemperatureFromDegR(491.67f, 1), 0.0f, 1e-4);
+  EXPECT_EQ(TemperatureFromDegR(100.0f, 5), 0.0f);
+}
+
+TEST_F(PipeHeatTransferTest, ConvectivePipeWithoutConductivityUnitsIsAdiabaticOnlyForTheRun) {
+  CPipe& noUnits = *env.pipes.AddNewPipe();
+  noUnits.UpdateTagOnly(3);
+  noUnits.SetHeatTransferModel(2);
+  CPipe& isothermal = *env.pipes.AddNewPipe();
+  isothermal.UpdateTagOnly(4);
+  isothermal.SetHeatTransferModel(1);
+  const std::string label = "Pipe 3";
+
+  env.messages.Expect(label);
+  CMatInsThermalProps table;
+  table.SetupObj(env.pipes);
+  EXPECT_TRUE(env.messages.AllShown());
+  EXPECT_EQ(env.messages.Boxes().back().text.find("Pipe 4"), std::string::npos);
+  EXPECT_EQ(noUnits.SolverHeatTransferModel(), 0);
+  EXPECT_EQ(isothermal.SolverHeatTransferModel(), 1);
+  // The model keeps the user's choice, and so does the file saved from it.
+  EXPECT_EQ(noUnits.HeatTransferModel(), 2);
+  auto saved = env.NewPipe();
+  saved->ParseData(noUnits.BuildData(), 0.0f);
+  EXPECT_EQ(saved->HeatTransferModel(), 2);
+
+  // The refresh before the next design of an optimization does not repeat
+  // the message; a new run's table tells it again.
+  table.SetupObj(env.pipes);
+  EXPECT_EQ(env.messages.Boxes().size(), 1u);
+  EXPECT_EQ(noUnits.SolverHeatTransferModel(), 0);
+  env.messages.Expect(label);
+  CMatInsThermalProps nextRun;
+  nextRun.SetupObj(env.pipes);
+  EXPECT_TRUE(env.messages.AllShown());
+
+  // With units the pipe is convective for the solver again.
+  noUnits.ConductivityUnits = "Btu/hr-ft-R";
+  nextRun.SetupObj(env.pipes);
+  EXPECT_EQ(noUnits.SolverHeatTransferModel(), 2);
+}
+
+TEST_F(PipeHeatTransferTest, TemperatureUnitCodes) {
   EXPECT_EQ(TemperatureUnitCode("DEG. k"), 3);
   EXPECT_NEAR(TemperatureFromDegR(491.67f, 1), 0.0f, 1e-4);
   EXPECT_EQ(TemperatureFromDegR(100.0f, 5), 0.0f);
