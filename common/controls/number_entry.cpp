@@ -19,8 +19,13 @@ int FailingTest(float v, float lower, int lowerMode, float upper, int upperMode)
   return 0;
 }
 
+// Beep, put the default pointer back (no hourglass of a long operation
+// stays over the warning), then the warning.
 void Complain(const AppContext& ctx, const std::string& text) {
-  if (ctx.Messages) ctx.Messages->Beep();
+  if (ctx.Messages) {
+    ctx.Messages->Beep();
+    ctx.Messages->SetDefaultPointer();
+  }
   ShowMessage(ctx, text, msg::OkOnly | msg::Exclamation);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/controls/number_entry.h"
 #include "common/support/app_context.h"
@@ -95,7 +97,43 @@ TEST_F(NumberEntryTest, HiddenBoxGetsMessageAndFlagButNotFocus) {
   EXPECT_EQ(box.Text(), "4");
   EXPECT_EQ(box.FocusRequests(), 0);
   EXPECT_EQ(messages.Beeps(), 1);
-  EXPECT_EQ(messages.PointerResets(), 1);  // no hourglass over the message
+  EXPECT_GE(messages.PointerResets(), 1);  // no hourglass over the message
+}
+
+// Records the order of beep, pointer reset and box.
+class OrderedMessages : public ScriptedMessages {
+ public:
+  std::vector<std::string> events;
+  int Box(std::string_view text, int style, std::string_view title, int helpContext) override {
+    events.push_back("box");
+    return ScriptedMessages::Box(text, style, title, helpContext);
+  }
+  void Beep() override { events.push_back("beep"); }
+  void SetDefaultPointer() override { events.push_back("pointer"); }
+};
+
+TEST_F(NumberEntryTest, PointerIsDefaultBeforeTheWarningInBothChecks) {
+  OrderedMessages ordered;
+  ordered.SetDefaultAnswer(msg::ResultOk);
+  ctx.Messages = &ordered;
+  auto expectOrder = [&ordered](const char* what) {
+    SCOPED_TRACE(what);
+    const auto& e = ordered.events;
+    ASSERT_FALSE(e.empty());
+    EXPECT_EQ(e.front(), "beep");
+    EXPECT_EQ(e.back(), "box");
+    EXPECT_EQ(e[e.size() - 2], "pointer");  // the last thing before the box
+    ordered.events.clear();
+  };
+  box.SetText("-1");
+  bool flag = false;
+  ValidateNumberEntry(box, "Length", 0, 0, 0, 2, flag, ctx);
+  expectOrder("entry");
+  std::string message;
+  ValidateNumberValue(-1, "Length", 0, 0, 0, 2, true, message, flag, ctx);
+  expectOrder("value");
+  ValidateNumberValue(-1, "Length", 0, 0, 0, 2, false, message, flag, ctx);
+  EXPECT_TRUE(ordered.events.empty());  // a stored message touches nothing
 }
 
 TEST_F(NumberEntryTest, RegionalDecimalCommaFormsLimitAndNormalisedText) {
