@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "common/files/text_file.h"
@@ -26,13 +27,37 @@ std::string WorkingFolderText(const AppContext& ctx) {
   return ec ? std::string() : p.string();
 }
 
+// The system services of the context; without them the XDG base directory
+// rules of this machine's environment, so that an application-data folder
+// is never the root folder.
+const SystemServices& SystemOf(const AppContext& ctx) {
+  if (ctx.System != nullptr) return *ctx.System;
+  static const XdgSystemServices xdg;
+  return xdg;
+}
+
 std::string ShellFolderText(const AppContext& ctx, int32_t id) {
-  if (ctx.System == nullptr) return {};
+  const SystemServices& system = SystemOf(ctx);
   switch (id) {
-    case ShellFolder::AppData: return ctx.System->UserAppDataFolder().string();
-    case ShellFolder::LocalAppData: return ctx.System->LocalAppDataFolder().string();
-    case ShellFolder::CommonAppData: return ctx.System->CommonAppDataFolder().string();
+    case ShellFolder::AppData: return system.UserAppDataFolder().string();
+    case ShellFolder::LocalAppData: return system.LocalAppDataFolder().string();
+    case ShellFolder::CommonAppData: return system.CommonAppDataFolder().string();
     default: return {};
+  }
+}
+
+std::string LocationName(int location) {
+  switch (location) {
+    case FileLocation::ProgramFolder: return "the program folder";
+    case FileLocation::WorkingFolder: return "the working folder";
+    case FileLocation::WindowsFolder: return "the Windows folder";
+    case FileLocation::SystemFolder: return "the system folder";
+    case FileLocation::ModelFolder: return "the model's folder";
+    case FileLocation::UserAppData: return "the user's application-data folder";
+    case FileLocation::LocalAppData: return "the local application-data folder";
+    case FileLocation::CommonAppData: return "the common application-data folder";
+    case FileLocation::SearchPath: return "the search path";
+    default: return "location " + std::to_string(location);
   }
 }
 
@@ -59,22 +84,30 @@ void DeleteFileIfExists(std::string_view path) {
 }
 
 std::string BuildFilePath(const AppContext& ctx, std::string_view fileName, int location, int index) {
+  const std::string name = TrimSpaces(fileName);
   std::string folder;
   switch (location) {
     case FileLocation::ProgramFolder: folder = ctx.ProgramFolder; break;
     case FileLocation::WorkingFolder: folder = WorkingFolderText(ctx); break;
     case FileLocation::WindowsFolder: folder = GetWindowsFolder(ctx); break;
     case FileLocation::SystemFolder: folder = GetSystemFolder(ctx); break;
-    case FileLocation::ModelFolder: folder = GetParentFolder(ctx.ModelFilePath); break;
+    case FileLocation::ModelFolder:
+      // A model path without a folder (an untitled model) has no folder.
+      if (ctx.ModelFilePath.find_first_of("\\/") != std::string::npos) folder = GetParentFolder(ctx.ModelFilePath);
+      break;
     case FileLocation::UserAppData: folder = GetAppDataFolder(ctx, ShellFolder::AppData); break;
     case FileLocation::LocalAppData: folder = GetAppDataFolder(ctx, ShellFolder::LocalAppData); break;
     case FileLocation::CommonAppData: folder = GetAppDataFolder(ctx, ShellFolder::CommonAppData); break;
     case FileLocation::SearchPath:
       if (ctx.PathObjects != nullptr) folder = ctx.PathObjects->CurrentPath(index);
       break;
-    default: break;
+    default:
+      throw std::runtime_error("Unknown file location code " + std::to_string(location) + " for the file " + name +
+                               ".");
   }
-  return Join(folder, TrimSpaces(fileName));
+  if (folder.empty())
+    throw std::runtime_error("The file " + name + " cannot be placed: " + LocationName(location) + " is not known.");
+  return Join(folder, name);
 }
 
 std::string GetSpecialFolderPath(const AppContext& ctx, int32_t shellFolderId) {
@@ -177,8 +210,13 @@ void WriteDebugLine(std::ostream& openFile, std::string_view text) {
 }
 
 void WriteDebugLine(const AppContext& ctx, std::string_view text, std::string_view fileName, int location) {
-  const std::string path =
-      BuildFilePath(ctx, fileName.empty() ? GeneralDebugFileName : fileName, location, 0);
+  std::string path;
+  try {
+    path = BuildFilePath(ctx, fileName.empty() ? GeneralDebugFileName : fileName, location, 0);
+  } catch (const std::runtime_error&) {
+    if (!ctx.ErrorTrappingOn) throw;
+    return;
+  }
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (out.is_open()) WriteDebugLine(out, text);
   if ((!out.is_open() || !out) && !ctx.ErrorTrappingOn) throw std::runtime_error("Cannot write the trace file " + path);

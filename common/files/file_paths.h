@@ -69,19 +69,23 @@ bool FileExists(std::string_view path);
 void DeleteFileIfExists(std::string_view path);
 
 //! The folder of \p location (FileLocation), with one separator added when it
-//! does not end with one (an unknown location gives just the separator),
-//! followed by \p fileName trimmed of blanks.  \p index selects the search
-//! path object for location 99.
+//! does not end with one, followed by \p fileName trimmed of blanks.
+//! \p index selects the search path object for location 99.  Never a file
+//! of the root folder by default: an unknown location code, or a location
+//! whose folder is not known (no program folder, no model folder, no search
+//! paths, ...), throws std::runtime_error naming the file and the location.
 std::string BuildFilePath(const AppContext& ctx, std::string_view fileName, int location, int index = 0);
 
-//! The shell folder of id 26, 28 or 35 from the platform's system services;
+//! The shell folder of id 26, 28 or 35 from the platform's system services
+//! (without them, from the XDG base directory rules of the environment);
 //! "(error)" for any other id or when the platform gives none.
 std::string GetSpecialFolderPath(const AppContext& ctx, int32_t shellFolderId);
 
 //! The product's application-data folder under shell folder 26, 28 or 35:
 //! <shell folder>/Vesker Engineering/<ApplicationTitle>/<version number>,
 //! created level by level when missing.  Empty for another id or when the
-//! platform gives no shell folder (nothing is created then).  Creation
+//! platform gives no shell folder (nothing is created then); without system
+//! services the XDG folders are used.  Creation
 //! failures are skipped under error trapping and throw without it.
 std::string GetAppDataFolder(const AppContext& ctx, int32_t shellFolderId);
 

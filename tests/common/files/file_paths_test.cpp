@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,7 +65,6 @@ TEST_F(FilePathsTest, BuildFilePathByLocation) {
   EXPECT_EQ(BuildFilePath(ctx_, "a.txt", FileLocation::ModelFolder), S(root_ / "models") + sep + "a.txt");
   EXPECT_EQ(BuildFilePath(ctx_, "x.dat", FileLocation::SearchPath, 2), "/data/db/x.dat");
   EXPECT_EQ(BuildFilePath(ctx_, "x.dat", FileLocation::SearchPath, 0), "/data/other/x.dat");
-  EXPECT_EQ(BuildFilePath(ctx_, "f.txt", 5), sep + "f.txt");
   ctx_.ProgramFolder = "C:\\";
   EXPECT_EQ(BuildFilePath(ctx_, "f.txt", FileLocation::ProgramFolder), "C:\\f.txt");
   EXPECT_EQ(BuildFilePath(ctx_, "sub/f.txt", FileLocation::ProgramFolder), "C:\\sub/f.txt");
@@ -82,11 +83,78 @@ TEST_F(FilePathsTest, AppDataFoldersAreCreatedLevelByLevel) {
   EXPECT_EQ(GetSpecialFolderPath(ctx_, 5), "(error)");
   EXPECT_EQ(GetSpecialFolderPath(ctx_, ShellFolder::AppData), S(root_ / "user"));
 
-  // No platform folders: nothing is created and no drive letter appears.
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(FilePathsTest, WithoutSystemServicesTheXdgFoldersServe) {
+  ScopedEnv config("XDG_CONFIG_HOME", S(root_ / "xdg-config"));
+  ScopedEnv data("XDG_DATA_HOME", S(root_ / "xdg-data"));
+  ScopedEnv shared("XDG_DATA_DIRS", S(root_ / "xdg-shared") + ":/usr/share");
   AppContext bare;
-  EXPECT_EQ(GetAppDataFolder(bare, ShellFolder::AppData), "");
-  bare.ErrorTrappingOn = false;
-  EXPECT_THROW(GetAppDataFolder(bare, ShellFolder::AppData), std::runtime_error);
+  bare.ApplicationTitle = "Vesker Korvi";
+  bare.VersionNumberText = "4.0";
+  const fs::path product = fs::path("Vesker Engineering") / "Vesker Korvi" / "4.0";
+  EXPECT_EQ(fs::path(BuildFilePath(bare, "Korvi4.ini", FileLocation::UserAppData)),
+            root_ / "xdg-config" / product / "Korvi4.ini");
+  EXPECT_TRUE(fs::is_directory(root_ / "xdg-config" / product));
+  EXPECT_EQ(fs::path(BuildFilePath(bare, "a.dat", FileLocation::LocalAppData)), root_ / "xdg-data" / product / "a.dat");
+  EXPECT_EQ(fs::path(BuildFilePath(bare, "b.dat", FileLocation::CommonAppData)),
+            root_ / "xdg-shared" / product / "b.dat");
+  EXPECT_EQ(GetSpecialFolderPath(bare, ShellFolder::AppData), S(root_ / "xdg-config"));
+}
+
+TEST_F(FilePathsTest, AFileIsNeverPlacedInTheRootFolderByDefault) {
+  struct Case {
+    const char* what;
+    int location;
+    const char* message;
+  };
+  ctx_.ProgramFolder.clear();
+  ctx_.ModelFilePath = "Untitled";
+  const Case cases[] = {
+      {"unknown code", 5, "Unknown file location code 5 for the file x.txt."},
+      {"no program folder", FileLocation::ProgramFolder, "the program folder is not known"},
+      {"untitled model", FileLocation::ModelFolder, "the model's folder is not known"},
+      {"no search paths", FileLocation::SearchPath, "the search path is not known"},
+      {"no Windows folder", FileLocation::WindowsFolder, "the Windows folder is not known"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      const std::string path = BuildFilePath(ctx_, " x.txt ", c.location);
+      ADD_FAILURE() << "placed at " << path;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("x.txt"), std::string::npos) << e.what();
+    }
+  }
+  // A model saved in the root folder keeps its folder.
+  ctx_.ModelFilePath = "/Plant.krv";
+  EXPECT_EQ(BuildFilePath(ctx_, "a.txt", FileLocation::ModelFolder), "/a.txt");
+  // The trace skips a file it cannot place under error trapping.
+  WriteDebugLine(ctx_, "line", "trace.txt", 5);
+  ctx_.ErrorTrappingOn = false;
+  EXPECT_THROW(WriteDebugLine(ctx_, "line", "trace.txt", 5), std::runtime_error);
 }
 
 TEST(PathText, ParentFileNameAndShortening) {
