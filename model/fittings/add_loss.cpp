@@ -85,6 +85,7 @@ CAddLoss& CAddLoss::operator=(const CAddLoss& other) {
   IsDynamicK = other.IsDynamicK;
   OrigFromModelFile = other.OrigFromModelFile;
   dataVersion_ = other.dataVersion_;
+  tableInFeet_ = other.tableInFeet_;
   return *this;
 }
 
@@ -143,6 +144,7 @@ void CAddLoss::ParseData(std::string_view dataString, int32_t& iPos, const UnitC
   // registry takes a model's data into a library item) leaves nothing of
   // the earlier model behind.
   IsDynamicK = false;
+  tableInFeet_ = true;
   if (LossModelType != fittings::LossModel::KOfD && LossModelType != fittings::LossModel::KOfDOverFT)
     AddLossRawData.reset();
   switch (LossModelType) {
@@ -160,6 +162,9 @@ void CAddLoss::ParseData(std::string_view dataString, int32_t& iPos, const UnitC
       AddLossRawData->ParseDataSetData(dataString, iPos, false);
       static const PlainUnits plain;
       AddLossRawData->SetupArraysInSolverUnits(units != nullptr ? *units : plain, -1.0f, -1.0f);
+      // Without a units view only a table held in feet is in feet; one in
+      // inches or millimetres gives no K rather than a K of the wrong size.
+      tableInFeet_ = units != nullptr || UpperCase1252(TrimSpaces(AddLossRawData->XUnits)) == "FEET";
       break;
     }
     default:
@@ -238,6 +243,7 @@ float CAddLoss::CalcLossForItem(int16_t pipeIndex, float inputPipeDia, double in
     case fittings::LossModel::KOfD:
     case fittings::LossModel::KOfDOverFT: {
       if (!AddLossRawData) return 0.0f;
+      if (!tableInFeet_) return -1.0f;
       float k = 0.0f;
       try {
         k = AddLossRawData->GetInterpolatedValueSolverUnits(D, 1, true, 0, nullptr, false);

@@ -78,11 +78,14 @@ class CAddLoss {
                         const FittingPipeView* pipes = nullptr) const;
   //! Reads a record line from the 1-based position \p iPos and leaves the
   //! position past the last field read.  \p units converts the diameter
-  //! table of models -4 and -5 to internal units (identity when null).
+  //! table of models -4 and -5 to internal units.  Without it (an item read
+  //! outside a library) only a table held in feet is usable; the K of a
+  //! table in any other unit is "no K" (negative) at every diameter.
   void ParseData(std::string_view dataString, int32_t& iPos, const UnitConversionView* units = nullptr);
 
  private:
   int16_t dataVersion_ = 1;
+  bool tableInFeet_ = true;
 };
 
 }  // namespace korvi

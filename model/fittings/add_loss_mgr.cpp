@@ -12,8 +12,8 @@
 
 namespace korvi {
 
-CAddLossMgr::CAddLossMgr(const UnitConversionView* units, const AppContext* app)
-    : units_(units), app_(app), usedScenarios_(std::make_unique<CChainedArray>()) {
+CAddLossMgr::CAddLossMgr(const UnitConversionView& units, const AppContext* app)
+    : units_(&units), app_(app), usedScenarios_(std::make_unique<CChainedArray>()) {
   CreateCategories();
   auto engine = std::make_shared<std::mt19937>(
       static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -74,15 +74,17 @@ struct LossStringEntry {
 class CAddLossMgr {
  public:
   //! \p units converts the diameter tables of items read from record lines
-  //! (identity when null); \p app gives the message title and the message
-  //! service for GetNewID (no message when null).
-  explicit CAddLossMgr(const UnitConversionView* units = nullptr, const AppContext* app = nullptr);
+  //! into feet (a table may be held in inches, millimetres, ...); a library
+  //! never exists without it.  It must outlive the library.  \p app gives
+  //! the message title and the message service for GetNewID (no message
+  //! when null).
+  explicit CAddLossMgr(const UnitConversionView& units, const AppContext* app = nullptr);
   ~CAddLossMgr();
   CAddLossMgr(const CAddLossMgr&) = delete;
   CAddLossMgr& operator=(const CAddLossMgr&) = delete;
 
-  void SetUnits(const UnitConversionView* units) { units_ = units; }
-  const UnitConversionView* Units() const { return units_; }
+  void SetUnits(const UnitConversionView& units) { units_ = &units; }
+  const UnitConversionView& Units() const { return *units_; }
   void SetAppContext(const AppContext* app) { app_ = app; }
 
   //! Version prefix of a loss string in the pipe record ("06 ").
@@ -170,7 +172,7 @@ class CAddLossMgr {
   int32_t FindUsedLoss(int32_t lossID, int32_t& entry) const;
   void AppendUsedEntry(int32_t lossID, int32_t lossIndex);
 
-  const UnitConversionView* units_ = nullptr;
+  const UnitConversionView* units_;  // never null
   const AppContext* app_ = nullptr;
   std::string addLossVer_ = "06 ";
   OneBased<std::unique_ptr<CAddLoss>> items_;

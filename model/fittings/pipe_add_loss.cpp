@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/rawdata/raw_data_views.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "model/fittings/add_loss_codes.h"
@@ -14,8 +15,19 @@ namespace korvi {
 
 namespace {
 
+// The library of a fittings list made without one: it holds no items and,
+// being const, never reads a table, so its units view converts nothing.
 const CAddLossMgr& EmptyLibrary() {
-  static const CAddLossMgr empty;
+  class NoTables final : public UnitConversionView {
+   public:
+    int16_t GetFamilyIndexOfUnit(const std::string&) const override { return -1; }
+    std::string BaseUnit(int16_t) const override { return {}; }
+    float GetUnitConversionFactor(int16_t, const std::string&, const std::string&) const override { return 1.0f; }
+    float ConvertPressure(float value, const std::string&, const std::string&) const override { return value; }
+    float ConvertTemperature(float value, const std::string&, const std::string&) const override { return value; }
+  };
+  static const NoTables units;
+  static const CAddLossMgr empty(units);
   return empty;
 }
 

@@ -19,7 +19,7 @@ const std::string kFly = "1,205001,1,2,Butterfly,Centric,2,100,Butterfly,A-28,-5
 
 class FittingsSection : public DatabaseFixture {
  protected:
-  FittingsSection() : view_(units_, converter_), fittings_(&view_, &app_) {}
+  FittingsSection() : view_(units_, converter_), fittings_(view_, &app_) {}
   UnitConverterView view_;
   CAddLossMgr fittings_;
 };

@@ -8,6 +8,7 @@
 #include "files/databases/fittings_library_edits.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/pipe_add_loss.h"
+#include "model/fittings/unit_conversion_adapter.h"
 #include "tests/files/databases/database_fixture.h"
 
 namespace korvi::testing {
@@ -18,12 +19,13 @@ const std::string kGate = "1,200517,0,2,Gate,Full Bore,2,100,Gate valve,Test dat
 
 class FittingsEdits : public DatabaseFixture {
  protected:
-  FittingsEdits() : fittings_(nullptr, &app_) {
+  FittingsEdits() : view_(units_, converter_), fittings_(view_, &app_) {
     Connect("internal.dat", CrLf({"INTERNAL", "[ADDITIONAL LOSSES]", "Number= 1", kElbow}), 1);
     Connect("user.dat", CrLf({"USER", "[ADDITIONAL LOSSES]", "Number= 1", kGate}), 2);
     ReadAddLosses(ctx_, fittings_);
     fittings_.SetRandomSource([] { return 0.25; });
   }
+  UnitConverterView view_;
   CAddLossMgr fittings_;
 };
 

@@ -11,6 +11,7 @@
 #include "files/databases/insulation_section.h"
 #include "files/databases/material_section.h"
 #include "model/fittings/add_loss_mgr.h"
+#include "model/fittings/unit_conversion_adapter.h"
 #include "tests/files/databases/database_fixture.h"
 
 namespace korvi {
@@ -47,7 +48,8 @@ TEST_F(InternalDataTest, DescriptionAndContent) {
 // The shipped fittings library is part of the internal database and loads
 // read-only from it.
 TEST_F(InternalDataTest, FittingsLibraryLoads) {
-  CAddLossMgr fittings;
+  UnitConverterView view(units_, converter_);
+  CAddLossMgr fittings(view);
   ReadAddLosses(ctx_, fittings);
   ASSERT_EQ(fittings.count(), 80);
   const CAddLoss* elbow = fittings.AddLossItem(fittings.GetAddLossIndex(100001));

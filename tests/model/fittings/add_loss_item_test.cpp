@@ -9,6 +9,7 @@
 #include "model/fittings/add_loss.h"
 #include "model/fittings/add_loss_codes.h"
 #include "model/fittings/add_loss_mgr.h"
+#include "tests/model/fittings/fitting_test_support.h"
 
 namespace korvi {
 namespace {
@@ -213,8 +214,35 @@ TEST(AddLossCompare, DataFieldsCountNameAndReferenceDoNot) {
   EXPECT_EQ(noTable.CompareLossData(t1), 0);
 }
 
+// A diameter table held in inches: a library converts it with its units
+// view; an item read without one gives no K rather than the K of another size.
+TEST(AddLossRecord, DiameterTablesInInchesGiveTheKOfTheSize) {
+  const std::string butterfly =
+      "1,205001,1,2,Butterfly,Centric,2,100,Butterfly valve,A-28,-4,1,3,inches,None,2,0.5,8,0.45,24,0.3";
+  const std::string disc = "1,302001,1,3,Tilting Disc,Disc Angle 5 deg,1,5,Tilting disc,A-28,-4,1,2,mm,None,50,2,600,1";
+  CAddLossMgr lib(testing::FittingUnits());
+  const CAddLoss& fly = *lib.AddLossItem(lib.ParseDatabaseLineAndAdd(butterfly, 1));
+  const CAddLoss& tilt = *lib.AddLossItem(lib.ParseDatabaseLineAndAdd(disc, 1));
+  struct Case {
+    const CAddLoss* item;
+    float inches;
+    float k;
+  };
+  const Case cases[] = {{&fly, 2, 0.5f},  {&fly, 8, 0.45f},           {&fly, 24, 0.3f},
+                        {&tilt, 50 / 25.4f, 2}, {&tilt, 600 / 25.4f, 1}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(c.item->CalcLossForItem(-1, c.inches / 12, 0), c.k, 1e-4) << c.item->AddLossType << " " << c.inches;
+
+  // Outside a library: a table in feet is used as it stands; one in another
+  // unit gives no K (negative) at every size.
+  for (float inches : {2.0f, 8.0f, 24.0f}) EXPECT_LT(Parse(butterfly).CalcLossForItem(-1, inches / 12, 0), 0.0f);
+  const CAddLoss feet = Parse("1,205002,1,2,Butterfly,Centric,2,100,N,R,-4,1,2,feet,None,0.5,2,1,1");
+  EXPECT_NEAR(feet.CalcLossForItem(-1, 0.5f, 0), 2.0f, 1e-6);
+  EXPECT_NEAR(feet.CalcLossForItem(-1, 1.0f, 0), 1.0f, 1e-6);
+}
+
 TEST(AddLossCodes, IdRangesAndTexts) {
-  CAddLossMgr lib;
+  CAddLossMgr lib(testing::FittingUnits());
   const std::vector<std::pair<int32_t, int32_t>> ranges = {
       {0, 0}, {-5, 0}, {99999, 0}, {100000, 1}, {699999, 6}, {700000, 7}, {799999, 7}, {800000, 6}, {2000000, 6}};
   for (auto [id, cat] : ranges) EXPECT_EQ(lib.GetAddLossCatFromRef(id), cat) << id;

@@ -6,9 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "common/support/app_context.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/fitting_pipe_view.h"
 #include "model/fittings/pipe_add_loss.h"
+#include "model/fittings/unit_conversion_adapter.h"
+#include "units/reference_densities.h"
+#include "units/unit_converter.h"
+#include "units/unit_state.h"
 
 namespace korvi::testing {
 
@@ -51,9 +56,22 @@ class FakePipes : public FittingPipeView {
   std::map<int16_t, Pipe> pipes_;
 };
 
+//! The program's unit conversion for the diameter tables of test libraries.
+inline const UnitConversionView& FittingUnits() {
+  struct Units {
+    AppContext app;
+    UnitState state;
+    ReferenceDensities densities;
+    UnitConverter converter{app, state, densities};
+    UnitConverterView view{state, converter};
+  };
+  static const Units units;
+  return units.view;
+}
+
 //! A fresh library linked to its categories.
 inline std::unique_ptr<CAddLossMgr> NewLibrary() {
-  auto lib = std::make_unique<CAddLossMgr>();
+  auto lib = std::make_unique<CAddLossMgr>(FittingUnits());
   lib->SetCategoryParentMgr(lib.get());
   return lib;
 }

@@ -122,7 +122,7 @@ TEST(AddLossLibrary, NewIdsComeFromTheCategoryRangeOrAMessage) {
   AppContext app;
   ScriptedMessages messages;
   app.Messages = &messages;
-  CAddLossMgr lib(nullptr, &app);
+  CAddLossMgr lib(testing::FittingUnits(), &app);
   lib.SetCategoryParentMgr(&lib);
   lib.SetRandomSource([] { return 0.5; });
   const int32_t id = lib.GetNewID(2);
@@ -141,7 +141,7 @@ TEST(AddLossLibrary, NoFreeIdShowsTheMessageAndGivesMinusOne) {
   ScriptedMessages messages;
   app.Messages = &messages;
   messages.Expect("Error obtaining an unique ID for the new loss.");
-  CAddLossMgr lib(nullptr, &app);
+  CAddLossMgr lib(testing::FittingUnits(), &app);
   lib.SetCategoryParentMgr(&lib);
   lib.SetRandomSource([] { return 0.0; });
   for (int32_t n = 1; n <= 99998; ++n) lib.ParseDatabaseLineAndAdd(Line(700000 + n, 7, "F", "S"), 1);

@@ -33,7 +33,7 @@ std::vector<std::string> ShippedItemLines() {
 
 class ShippedLibrary : public ::testing::Test {
  protected:
-  ShippedLibrary() : converter_(app_, state_, densities_), view_(state_, converter_), lib_(&view_) {
+  ShippedLibrary() : converter_(app_, state_, densities_), view_(state_, converter_), lib_(view_) {
     lib_.SetCategoryParentMgr(&lib_);
   }
   AppContext app_;

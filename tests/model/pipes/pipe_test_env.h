@@ -11,6 +11,7 @@
 #include "common/support/app_context.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/pipe_add_loss.h"
+#include "model/fittings/unit_conversion_adapter.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "platform/headless/scripted_messages.h"
@@ -146,7 +147,8 @@ struct PipeEnv {
   UnitState units;
   ReferenceDensities densities;
   UnitConverter conv{app, units, densities};
-  CAddLossMgr fittings;
+  UnitConverterView fittingUnits{units, conv};
+  CAddLossMgr fittings{fittingUnits};
   PipeModelContext ctx;
   PipeCollection pipes{ctx};
 
