@@ -26,15 +26,19 @@ void AddLines(CAddLossMgr& library, const std::vector<std::string>& lines, int16
   }
 }
 
-// The ID field (the second field) of an item line.
-bool LineHasID(const std::string& line, int32_t lossID) {
+// The ID field (the second field) of an item line; false when it does not read.
+bool LineID(const std::string& line, int32_t& id) {
   int32_t pos = 1;
   int16_t status = 0;
   std::string field;
   GetNextField(line, pos, SepType::Comma, field, status, true);
   GetNextField(line, pos, SepType::Comma, field, status, true);
+  return status == FieldStatus::Read && StandardWholeNumber(field, id);
+}
+
+bool LineHasID(const std::string& line, int32_t lossID) {
   int32_t id = 0;
-  return status == FieldStatus::Read && StandardWholeNumber(field, id) && id == lossID;
+  return LineID(line, id) && id == lossID;
 }
 
 }  // namespace
@@ -67,6 +71,7 @@ bool DeleteAddLossFromDatabase(DatabaseContext& ctx, int16_t dbNumber, int32_t l
   const CDatabaseObject* db = ctx.Table.Database(dbNumber);
   if (db == nullptr || IsNotSpecified(db->FileName())) return false;
   SectionEdit edit;
+  edit.Write = ctx.WriteDatabaseFile;
   // The count written is the number of lines kept, so that a line that was
   // not there does not leave the section one short of its count.
   edit.EditItems = [lossID](const std::vector<std::string>& items) {
@@ -101,6 +106,7 @@ void AddAddLossToDatabase(DatabaseContext& ctx, CAddLossMgr& library, int16_t db
       return out;
     };
     edit.AppendWhenMissing = true;
+    edit.Write = ctx.WriteDatabaseFile;
     if (RewriteDatabaseSection(db->FileName(), kAddLossSectionHeader, edit, reason)) {
       if (ctx.BackupLocalUserDatabase) ctx.BackupLocalUserDatabase();
       return;
@@ -108,6 +114,48 @@ void AddAddLossToDatabase(DatabaseContext& ctx, CAddLossMgr& library, int16_t db
   }
   error = true;
   ShowMessage(ctx.App, "Error adding fitting loss to database:\r\n\r\n" + reason, msg::Exclamation);
+}
+
+bool ReplaceAddLossInDatabase(DatabaseContext& ctx, int16_t dbNumber, int32_t lossID, const std::string& record) {
+  std::string reason;
+  const CDatabaseObject* db = ctx.Table.Database(dbNumber);
+  if (db == nullptr || IsNotSpecified(db->FileName())) {
+    reason = "The database has no file.";
+  } else {
+    // One rewrite of the section: the new line is in the file before the
+    // old one is gone, so a failed write loses neither.
+    SectionEdit edit;
+    edit.EditItems = [lossID, &record](const std::vector<std::string>& items) {
+      std::vector<std::string> out;
+      for (const std::string& line : items)
+        if (!LineHasID(line, lossID)) out.push_back(line);
+      out.push_back(record);
+      return out;
+    };
+    edit.AppendWhenMissing = true;
+    edit.Write = ctx.WriteDatabaseFile;
+    if (RewriteDatabaseSection(db->FileName(), kAddLossSectionHeader, edit, reason)) {
+      if (ctx.BackupLocalUserDatabase) ctx.BackupLocalUserDatabase();
+      return true;
+    }
+  }
+  ShowMessage(ctx.App, "Error changing fitting loss in database:\r\n\r\n" + reason, msg::Exclamation);
+  return false;
+}
+
+std::unordered_set<int32_t> AddLossIDsOfEveryDatabase(const DatabaseContext& ctx) {
+  std::unordered_set<int32_t> ids;
+  for (int16_t n = 1; n <= ctx.Table.DatabaseCount(); ++n) {
+    const CDatabaseObject* db = ctx.Table.Database(n);
+    if (db == nullptr || IsNotSpecified(db->FileName())) continue;
+    const auto lines = ReadSectionItems(db->FileName(), kAddLossSectionHeader);
+    if (!lines) continue;
+    for (const std::string& line : *lines) {
+      int32_t id = 0;
+      if (LineID(line, id)) ids.insert(id);
+    }
+  }
+  return ids;
 }
 
 }  // namespace korvi

@@ -2,12 +2,14 @@
 //! \brief The "[ADDITIONAL LOSSES]" section of the database files: filling a
 //! fittings and losses library from the connected databases
 //! (ReadAddLosses), removing one item's line from a database file
-//! (DeleteAddLossFromDatabase) and appending a library item to one
-//! (AddAddLossToDatabase).  Item lines are the record lines of CAddLoss.
+//! (DeleteAddLossFromDatabase), appending a library item to one
+//! (AddAddLossToDatabase) and replacing one item's line
+//! (ReplaceAddLossInDatabase).  Item lines are the record lines of CAddLoss.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "files/databases/database_context.h"
 
@@ -43,5 +45,19 @@ bool DeleteAddLossFromDatabase(DatabaseContext& ctx, int16_t dbNumber, int32_t l
 //! the user is told "Error adding fitting loss to database:" and the reason.
 void AddAddLossToDatabase(DatabaseContext& ctx, CAddLossMgr& library, int16_t dbNumber, int32_t lossIndex,
                           bool& error);
+
+//! Puts \p record in place of the line of item \p lossID in database
+//! \p dbNumber's file, in one rewrite of the section: the old line goes and
+//! the new one is appended at the end of the section (the section is
+//! created at the end of the file when missing).  False when the file could
+//! not be written: the file is then unchanged and the user is told "Error
+//! changing fitting loss in database:" and the reason.
+bool ReplaceAddLossInDatabase(DatabaseContext& ctx, int16_t dbNumber, int32_t lossID, const std::string& record);
+
+//! The IDs of the item lines of every database file in the table, connected
+//! or not (files that cannot be read are skipped): IDs a new item must not
+//! take, or the item and another would meet when that database is connected
+//! again and one of them would be dropped.
+std::unordered_set<int32_t> AddLossIDsOfEveryDatabase(const DatabaseContext& ctx);
 
 }  // namespace korvi

@@ -6,6 +6,8 @@
 //! library after a failed write.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/support/app_context.h"
 #include "files/databases/database_table.h"
@@ -23,6 +25,12 @@ struct DatabaseContext {
   //! Reads every library again from the connected databases (after a failed
   //! write); the pipe material and insulation readers when not set.
   std::function<void()> RebuildIndexes;
+  //! Writes a whole database file (its lines, CR LF added) in place of the
+  //! old one; false with the reason in the last argument, the old file left
+  //! as it was.  Through a temporary file renamed into place when not set
+  //! (tests put a writer here that fails).
+  std::function<bool(const std::string& path, const std::vector<std::string>& lines, std::string& error)>
+      WriteDatabaseFile;
 };
 
 //! Runs ctx.RebuildIndexes, or reads the pipe materials and insulations again.

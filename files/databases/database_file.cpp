@@ -156,6 +156,7 @@ bool RewriteDatabaseSection(const std::string& path, std::string_view header, co
     phase.out.insert(phase.out.end(), items.begin(), items.end());
     phase.out.insert(phase.out.end(), edit.Trailer.begin(), edit.Trailer.end());
     CopyRestTrimmed(in, phase.out);
+    if (edit.Write) return edit.Write(path, phase.out, error);
     return WriteLines(path, phase.out, error);
   } catch (const std::exception& e) {
     error = e.what();

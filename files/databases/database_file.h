@@ -55,6 +55,9 @@ struct SectionEdit {
   //! section is appended at the end of the file.  Otherwise the section and
   //! its count line must exist.
   bool AppendWhenMissing = false;
+  //! Writes the whole new file (see DatabaseContext::WriteDatabaseFile);
+  //! through AtomicFileWriter when not set.
+  std::function<bool(const std::string& path, const std::vector<std::string>& lines, std::string& error)> Write;
 };
 
 //! Rewrites section \p header of the file at \p path.  False, with the reason

@@ -1,5 +1,7 @@
 #include "files/databases/fittings_library_edits.h"
 
+#include <unordered_set>
+
 #include "common/support/messages.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
@@ -41,7 +43,11 @@ void RebuildCategory(CAddLossMgr& library, int32_t category) {
 }  // namespace
 
 int32_t CreateAddLossItem(DatabaseContext& ctx, CAddLossMgr& library, const AddLossItemEntry& entry) {
-  const int32_t id = library.GetNewID(static_cast<int16_t>(entry.Category));
+  // Not only the library's items: an ID of a database that is not connected
+  // now would meet the new item when that database is connected again.
+  const std::unordered_set<int32_t> elsewhere = AddLossIDsOfEveryDatabase(ctx);
+  const int32_t id = library.GetNewID(static_cast<int16_t>(entry.Category),
+                                      [&elsewhere](int32_t candidate) { return elsewhere.count(candidate) > 0; });
   if (id < 1) return 0;
   CAddLoss item;
   item.ID = id;
@@ -59,6 +65,11 @@ int32_t CreateAddLossItem(DatabaseContext& ctx, CAddLossMgr& library, const AddL
   if (index < 1) return 0;
   bool error = false;
   AddAddLossToDatabase(ctx, library, kLocalUserDatabase, index, error);
+  if (error) {
+    // The user was told; an item only in memory would vanish at the next start.
+    library.DeleteAddLossItem(index);
+    return 0;
+  }
   RebuildCategory(library, entry.Category);
   return index;
 }
@@ -68,13 +79,15 @@ bool ChangeAddLossItem(DatabaseContext& ctx, CAddLossMgr& library, int32_t lossI
   if (item == nullptr) return false;
   float value = item->LossValue;
   if (ModelHasValue(entry.LossModel) && !ReadLossValue(ctx, entry, value)) return false;
-  FillCommon(*item, entry);
-  item->LossModelType = entry.LossModel;
-  if (ModelHasValue(entry.LossModel)) item->LossValue = value;
+  CAddLoss changed = *item;
+  FillCommon(changed, entry);
+  changed.LossModelType = entry.LossModel;
+  if (ModelHasValue(entry.LossModel)) changed.LossValue = value;
+  // The file first: when it cannot take the new line, neither it nor the
+  // library changes.
+  if (!ReplaceAddLossInDatabase(ctx, item->DBSourceNum, item->ID, changed.BuildData())) return false;
+  *item = changed;
   library.NotifyItemChanged();
-  DeleteAddLossFromDatabase(ctx, item->DBSourceNum, item->ID);
-  bool error = false;
-  AddAddLossToDatabase(ctx, library, item->DBSourceNum, lossIndex, error);
   RebuildCategory(library, item->Category);
   return true;
 }

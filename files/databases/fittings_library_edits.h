@@ -30,16 +30,20 @@ struct AddLossItemEntry {
 inline constexpr const char* kNegativeLossMessage =
     "The loss cannot be less than zero. Please enter a new loss value.";
 
-//! Creates a user item of \p entry's category with a new ID, files it in the
-//! library and appends it to database entry 2.  Returns its library index;
-//! 0 when no ID was free (GetNewID told the user) or the loss value is below
-//! 0 (the message above).  A flange gets model 1 with K 0.
+//! Creates a user item of \p entry's category with a new ID (one that no
+//! database of the table uses, connected or not), files it in the library
+//! and appends it to database entry 2.  Returns its library index;
+//! 0 when no ID was free (GetNewID told the user), the loss value is below
+//! 0 (the message above), or the file could not be written (the user is
+//! told why; the library does not keep the item).  A flange gets model 1 with K 0.
 int32_t CreateAddLossItem(DatabaseContext& ctx, CAddLossMgr& library, const AddLossItemEntry& entry);
 
 //! Changes the item at \p lossIndex in place (ID, source, category, database
 //! and read-only flag stay), rebuilds its category's type tables, and moves
-//! its line to the end of its database's section.  False, with the item
-//! unchanged, for a negative loss value (the message above) or no item.
+//! its line to the end of its database's section (one rewrite of the
+//! section, ReplaceAddLossInDatabase).  False, with the item and the file
+//! unchanged, for a negative loss value (the message above), no item, or a
+//! file that could not be written (the user is told why).
 bool ChangeAddLossItem(DatabaseContext& ctx, CAddLossMgr& library, int32_t lossIndex, const AddLossItemEntry& entry);
 
 //! Removes the item's line from its database file and the item from the

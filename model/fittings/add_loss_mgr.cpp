@@ -90,15 +90,16 @@ std::string CAddLossMgr::GetSourceLetterFromNumber(int32_t sourceNum) const { re
 std::string CAddLossMgr::GetSourceTextFromNumber(int32_t sourceNum) const { return fittings::SourceText(sourceNum); }
 std::string CAddLossMgr::GetSpecialTypeTextFrom(int32_t lossID) const { return fittings::SpecialTypeText(lossID); }
 
-int32_t CAddLossMgr::GetNewID(int16_t category) {
+int32_t CAddLossMgr::GetNewID(int16_t category, const std::function<bool(int32_t)>& takenElsewhere) {
   const int32_t base = static_cast<int32_t>(category) * fittings::kCategoryIdRange;
+  auto isFree = [&](int32_t id) { return GetAddLossIndex(id) == 0 && !(takenElsewhere && takenElsewhere(id)); };
   for (int attempt = 0; attempt < 2000; ++attempt) {
     const double r = random_ ? random_() : 0.0;
     const int32_t candidate = base + static_cast<int32_t>(std::floor(r * 99999.0 + 1.0));
-    if (GetAddLossIndex(candidate) == 0) return candidate;
+    if (isFree(candidate)) return candidate;
   }
   for (int32_t n = 1; n <= 99998; ++n)
-    if (GetAddLossIndex(base + n) == 0) return base + n;
+    if (isFree(base + n)) return base + n;
   if (app_ != nullptr)
     ShowMessage(*app_, "Error obtaining an unique ID for the new loss. Cannot add the loss to the database.",
                 msg::Exclamation);

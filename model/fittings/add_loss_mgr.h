@@ -54,11 +54,11 @@ class UsedLossEnvironment {
   //! the 0-based option chosen, -1 when the dialog was closed without one.
   virtual int16_t AskOption(const std::string& caption, const std::string& explanation,
                             const std::vector<std::string>& options) = 0;
-  //! Removes the item line with that ID from database \p dbNumber's file.
-  virtual void DeleteAddLossFromDatabase(int16_t dbNumber, int32_t lossID) = 0;
-  //! Appends the library item at \p lossIndex to database \p dbNumber's file
-  //! (also sets the item's DBSourceNum).
-  virtual void AddAddLossToDatabase(int16_t dbNumber, int32_t lossIndex, bool& error) = 0;
+  //! Puts \p record in place of the line of item \p lossID in database
+  //! \p dbNumber's file in one rewrite (ReplaceAddLossInDatabase of the
+  //! database files).  False when the file could not be written: it is then
+  //! unchanged and the user has been told why.
+  virtual bool ReplaceAddLossInDatabase(int16_t dbNumber, int32_t lossID, const std::string& record) = 0;
 };
 
 //! One entry of a pipe loss string as ParseLossString reads it.
@@ -115,8 +115,10 @@ class CAddLossMgr {
   std::string GetSourceTextFromNumber(int32_t sourceNum) const;
   std::string GetSpecialTypeTextFrom(int32_t lossID) const;
   //! A free ID in the category's range, or -1 after the message "Error
-  //! obtaining an unique ID for the new loss. ..." when none is free.
-  int32_t GetNewID(int16_t category);
+  //! obtaining an unique ID for the new loss. ..." when none is free.  An ID
+  //! is free when no item of the library has it and \p takenElsewhere (when
+  //! given) does not claim it: the IDs of databases that are not connected.
+  int32_t GetNewID(int16_t category, const std::function<bool(int32_t)>& takenElsewhere = {});
   //! Adds an item from a record line read from \p startPos; its library
   //! index, or 0 when an item with its ID is already there.
   int32_t ParseDatabaseLineAndAdd(std::string_view dataString, int32_t startPos);

@@ -208,40 +208,41 @@ void CAddLossMgr::ParseUsedLoss(std::string_view dataLine, UsedLossEnvironment& 
       env.AskOption("User Fitting & Loss Data Changed", text,
                     {"Use the data in the model", "Use the data in the database",
                      "Update the database with the data in the model"});
-  switch (chosen) {
-    case 0: {
-      const int32_t oldCategory = libItem->Category;
-      int32_t q = recordPos;
-      libItem->ParseData(dataLine, q, units_);
-      if (libItem->Category != oldCategory) {
-        // File the item under the category its new data names.
-        if (CAddLossCategory* from = AddLossCategory(static_cast<int16_t>(oldCategory))) {
-          from->DeleteItem(libIndex);
-          from->SetTypeInfo();
-        }
-        if (CAddLossCategory* to = AddLossCategory(static_cast<int16_t>(libItem->Category))) {
-          to->AddItem(libIndex);
-          to->SetTypeInfo();
-        }
+  // The model's data into the library item, in place (its library index and
+  // database stay); filed again when the data name another category.
+  auto takeModelData = [&] {
+    const int32_t oldCategory = libItem->Category;
+    int32_t q = recordPos;
+    libItem->ParseData(dataLine, q, units_);
+    if (libItem->Category != oldCategory) {
+      if (CAddLossCategory* from = AddLossCategory(static_cast<int16_t>(oldCategory))) {
+        from->DeleteItem(libIndex);
+        from->SetTypeInfo();
       }
-      NotifyItemChanged();
-      usedListIndex_[entry] = libIndex;
+      if (CAddLossCategory* to = AddLossCategory(static_cast<int16_t>(libItem->Category))) {
+        to->AddItem(libIndex);
+        to->SetTypeInfo();
+      }
+    }
+    NotifyItemChanged();
+    usedListIndex_[entry] = libIndex;
+  };
+  switch (chosen) {
+    case 0:
+      takeModelData();
       libItem->OrigFromModelFile = true;
       break;
-    }
     case 1:
       usedListIndex_[entry] = libIndex;
       libItem->OrigFromModelFile = false;
       break;
     case 2: {
-      const int16_t db = libItem->DBSourceNum;
-      env.DeleteAddLossFromDatabase(db, libItem->ID);
-      DeleteAddLossItem(libIndex);
-      const int32_t added = ParseDatabaseLineAndAdd(dataLine, recordPos);
-      usedListIndex_[entry] = added;
-      bool error = false;
-      if (added > 0) env.AddAddLossToDatabase(db, added, error);
-      if (CAddLoss* item = AddLossItem(added)) item->OrigFromModelFile = false;
+      // The database line is replaced in one write before the library
+      // changes.  When the write fails the database keeps its data and the
+      // model's data is used as with the first option, so nothing is lost.
+      const bool written = env.ReplaceAddLossInDatabase(libItem->DBSourceNum, libItem->ID, model.BuildData());
+      takeModelData();
+      libItem->OrigFromModelFile = !written;
       break;
     }
     default:

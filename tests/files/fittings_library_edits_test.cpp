@@ -101,5 +101,76 @@ TEST_F(FittingsEdits, NegativeLossIsRefusedWithTheMessage) {
   EXPECT_EQ(fittings_.AddLossItem(index)->LossValue, 0.0f);
 }
 
+// A writer that fails: the file and the library stay as they were, and the
+// user hears why.
+TEST_F(FittingsEdits, AFailedWriteChangesNeitherTheFileNorTheLibrary) {
+  const std::string before = ReadBytes(dir_ / "user.dat");
+  int writes = 0;
+  ctx_.WriteDatabaseFile = [&writes](const std::string&, const std::vector<std::string>&, std::string& error) {
+    ++writes;
+    error = "The disk is full.";
+    return false;
+  };
+  AddLossItemEntry entry;
+  entry.Category = 2;
+  entry.Type = "Gate";
+  entry.SubType = "Full Bore";
+  entry.Geometry = 2;
+  entry.GeometryValueText = "100";
+  entry.LossModel = 1;
+  entry.LossValueText = "0.2";
+  messages_.Expect("Error changing fitting loss in database:\r\n\r\nThe disk is full.");
+  EXPECT_FALSE(ChangeAddLossItem(ctx_, fittings_, 2, entry));
+  EXPECT_EQ(writes, 1);  // one rewrite, not a delete and an append
+  EXPECT_EQ(ReadBytes(dir_ / "user.dat"), before);
+  const CAddLoss& gate = *fittings_.AddLossItem(2);
+  EXPECT_FLOAT_EQ(gate.LossValue, 0.15f);
+  EXPECT_EQ(gate.Name, "Gate valve");
+  EXPECT_EQ(backups_, 0);
+
+  entry.Type = "Ball";
+  messages_.Expect("Error adding fitting loss to database:\r\n\r\nThe disk is full.");
+  EXPECT_EQ(CreateAddLossItem(ctx_, fittings_, entry), 0);
+  EXPECT_EQ(fittings_.count(), 2);
+  EXPECT_EQ(ReadBytes(dir_ / "user.dat"), before);
+
+  // An item whose database has no file is refused the same way.
+  fittings_.AddLossItem(2)->DBSourceNum = 9;
+  messages_.Expect("Error changing fitting loss in database:\r\n\r\nThe database has no file.");
+  EXPECT_FALSE(ChangeAddLossItem(ctx_, fittings_, 2, entry));
+  EXPECT_EQ(fittings_.AddLossItem(2)->AddLossType, "Gate");
+  EXPECT_TRUE(messages_.AllShown());
+}
+
+TEST_F(FittingsEdits, ReplacingALineKeepsTheOthersAndAddsAMissingSection) {
+  EXPECT_TRUE(ReplaceAddLossInDatabase(ctx_, 2, 200517, "1,200517,0,2,Gate,New,0,0,N,R,1,1"));
+  EXPECT_EQ(ReadBytes(dir_ / "user.dat"),
+            CrLf({"USER", "[ADDITIONAL LOSSES]", "Number= 1", "1,200517,0,2,Gate,New,0,0,N,R,1,1"}));
+  const int16_t bare = Connect("bare.dat", CrLf({"BARE"}), 2);
+  EXPECT_TRUE(ReplaceAddLossInDatabase(ctx_, bare, 600001, "1,600001,0,6,T,S,0,0,N,R,1,1"));
+  EXPECT_EQ(ReadBytes(dir_ / "bare.dat"),
+            CrLf({"BARE", " ", "[ADDITIONAL LOSSES]", "Number= 1", "1,600001,0,6,T,S,0,0,N,R,1,1"}));
+  EXPECT_EQ(backups_, 2);
+}
+
+// A database that is not connected now still owns its IDs: a new item does
+// not take one, or one of the two would be dropped when it is connected again.
+TEST_F(FittingsEdits, NewIdsAvoidDatabasesThatAreNotConnected) {
+  const int16_t off = Connect("off.dat", CrLf({"OFF", "[ADDITIONAL LOSSES]", "Number= 1",
+                                               "1,225000,0,2,Plug,S,0,0,N,R,1,1"}),
+                              3);
+  table_.Databases[static_cast<std::size_t>(off)].SetDBField(DBSection::AddLosses, DBFlag::Present);
+  ReadAddLosses(ctx_, fittings_);
+  ASSERT_EQ(fittings_.GetAddLossIndex(225000), 0);  // not in the library
+  AddLossItemEntry entry;
+  entry.Category = 2;
+  entry.Type = "Ball";
+  entry.LossModel = 1;
+  entry.LossValueText = "0.05";
+  const int32_t index = CreateAddLossItem(ctx_, fittings_, entry);  // the random draw always gives 225000
+  ASSERT_GT(index, 0);
+  EXPECT_EQ(fittings_.AddLossItem(index)->ID, 200001);
+}
+
 }  // namespace
 }  // namespace korvi::testing

@@ -24,9 +24,13 @@ class FakeEnv : public UsedLossEnvironment {
   FakePipes* PipeTable = nullptr;
   std::vector<int16_t> Answers;  // popped front per question
   std::vector<std::string> Questions;
-  std::vector<std::pair<int16_t, int32_t>> Deleted;
-  std::vector<std::pair<int16_t, int32_t>> Added;
-  CAddLossMgr* Library = nullptr;
+  struct Replaced {
+    int16_t db;
+    int32_t id;
+    std::string record;
+  };
+  std::vector<Replaced> Replacements;
+  bool WritesFail = false;
 
   int16_t NumScenarios() const override { return static_cast<int16_t>(Scenarios.size()); }
   std::string ScenarioFullPath(int16_t p) const override {
@@ -46,11 +50,9 @@ class FakeEnv : public UsedLossEnvironment {
     Answers.erase(Answers.begin());
     return a;
   }
-  void DeleteAddLossFromDatabase(int16_t db, int32_t id) override { Deleted.emplace_back(db, id); }
-  void AddAddLossToDatabase(int16_t db, int32_t index, bool& error) override {
-    error = false;
-    Added.emplace_back(db, Library->AddLossItem(index)->ID);
-    Library->AddLossItem(index)->DBSourceNum = db;
+  bool ReplaceAddLossInDatabase(int16_t db, int32_t id, const std::string& record) override {
+    Replacements.push_back({db, id, record});
+    return !WritesFail;
   }
 };
 
@@ -142,7 +144,6 @@ TEST(UsedLossRegistry, ReadingMatchesItemsWithTheLibrary) {
   auto lib = Library();
   lib->AddLossItem(3)->DBSourceNum = 2;
   FakeEnv env;
-  env.Library = lib.get();
   env.Answers = {1, 0, 2};
   TextInputFile file;
   file.OpenText(section);
@@ -167,13 +168,36 @@ TEST(UsedLossRegistry, ReadingMatchesItemsWithTheLibrary) {
   EXPECT_FLOAT_EQ(gate->LossValue, 0.35f);  // the model's data won the second question
   EXPECT_TRUE(gate->OrigFromModelFile);
 
-  ASSERT_EQ(env.Deleted.size(), 1u);
-  EXPECT_EQ(env.Deleted[0], (std::pair<int16_t, int32_t>(2, 700001)));
-  ASSERT_EQ(env.Added.size(), 1u);
+  // One replacement of the database line, with the model's data.
+  ASSERT_EQ(env.Replacements.size(), 1u);
+  EXPECT_EQ(env.Replacements[0].db, 2);
+  EXPECT_EQ(env.Replacements[0].id, 700001);
+  EXPECT_EQ(env.Replacements[0].record, "1,700001,-1,7,Flange,Slip-On,0,0,F,R,1,0.2");
   const CAddLoss* flange = lib->AddLossItem(lib->GetAddLossIndex(700001));
+  EXPECT_EQ(lib->GetAddLossIndex(700001), 3);  // the item keeps its place
   EXPECT_FLOAT_EQ(flange->LossValue, 0.2f);
   EXPECT_FALSE(flange->OrigFromModelFile);
   EXPECT_EQ(flange->DBSourceNum, 2);
+}
+
+// The database could not be written: it keeps its data, and the model keeps
+// its own (used as with "Use the data in the model", and written with the
+// model again).
+TEST(UsedLossRegistry, AFailedDatabaseUpdateUsesTheModelsData) {
+  auto lib = Library();
+  FakeEnv env;
+  env.Answers = {2};
+  env.WritesFail = true;
+  TextInputFile file;
+  file.OpenText("[USER ADDITIONAL LOSSES USED]\r\nNumber= 1\r\n200517,0,1,200517,0,2,Gate,Full Bore,2,100,G,R,1,9\r\n");
+  lib->ReadUsedLosses(file, env);
+  ASSERT_EQ(env.Replacements.size(), 1u);
+  const CAddLoss* gate = lib->AddLossItem(2);
+  EXPECT_EQ(gate->ID, 200517);
+  EXPECT_FLOAT_EQ(gate->LossValue, 9.0f);
+  EXPECT_TRUE(gate->OrigFromModelFile);
+  EXPECT_EQ(gate->DBSourceNum, 2);
+  EXPECT_EQ(lib->UsedLossListIndex(1), 2);
 }
 
 TEST(UsedLossRegistry, MissingSectionOrCountLeavesTheRegistryEmpty) {
