@@ -43,7 +43,7 @@ class DatabaseFixture : public ::testing::Test {
   DatabaseFixture()
       : converter_(app_, units_, densities_),
         library_(table_, &converter_),
-        ctx_{app_, table_, library_, [this] { ++backups_; }, {}} {
+        ctx_{app_, table_, library_, [this] { ++backups_; }, {}, {}} {
     app_.Messages = &messages_;
     std::random_device rd;
     dir_ = std::filesystem::temp_directory_path() / ("korvi_db_test_" + std::to_string(rd()));
