@@ -189,6 +189,13 @@ class SteamEngine {
 
   // ---------------------------------------------------------- error state
 
+  //! True when the last call of CalcSteamProperties asked for vapour
+  //! (required phase 2) and its state (compressed liquid, region 3 or
+  //! two-phase) was therefore taken as saturated vapour at its pressure (on
+  //! the region 2/3 boundary from 16.529 MPa up).  The status does not tell
+  //! this; the solver asks here to warn.
+  bool LastStateForcedToVapour() const { return forcedToVapour_; }
+
   bool SteamErrorFlag() const { return errorFlag_; }
   int16_t SteamErrorCode() const { return errorCode_; }
   void ClearErrorState() {
@@ -249,6 +256,7 @@ class SteamEngine {
   std::shared_ptr<SteamUnits> units_;
 
   // Error state.
+  bool forcedToVapour_ = false;
   bool errorFlag_ = false;
   int16_t errorCode_ = 0;
 

@@ -226,6 +226,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
   loadedRegion_ = 0;
   errorFlag_ = false;
   errorCode_ = 0;
+  forcedToVapour_ = false;
   status = status::Ok;
 
   // The lower code first.
@@ -358,6 +359,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
       x = 1.0;
       region = 2;
       forced = true;
+      forcedToVapour_ = true;
     }
     LoadRegionCoefficients(region);
 

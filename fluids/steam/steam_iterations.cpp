@@ -57,14 +57,89 @@ bool Secant(double target, double& x, int limit, Eval eval) {
   }
 }
 
+//! Refines a root of \p eval(x) = \p target found by the secant iteration
+//! to the precision of the arithmetic: a bracket is sought outwards from
+//! \p x in growing steps, then narrowed by the Illinois rule until it is
+//! 1e-13 (relative) wide or a value meets the target exactly.  Near the
+//! critical point the pressure of region 3 hardly changes with density, so
+//! the pressure residual of the secant iteration leaves the density far from
+//! its root; this step does not depend on that residual.  Without a bracket
+//! (no sign change within reach) \p x stays as it is.
+template <typename Eval>
+void RefineRoot(double target, double& x, Eval eval) {
+  const double f0 = eval(x) - target;
+  if (f0 == 0.0 || !std::isfinite(f0)) return;
+  double step = 1e-9 * std::fabs(x);
+  if (step == 0.0) return;
+  double a = x;
+  double fa = f0;
+  double b = x;
+  double fb = f0;
+  bool bracketed = false;
+  // The function rises with x where this is used (pressure with density), so
+  // the root lies upwards of a negative residual; both ways are tried.
+  for (int direction : {f0 < 0.0 ? 1 : -1, f0 < 0.0 ? -1 : 1}) {
+    double h = step;
+    for (int i = 0; i < 60 && !bracketed; ++i, h *= 2.0) {
+      const double xt = x + direction * h;
+      const double ft = eval(xt) - target;
+      if (!std::isfinite(ft)) break;
+      if ((ft < 0.0) != (f0 < 0.0) || ft == 0.0) {
+        b = xt;
+        fb = ft;
+        bracketed = true;
+        // The last point on the side of x keeps the bracket narrow.
+        const double back = x + direction * (h / 2.0);
+        if (i > 0) {
+          const double fback = eval(back) - target;
+          if ((fback < 0.0) == (f0 < 0.0) && fback != 0.0) {
+            a = back;
+            fa = fback;
+          }
+        }
+      }
+      if (std::fabs(h) > 0.05 * std::fabs(x)) break;
+    }
+    if (bracketed) break;
+  }
+  if (!bracketed) return;
+  if (fb == 0.0) {
+    x = b;
+    return;
+  }
+  int side = 0;
+  for (int i = 0; i < 200 && std::fabs(b - a) > 1e-13 * std::fabs(x); ++i) {
+    double c = (a * fb - b * fa) / (fb - fa);
+    if (!(c > std::min(a, b) && c < std::max(a, b))) c = 0.5 * (a + b);
+    const double fc = eval(c) - target;
+    if (fc == 0.0 || !std::isfinite(fc)) {
+      if (fc == 0.0) a = b = c;
+      break;
+    }
+    if ((fc < 0.0) == (fa < 0.0)) {
+      a = c;
+      fa = fc;
+      if (side == -1) fb *= 0.5;
+      side = -1;
+    } else {
+      b = c;
+      fb = fc;
+      if (side == 1) fa *= 0.5;
+      side = 1;
+    }
+  }
+  x = std::fabs(fa) < std::fabs(fb) ? a : b;
+}
+
 }  // namespace
 
 bool SteamEngine::IterateDensity(int16_t code, double target, int16_t side, int16_t region,
                                  double P, double T, double& rho) {
-  const bool ok = Secant(target, rho, kDensitySteps, [&](double r) {
-    return SteamPropertyByCode(code, side, region, P, T, r, 0.0);
-  });
+  auto eval = [&](double r) { return SteamPropertyByCode(code, side, region, P, T, r, 0.0); };
+  const bool ok = Secant(target, rho, kDensitySteps, eval);
   if (!ok) SetError(err::DensityIteration);
+  // Region 3 near the critical point: converge the density itself.
+  if (ok && region == 3 && code == prop::Pressure) RefineRoot(target, rho, eval);
   return ok;
 }
 

@@ -25,8 +25,18 @@ constexpr double kT863 = 863.15;
 constexpr double kT1073 = 1073.15;
 constexpr double kTMax = 2273.15;
 constexpr double kLowTFactor = 1.001;
-constexpr double kSatPTol = 0.001;
-constexpr double kSatPTolSwitch = 0.01;
+//! Half-width of the two-phase band of a (p,T) state, relative to the
+//! saturation pressure: states on the saturation line are two-phase, and the
+//! band stays below about 0.001 K in saturation temperature along the line.
+constexpr double kSatBandRelative = 1e-5;
+
+//! Pressures and temperatures reach the engine as 32-bit values converted
+//! from the caller's unit, so a limit given exactly in any unit arrives a few
+//! 32-bit steps to either side of it: a value lies beyond a range limit only
+//! when it lies beyond it by more than that.
+constexpr double kInputPrecision = 4.0 * 1.1920929e-7;
+bool BelowLimit(double v, double limit) { return !(v >= limit * (1.0 - kInputPrecision)); }
+bool AboveLimit(double v, double limit) { return v > limit * (1.0 + kInputPrecision); }
 
 // Enthalpy-entropy plane.
 constexpr double kSLiquidMin = -0.0001545495919;
@@ -50,7 +60,7 @@ int16_t SteamEngine::RegionFromPressurePair(double P, int16_t code2, double X) {
     SetError(code);
     return 0;
   };
-  if (!(P >= kPMin && P <= kPMax)) return fail(err::PressureRange);
+  if (BelowLimit(P, kPMin) || AboveLimit(P, kPMax)) return fail(err::PressureRange);
 
   // Saturated liquid and vapour at P: values of property c on each side.
   double satL = 0.0;
@@ -75,26 +85,29 @@ int16_t SteamEngine::RegionFromPressurePair(double P, int16_t code2, double X) {
   if (code2 == prop::Temperature) {
     const double T = X;
     // A temperature that does not compare (not a number) is out of range too.
-    if (!(T * kLowTFactor >= kTMin) || T > kTMax) return fail(err::TemperatureRange);
-    if (P > kP5Max && T >= kT1073) return fail(err::PressureRange);
-    if (P <= kP5Max && T >= kT1073 && T <= kTMax) return 5;
+    if (BelowLimit(T * kLowTFactor, kTMin) || AboveLimit(T, kTMax)) return fail(err::TemperatureRange);
+    // Above 10 MPa region 2 ends at 1073.15 K (inclusive) and region 5 is absent.
+    if (AboveLimit(P, kP5Max) && AboveLimit(T, kT1073)) return fail(err::PressureRange);
+    if (!AboveLimit(P, kP5Max) && T >= kT1073) return 5;
     if (T <= kT623) {
       if (P < kPCrit && T < kTCrit) {
         const double ps = SteamSatPressure(T);
-        const double tol = P >= kSatPTolSwitch ? kSatPTol : kSatPTol * ps;
-        if (std::fabs(P - ps) <= tol) return 4;
+        if (std::fabs(P - ps) <= kSatBandRelative * ps) return 4;
         if (P < ps) return 2;
       }
       return 1;
     }
-    if (P < kPCrit && T < kTCrit && std::fabs(P - SteamSatPressure(T)) <= kSatPTol) return 4;
+    if (P < kPCrit && T < kTCrit) {
+      const double ps = SteamSatPressure(T);
+      if (std::fabs(P - ps) <= kSatBandRelative * ps) return 4;
+    }
     if (T > kT863) return 2;
     return P > SteamB23Pressure(T) ? 3 : 2;
   }
 
   if (code2 == prop::Enthalpy) {
     const double h = X;
-    if (P <= kP5Max) {
+    if (!AboveLimit(P, kP5Max)) {
       const double h5a = f(prop::Enthalpy, 0, 5, P, kT1073);
       const double h5b = f(prop::Enthalpy, 0, 5, P, kTMax);
       if (h > h5b) return fail(err::EnthalpyRange);
@@ -120,7 +133,7 @@ int16_t SteamEngine::RegionFromPressurePair(double P, int16_t code2, double X) {
   if (code2 == prop::SpecificVolume || code2 == prop::Density) {
     const int16_t code = code2 == prop::SpecificVolume ? err::VolumeRange : err::DensityRange;
     const double v = code2 == prop::SpecificVolume ? X : 1.0 / X;
-    if (P <= kP5Max) {
+    if (!AboveLimit(P, kP5Max)) {
       const double v5a = f(prop::SpecificVolume, 0, 5, P, kT1073);
       const double v5b = f(prop::SpecificVolume, 0, 5, P, kTMax);
       if (v > v5b) return fail(code);
@@ -156,7 +169,7 @@ int16_t SteamEngine::RegionFromPressurePair(double P, int16_t code2, double X) {
 
   if (code2 == prop::Entropy) {
     const double s = X;
-    if (P <= kP5Max) {
+    if (!AboveLimit(P, kP5Max)) {
       const double s5a = f(prop::Entropy, 0, 5, P, kT1073);
       const double s5b = f(prop::Entropy, 0, 5, P, kTMax);
       if (s > s5b) return fail(err::EntropyRange);
@@ -247,7 +260,7 @@ int16_t SteamEngine::RegionFromTemperaturePair(double T, int16_t code2, double X
     SetError(code);
     return 0;
   };
-  if (!(T >= kTMin && T <= kTMax)) return fail(err::TemperatureRange);
+  if (BelowLimit(T, kTMin) || AboveLimit(T, kTMax)) return fail(err::TemperatureRange);
   int16_t c;
   int16_t ecode;
   double x = X;

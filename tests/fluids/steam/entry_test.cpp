@@ -94,6 +94,75 @@ TEST(SteamEntry, LiquidIsForcedToSaturatedVapourForTheSolver) {
   EXPECT_NEAR(high.out[0], SteamB23Temperature(20.0) * 1.8, 1e-3);
 }
 
+TEST(SteamEntry, TheEngineTellsWhetherTheLastStateWasForcedToVapour) {
+  SteamEngine e;
+  struct Case {
+    const char* what;
+    double psia, degR;
+    int32_t phase;
+    bool forced;
+  } cases[] = {
+      {"compressed liquid, vapour required", 100, 500, 2, true},
+      {"region 3, vapour required", 4000, 1200, 2, true},
+      {"superheated vapour, vapour required", 100, 900, 2, false},
+      {"compressed liquid, any phase", 100, 500, 0, false},
+      {"0.0163 MPa at 330 K, 1.1 K superheated", 0.0163 * 145.0377, 330 * 1.8, 2, false},
+  };
+  for (const auto& c : cases) {
+    const Result r = Call(e, Pressure, c.psia, "psia", Temperature, c.degR, "deg. R", {Density}, c.phase);
+    EXPECT_EQ(r.status, status::Ok) << c.what;
+    EXPECT_EQ(e.LastStateForcedToVapour(), c.forced) << c.what;
+  }
+  // A refused call clears it too.
+  Call(e, Pressure, 100, "psia", Temperature, 500, "deg. R", {Density}, 2);
+  ASSERT_TRUE(e.LastStateForcedToVapour());
+  Call(e, Pressure, -1, "psia", Temperature, 9000, "deg. R", {Density}, 2);
+  EXPECT_FALSE(e.LastStateForcedToVapour());
+}
+
+TEST(SteamEntry, SuperheatedVapourNearTheSaturationLineIsNotTakenAsSaturated) {
+  // 0.0163 MPa at 330 K is 1.1 K superheated: its own density, not that of
+  // the saturated vapour (0.36 % apart).
+  SteamEngine e;
+  const Result r = Call(e, Pressure, 0.0163, "MPa", Temperature, 330, "deg. K", {Density}, 2);
+  ASSERT_EQ(r.status, status::Ok);
+  const double own = e.SteamPropertyByCode(Density, 0, 2, static_cast<float>(0.0163), static_cast<float>(330.0), 0, 0);
+  EXPECT_NEAR(r.out[0] / 0.06242796548856326, own, 1e-6 * own);
+  // 0.0115 MPa at 320 K is liquid 2.6 K below saturation, not two-phase.
+  const Result liquid = Call(e, Pressure, 0.0115, "MPa", Temperature, 320, "deg. K", {Density}, 0);
+  ASSERT_EQ(liquid.status, status::Ok);
+  EXPECT_GT(liquid.out[0] / 0.06242796548856326, 980.0);
+}
+
+TEST(SteamEntry, RangeLimitsGivenExactlyInAnyUnitAreAccepted) {
+  // 1073.15 K above 10 MPa is the top of region 2; 0.0006112 MPa is the
+  // lowest pressure.  Both pass through 32-bit values on their way in.
+  SteamEngine e;
+  struct Case {
+    double p;
+    const char* pu;
+    double t;
+    const char* tu;
+  } cases[] = {
+      {20, "MPa", 1073.15, "deg. K"},     {20, "MPa", 800, "deg. C"},       {20, "MPa", 1472, "deg. F"},
+      {20, "MPa", 1931.67, "deg. R"},     {2900.754, "psia", 1931.67, "deg. R"}, {200, "bar", 800, "deg. C"},
+      {0.0006112, "MPa", 400, "deg. K"},  {0.6112, "kPa", 400, "deg. K"},   {611.2, "Pascals", 400, "deg. K"},
+      {0.08864907, "psia", 720, "deg. R"}, {0.006112, "bar", 400, "deg. K"}, {100, "MPa", 1073.15, "deg. K"},
+      {10, "MPa", 2273.15, "deg. K"},     {10, "MPa", 2000, "deg. C"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Call(e, Pressure, c.p, c.pu, Temperature, c.t, c.tu, {Density, Temperature}, 2);
+    EXPECT_EQ(r.status, status::Ok) << c.p << " " << c.pu << ", " << c.t << " " << c.tu;
+    EXPECT_EQ(e.SteamErrorCode(), 0) << c.p << " " << c.pu << ", " << c.t << " " << c.tu;
+    EXPECT_GT(r.out[0], 0.0) << c.p << " " << c.pu << ", " << c.t << " " << c.tu;
+  }
+  // Beyond the limits by more than the rounding of the input, still refused.
+  EXPECT_EQ(Call(e, Pressure, 20, "MPa", Temperature, 1073.2, "deg. K", {Density}, 2).status, status::NoRegion);
+  EXPECT_EQ(e.SteamErrorCode(), err::PressureRange);
+  EXPECT_EQ(Call(e, Pressure, 0.000611, "MPa", Temperature, 400, "deg. K", {Density}, 2).status, status::NoRegion);
+  EXPECT_EQ(e.SteamErrorCode(), err::PressureRange);
+}
+
 TEST(SteamEntry, PressureInputsAtAndBelowZero) {
   SteamEngine e;
   const Result neg = Call(e, Pressure, -5, "psia", Temperature, 900, "deg. R", {Pressure});

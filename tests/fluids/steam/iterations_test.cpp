@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "fluids/steam/steam_codes.h"
@@ -154,6 +157,33 @@ TEST(SteamIterations, RegionThreeDensitiesMatchIapwsNearTheCriticalPoint) {
     EXPECT_NEAR(out[0] / 0.06242796548856326, c.rho, 1e-4 * c.rho) << c.p << " " << c.T;
     EXPECT_NEAR(out[1] / (0.94781712 / 2.204623), c.h, 1e-4 * c.h) << c.p << " " << c.T;
   }
+}
+
+// The density of region 3 at and within 0.1 K of the critical point, where
+// the pressure hardly changes with density, against the root of the
+// region-3 equation from python3-iapws (tools/gen_steam_critical_fixture.py).
+TEST(SteamIterations, RegionThreeDensityConvergesAtTheCriticalPoint) {
+  std::ifstream in(std::string(KORVI_SOURCE_DIR) + "/tests/fluids/steam/fixtures/region3_critical.csv");
+  ASSERT_TRUE(in.good());
+  std::string line;
+  int rows = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || line[0] == 'p') continue;
+    double p = 0, T = 0, rhoRef = 0, cpRef = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf", &p, &T, &rhoRef, &cpRef), 4) << line;
+    SteamEngine e;
+    double rho = e.Region3StartDensity(p, T);
+    ASSERT_TRUE(e.IterateDensity(Pressure, p, 0, 3, p, T, rho)) << line;
+    EXPECT_NEAR(rho, rhoRef, 1e-6 * rhoRef) << line;
+    const double cp = e.SteamPropertyByCode(Cp, 0, 3, p, T, rho, 0);
+    if (cpRef < 1e4) {
+      EXPECT_NEAR(cp, cpRef, 1e-3 * cpRef) << line;
+    } else {
+      EXPECT_GT(cp, 1e5) << "cp diverges at the critical point: " << line;
+    }
+    ++rows;
+  }
+  EXPECT_GE(rows, 8);
 }
 
 TEST(SteamIterations, StraightLineGuessEnds) {
