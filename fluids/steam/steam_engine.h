@@ -22,8 +22,7 @@
 //!                            steam::prop::SoundSpeed, steam::prop::Viscosity, steam::prop::Conductivity};
 //!   double out[6];
 //!   int16_t status;
-//!   engine.CalcSteamProperties(steam::prop::Pressure, psia, "psia", steam::prop::Temperature, degR,
-//!                              "deg. R", 6, codes, out, 2, status);
+//!   engine.CalcSteamPropertiesPT(psia, degR, 6, codes, out, 2, status);
 //!   // status != 0: the property failure of the solver; out holds lbm/ft3,
 //!   // Btu/lbm-R, ratio, ft/sec, lbm/s-ft, Btu/hr-ft-R.
 //! \endcode
@@ -32,6 +31,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "fluids/steam/if97_tables.h"
 #include "fluids/steam/steam_codes.h"
@@ -52,6 +52,15 @@ struct SteamState {
   double X = 0.0;    //!< vapour mass fraction
 };
 
+namespace detail {
+//! A term of a basic equation with the products of its coefficient and
+//! exponents that the derivatives take, formed once per table.
+struct PreparedTerm {
+  int I, J;
+  double n, nI, nII, nIJ, nJ, nJJ;
+};
+}  // namespace detail
+
 class SteamEngine {
  public:
   //! \p context gives the message service, the batch switch and the caption of
@@ -71,6 +80,13 @@ class SteamEngine {
                            double value2, std::string unit2, int16_t outputCount,
                            std::span<const int16_t> outputCodes, std::span<double> outputValues,
                            int32_t requiredPhase, int16_t& status);
+
+  //! The solver's call: pressure (psia) and temperature (deg. R), the
+  //! program's internal units, with no unit names to look up.  The same as
+  //! CalcSteamProperties(Pressure, psia, "psia", Temperature, degR, "deg. R",
+  //! ...) with the program's unit conversions, result for result.
+  void CalcSteamPropertiesPT(double psia, double degR, int16_t outputCount, std::span<const int16_t> outputCodes,
+                             std::span<double> outputValues, int32_t requiredPhase, int16_t& status);
 
   // ------------------------------------------------------ units and limits
 
@@ -220,6 +236,10 @@ class SteamEngine {
   //! The sums at (region, pi, tau) with the terms in force; the last result
   //! is kept, so the kernels of one state share one pass over the terms.
   const GibbsSums& BasicSums(int16_t region, double pi, double tau);
+  //! The same sums term by term, testing each exponent (powers that are 0
+  //! or not finite).
+  template <typename Powers>
+  GibbsSums SlowSums(const Powers& px, const Powers& py) const;
 
   void SetError(int16_t code) {
     errorFlag_ = true;
@@ -247,6 +267,15 @@ class SteamEngine {
   //! between 273.15 K and 300 K or the saturation temperature, whichever is
   //! lower (water is densest near 277 K).
   double MinimumLiquidVolume(double p);
+  //! The unit of an input: a name to convert from, or the program's internal
+  //! unit of its code (psia, deg. R), converted without a look-up.
+  struct InputUnit {
+    const std::string* name = nullptr;
+  };
+  double InputToSI(int16_t code, double value, const InputUnit& unit);
+  void Calculate(int16_t code1, double value1, InputUnit unit1, int16_t code2, double value2, InputUnit unit2,
+                 int16_t outputCount, std::span<const int16_t> outputCodes, std::span<double> outputValues,
+                 int32_t requiredPhase, int16_t& status);
   //! Shows one of the entry's messages.
   void EntryMessage(const std::string& text);
   //! The unit conversions in use.
@@ -261,6 +290,11 @@ class SteamEngine {
   int16_t errorCode_ = 0;
 
   // Region coefficient storage.
+  struct ExponentRanges {
+    int iLo = 0, iHi = 0, jLo = 0, jHi = 0;
+  };
+  ExponentRanges basicRanges_;
+  const std::vector<detail::PreparedTerm>* basicPrepared_ = nullptr;
   int16_t loadedRegion_ = 0;
   int16_t basicCount_ = 0;
   std::span<const tables::PowerTerm> basic_;

@@ -217,11 +217,41 @@ bool SteamEngine::StateInRegion(int16_t region, double p, double T) {
 
 // ------------------------------------------------------------ entry
 
+double SteamEngine::InputToSI(int16_t code, double value, const InputUnit& unit) {
+  if (unit.name) return SteamValueToSI(code, value, *unit.name);
+  // The internal units, converted as the units of measure convert psia to
+  // MPa and deg. R to deg. K (markers of undefined values pass unchanged).
+  const float v = static_cast<float>(value);
+  if (v < UndefinedValueSingle(UndefinedKind::NoValue, true)) return v;
+  switch (code) {
+    case prop::Pressure:
+      return static_cast<float>(static_cast<double>(v) / static_cast<double>(145.0377f));
+    case prop::Temperature:
+      return static_cast<float>(static_cast<double>(v) / 1.8);
+    default:
+      return value;
+  }
+}
+
 void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string unit1, int16_t code2,
                                       double value2, std::string unit2, int16_t outputCount,
                                       std::span<const int16_t> outputCodes,
                                       std::span<double> outputValues, int32_t requiredPhase,
                                       int16_t& status) {
+  Calculate(code1, value1, InputUnit{&unit1}, code2, value2, InputUnit{&unit2}, outputCount, outputCodes,
+            outputValues, requiredPhase, status);
+}
+
+void SteamEngine::CalcSteamPropertiesPT(double psia, double degR, int16_t outputCount,
+                                        std::span<const int16_t> outputCodes, std::span<double> outputValues,
+                                        int32_t requiredPhase, int16_t& status) {
+  Calculate(prop::Pressure, psia, InputUnit{}, prop::Temperature, degR, InputUnit{}, outputCount, outputCodes,
+            outputValues, requiredPhase, status);
+}
+
+void SteamEngine::Calculate(int16_t code1, double value1, InputUnit unit1, int16_t code2, double value2,
+                            InputUnit unit2, int16_t outputCount, std::span<const int16_t> outputCodes,
+                            std::span<double> outputValues, int32_t requiredPhase, int16_t& status) {
   // Reset.
   loadedRegion_ = 0;
   errorFlag_ = false;
@@ -249,9 +279,9 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
     side = side::Vapour;
     x = 1.0;
   } else if (code1 == prop::Quality) {
-    x = SteamValueToSI(code1, value1, unit1);
+    x = InputToSI(code1, value1, unit1);
   } else if (code2 == prop::Quality) {
-    x = SteamValueToSI(code2, value2, unit2);
+    x = InputToSI(code2, value2, unit2);
   } else {
     saturationCall = false;
     x = UndefinedValue(UndefinedKind::NotApplicable);
@@ -283,7 +313,7 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
 
   if (saturationCall) {
     // Saturation road.
-    const double first = SteamValueToSI(code1, value1, unit1);
+    const double first = InputToSI(code1, value1, unit1);
     region = 4;
     // Only a property of the state places it on the saturation line; a code
     // that names a side, the quality or an output does not.
@@ -323,8 +353,8 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
     LoadRegionCoefficients(region);
   } else {
     // General road.
-    const double first = SteamValueToSI(code1, value1, unit1);
-    const double second = SteamValueToSI(code2, value2, unit2);
+    const double first = InputToSI(code1, value1, unit1);
+    const double second = InputToSI(code2, value2, unit2);
     if (code1 == prop::Enthalpy && code2 != prop::Entropy) {
       // Enthalpy is placed only with entropy.
       SetError(err::PairNotSupported);
@@ -382,7 +412,8 @@ void SteamEngine::CalcSteamProperties(int16_t code1, double value1, std::string 
       if (region == 1) {
         T = 450.0;
       } else if (region == 2) {
-        T = P < kP623 ? SteamSatTemperature(P) : SteamB23Temperature(P);
+        // The start of the searches (a given temperature replaces it).
+        if (code2 != prop::Temperature || forced) T = P < kP623 ? SteamSatTemperature(P) : SteamB23Temperature(P);
       } else {
         T = 1600.0;
       }

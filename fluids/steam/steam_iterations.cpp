@@ -76,31 +76,27 @@ void RefineRoot(double target, double& x, Eval eval) {
   double b = x;
   double fb = f0;
   bool bracketed = false;
-  // The function rises with x where this is used (pressure with density), so
-  // the root lies upwards of a negative residual; both ways are tried.
-  for (int direction : {f0 < 0.0 ? 1 : -1, f0 < 0.0 ? -1 : 1}) {
-    double h = step;
-    for (int i = 0; i < 60 && !bracketed; ++i, h *= 2.0) {
-      const double xt = x + direction * h;
+  // The nearest sign change: steps growing on both sides alike; the point
+  // of the step before, on the side of x, closes the bracket.
+  double h = step;
+  double lastX[2] = {x, x};
+  double lastF[2] = {f0, f0};
+  for (int i = 0; i < 60 && !bracketed && h <= 0.05 * std::fabs(x); ++i, h *= 2.0) {
+    for (int d = 0; d < 2 && !bracketed; ++d) {
+      const double xt = d == 0 ? x + h : x - h;
       const double ft = eval(xt) - target;
-      if (!std::isfinite(ft)) break;
+      if (!std::isfinite(ft)) continue;
       if ((ft < 0.0) != (f0 < 0.0) || ft == 0.0) {
+        a = lastX[d];
+        fa = lastF[d];
         b = xt;
         fb = ft;
         bracketed = true;
-        // The last point on the side of x keeps the bracket narrow.
-        const double back = x + direction * (h / 2.0);
-        if (i > 0) {
-          const double fback = eval(back) - target;
-          if ((fback < 0.0) == (f0 < 0.0) && fback != 0.0) {
-            a = back;
-            fa = fback;
-          }
-        }
+      } else {
+        lastX[d] = xt;
+        lastF[d] = ft;
       }
-      if (std::fabs(h) > 0.05 * std::fabs(x)) break;
     }
-    if (bracketed) break;
   }
   if (!bracketed) return;
   if (fb == 0.0) {

@@ -20,6 +20,41 @@ constexpr double kStartVapourRho = 152.11;
 
 }  // namespace
 
+namespace {
+
+using detail::PreparedTerm;
+
+//! The products are formed in the order the term-by-term sums form them, so
+//! the sums come out the same.
+template <typename Terms>
+std::vector<PreparedTerm> Prepare(const Terms& terms) {
+  std::vector<PreparedTerm> out;
+  for (const auto& term : terms) {
+    const int I = term.I;
+    const int J = term.J;
+    const double n = term.n;
+    out.push_back({I, J, n, n * I, n * I * (I - 1), n * I * J, n * J, n * J * (J - 1)});
+  }
+  return out;
+}
+
+//! The least and greatest exponents of a table of terms.
+template <typename Terms>
+auto Ranges(const Terms& terms) {
+  struct {
+    int iLo, iHi, jLo, jHi;
+  } r{terms[0].I, terms[0].I, terms[0].J, terms[0].J};
+  for (const auto& term : terms) {
+    r.iLo = std::min<int>(r.iLo, term.I);
+    r.iHi = std::max<int>(r.iHi, term.I);
+    r.jLo = std::min<int>(r.jLo, term.J);
+    r.jHi = std::max<int>(r.jHi, term.J);
+  }
+  return r;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------ storage
 
 void SteamEngine::LoadRegionCoefficients(int16_t region) {
@@ -28,17 +63,35 @@ void SteamEngine::LoadRegionCoefficients(int16_t region) {
     case 1:
       basic_ = t::kRegion1Gibbs;
       basicCount_ = static_cast<int16_t>(basic_.size());
+      {
+        static const auto r = Ranges(t::kRegion1Gibbs);
+        basicRanges_ = {r.iLo, r.iHi, r.jLo, r.jHi};
+        static const std::vector<PreparedTerm> prepared = Prepare(t::kRegion1Gibbs);
+        basicPrepared_ = &prepared;
+      }
       basicCoefIsSaturation_ = false;
       break;
     case 2:
       ideal_ = t::kRegion2Ideal;
       basic_ = t::kRegion2Residual;
       basicCount_ = static_cast<int16_t>(basic_.size());
+      {
+        static const auto r = Ranges(t::kRegion2Residual);
+        basicRanges_ = {r.iLo, r.iHi, r.jLo, r.jHi};
+        static const std::vector<PreparedTerm> prepared = Prepare(t::kRegion2Residual);
+        basicPrepared_ = &prepared;
+      }
       basicCoefIsSaturation_ = false;
       break;
     case 3:
       basic_ = t::kRegion3Helmholtz;
       basicCount_ = static_cast<int16_t>(basic_.size());
+      {
+        static const auto r = Ranges(t::kRegion3Helmholtz);
+        basicRanges_ = {r.iLo, r.iHi, r.jLo, r.jHi};
+        static const std::vector<PreparedTerm> prepared = Prepare(t::kRegion3Helmholtz);
+        basicPrepared_ = &prepared;
+      }
       basicCoefIsSaturation_ = false;
       break;
     case 4:
@@ -49,6 +102,12 @@ void SteamEngine::LoadRegionCoefficients(int16_t region) {
       ideal_ = t::kRegion5Ideal;
       basic_ = t::kRegion5Residual1997;
       basicCount_ = static_cast<int16_t>(basic_.size());
+      {
+        static const auto r = Ranges(t::kRegion5Residual1997);
+        basicRanges_ = {r.iLo, r.iHi, r.jLo, r.jHi};
+        static const std::vector<PreparedTerm> prepared = Prepare(t::kRegion5Residual1997);
+        basicPrepared_ = &prepared;
+      }
       basicCoefIsSaturation_ = false;
       break;
     default:
@@ -149,23 +208,50 @@ const SteamEngine::GibbsSums& SteamEngine::BasicSums(int16_t region, double pi, 
     x = pi;
     y = region == 2 ? tau - 0.5 : tau;
   }
-  int iLo = 0, iHi = 0, jLo = 0, jHi = 0;
-  bool first = true;
-  for (const auto& term : basic_) {
-    if (first) {
-      iLo = iHi = term.I;
-      jLo = jHi = term.J;
-      first = false;
-    }
-    iLo = std::min<int>(iLo, term.I);
-    iHi = std::max<int>(iHi, term.I);
-    jLo = std::min<int>(jLo, term.J);
-    jHi = std::max<int>(jHi, term.J);
-  }
+  const auto [iLo, iHi, jLo, jHi] = basicRanges_;
   PowerTable px;
   PowerTable py;
   px.Fill(x, iLo - 2, iHi);
   py.Fill(y, jLo - 2, jHi);
+  GibbsSums s;
+  // Every power in the tables finite and not zero (the magnitudes run
+  // monotonically, so the ends tell): one pass without tests, in which the
+  // terms that a derivative removes add an exact zero.
+  const bool finite = !px.direct && !py.direct && std::isfinite(px(iLo - 2)) && std::isfinite(px(iHi)) &&
+                      std::isfinite(py(jLo - 2)) && std::isfinite(py(jHi)) && px(iLo - 2) != 0.0 && px(iHi) != 0.0 &&
+                      py(jLo - 2) != 0.0 && py(jHi) != 0.0;
+  if (finite && basicPrepared_ && basicPrepared_->size() == basic_.size()) {
+    const double* xv = px.v - px.lo;
+    const double* yv = py.v - py.lo;
+    for (const PreparedTerm& term : *basicPrepared_) {
+      const double xI = xv[term.I];
+      const double xI1 = xv[term.I - 1];
+      const double yJ = yv[term.J];
+      const double yJ1 = yv[term.J - 1];
+      s.g += term.n * xI * yJ;
+      s.gp += term.nI * xI1 * yJ;
+      s.gpp += term.nII * xv[term.I - 2] * yJ;
+      s.gpt += term.nIJ * xI1 * yJ1;
+      s.gt += term.nJ * xI * yJ1;
+      s.gtt += term.nJJ * xI * yv[term.J - 2];
+    }
+  } else {
+    s = SlowSums(px, py);
+  }
+  if (region == 1) {
+    s.gp = -s.gp;
+    s.gpt = -s.gpt;
+  }
+  sums_ = s;
+  sumsRegion_ = region;
+  sumsPi_ = pi;
+  sumsTau_ = tau;
+  sumsTerms_ = basic_.data();
+  return sums_;
+}
+
+template <typename Powers>
+SteamEngine::GibbsSums SteamEngine::SlowSums(const Powers& px, const Powers& py) const {
   GibbsSums s;
   for (const auto& term : basic_) {
     const int I = term.I;
@@ -185,16 +271,7 @@ const SteamEngine::GibbsSums& SteamEngine::BasicSums(int16_t region, double pi, 
       if (J != 1) s.gtt += n * J * (J - 1) * xI * py(J - 2);
     }
   }
-  if (region == 1) {
-    s.gp = -s.gp;
-    s.gpt = -s.gpt;
-  }
-  sums_ = s;
-  sumsRegion_ = region;
-  sumsPi_ = pi;
-  sumsTau_ = tau;
-  sumsTerms_ = basic_.data();
-  return sums_;
+  return s;
 }
 
 // Evaluates one Gibbs derivative of the region with the terms in force.

@@ -163,6 +163,25 @@ TEST(SteamEntry, RangeLimitsGivenExactlyInAnyUnitAreAccepted) {
   EXPECT_EQ(e.SteamErrorCode(), err::PressureRange);
 }
 
+TEST(SteamEntry, TheSolversCallInInternalUnitsGivesTheNamedUnitResults) {
+  SteamEngine named;
+  SteamEngine internal;
+  const std::vector<int16_t> codes = {Density, Cp, CpOverCv, SoundSpeed, Viscosity, Conductivity, Enthalpy, Cv};
+  for (double psia = 0.05; psia < 16000.0; psia *= 1.9) {
+    for (double degR = 480.0; degR < 4200.0; degR *= 1.17) {
+      for (int32_t phase : {0, 2}) {
+        const Result a = Call(named, Pressure, psia, "psia", Temperature, degR, "deg. R", codes, phase);
+        Result b;
+        b.out.assign(codes.size(), 12345.0);
+        internal.CalcSteamPropertiesPT(psia, degR, static_cast<int16_t>(codes.size()), codes, b.out, phase, b.status);
+        ASSERT_EQ(a.status, b.status) << psia << " psia " << degR << " deg. R";
+        EXPECT_EQ(a.out, b.out) << psia << " psia " << degR << " deg. R";
+        EXPECT_EQ(named.LastStateForcedToVapour(), internal.LastStateForcedToVapour());
+      }
+    }
+  }
+}
+
 TEST(SteamEntry, PressureInputsAtAndBelowZero) {
   SteamEngine e;
   const Result neg = Call(e, Pressure, -5, "psia", Temperature, 900, "deg. R", {Pressure});
