@@ -12,8 +12,8 @@ GNU units expression used (from -> to), note.
 
 The tolerance is 2e-6 where the program's constant is the definitional value
 to 7 significant digits; a wider tolerance names the convention the program's
-constant follows (e.g. the thermochemical Btu in its kW factor, or a rounded
-horsepower).
+constant follows (e.g. a rounded horsepower).  Every Btu is the International
+Table Btu: the watt-based units agree with the kilojoule-based ones.
 """
 
 import csv
@@ -73,15 +73,15 @@ ROWS = [
     (8, "lbm/in3", "lb/inch^3", "lb/ft^3", TIGHT, ""),
     (8, "slug/ft3", "slug/ft^3", "lb/ft^3", TIGHT, ""),
     # 9 Power, internal Btu/s
-    (9, "kW", "kW", "btu_th/s", TIGHT, "kW, MW and W use the thermochemical Btu"),
-    (9, "W", "W", "btu_th/s", TIGHT, "thermochemical Btu"),
-    (9, "MW", "MW", "btu_th/s", TIGHT, "thermochemical Btu"),
+    (9, "kW", "kW", "btu/s", TIGHT, "1 kW = 1 kJ/s, International Table Btu"),
+    (9, "W", "W", "btu/s", TIGHT, "International Table Btu"),
+    (9, "MW", "MW", "btu/s", TIGHT, "International Table Btu"),
     (9, "Btu/hr", "btu/hr", "btu/s", TIGHT, ""),
     (9, "ft-lbf/s", "ft lbf/s", "btu/s", TIGHT, "International Table Btu"),
     (9, "kJ/hr", "kJ/hr", "btu/s", TIGHT, "International Table Btu"),
     (9, "cal/s", "calorie_IT/s", "btu/s", 1e-4, "program constant 0.003968 Btu per cal"),
     (9, "hp", "hp", "btu/s", 3e-4, "program constant 0.7069 Btu/s per hp"),
-    (25, "kW", "kW", "btu_th/s", TIGHT, "heat rate family shares the power factors"),
+    (25, "kW", "kW", "btu/s", TIGHT, "heat rate family shares the power factors"),
     # 11 Pressure differential, internal psi
     (11, "kPa", "kPa", "psi", TIGHT, ""),
     (11, "bar", "bar", "psi", TIGHT, ""),
@@ -91,6 +91,8 @@ ROWS = [
     (11, "mm Hg", "mmHg", "psi", TIGHT, ""),
     (11, "kg/cm2", "kgf/cm^2", "psi", 1e-4, "program constant 14.2223 psi per kg/cm2"),
     (11, "in. H2O std.", "inH2O", "psi", 5e-5, "water column at the program's standard conditions"),
+    (11, "ft. H2O std.", "12 inH2O", "psi", 5e-5, "water column at the program's standard conditions"),
+    (11, "cm H2O std.", "inH2O cm/inch", "psi", 5e-5, "water column at the program's standard conditions"),
     (11, "psf", "lbf/ft^2", "psi", TIGHT, ""),
     (11, "Pascals", "Pa", "psi", TIGHT, ""),
     (11, "dyn/cm2", "dyne/cm^2", "psi", TIGHT, ""),
@@ -100,15 +102,19 @@ ROWS = [
     (13, "bar/m", "bar/m", "psi/ft", TIGHT, ""),
     (13, "psi/100 ft", "psi/(100 ft)", "psi/ft", TIGHT, ""),
     # 14 Heat flux, internal Btu/s-ft2
-    (14, "W/m2", "W/m^2", "btu_th/(s ft^2)", TIGHT, "thermochemical Btu"),
+    (14, "W/m2", "W/m^2", "btu/(s ft^2)", TIGHT, "International Table Btu"),
+    (14, "kW/m2", "kW/m^2", "btu/(s ft^2)", TIGHT, "International Table Btu"),
+    (14, "kJ/hr-m2", "kJ/(hr m^2)", "btu/(s ft^2)", TIGHT, "International Table Btu"),
     (14, "Btu/hr-ft2", "btu/(hr ft^2)", "btu/(s ft^2)", TIGHT, ""),
     # 15 Conductivity, internal Btu/hr-ft-R
-    (15, "W/m-K", "W/(m K)", "btu_th/(hr ft degR)", TIGHT, "thermochemical Btu"),
+    (15, "W/m-K", "W/(m K)", "btu/(hr ft degR)", TIGHT, "International Table Btu"),
+    (15, "kW/m-K", "kW/(m K)", "btu/(hr ft degR)", TIGHT, "International Table Btu"),
     (15, "Btu/s-ft-R", "btu/(s ft degR)", "btu/(hr ft degR)", TIGHT, ""),
     # 16 Specific heat, internal Btu/lbm-R
     (16, "kJ/kg-K", "kJ/(kg K)", "btu/(lb degR)", TIGHT, "International Table Btu"),
     # 17 Convection coefficient, internal Btu/hr-ft2-R
-    (17, "W/m2-K", "W/(m^2 K)", "btu_th/(hr ft^2 degR)", TIGHT, "thermochemical Btu"),
+    (17, "W/m2-K", "W/(m^2 K)", "btu/(hr ft^2 degR)", TIGHT, "International Table Btu"),
+    (17, "kW/m2-K", "kW/(m^2 K)", "btu/(hr ft^2 degR)", TIGHT, "International Table Btu"),
     # 18 Resistance, internal sec2/ft5
     (18, "sec2/m5", "s^2/m^5", "s^2/ft^5", TIGHT, ""),
     (18, "hr2/in5", "hr^2/inch^5", "s^2/ft^5", TIGHT, ""),
@@ -121,7 +127,8 @@ ROWS = [
     # 21 Enthalpy, internal Btu/lbm
     (21, "kJ/kg", "kJ/kg", "btu/lb", TIGHT, "International Table Btu"),
     # 23 Thermal resistance, internal hr-R/Btu
-    (23, "K/W", "K/W", "hr degR/btu_th", TIGHT, "thermochemical Btu"),
+    (23, "K/W", "K/W", "hr degR/btu", TIGHT, "International Table Btu"),
+    (23, "K/kW", "K/kW", "hr degR/btu", TIGHT, "International Table Btu"),
     # 24 Time, internal seconds
     (24, "minutes", "min", "s", TIGHT, ""),
     (24, "hours", "hr", "s", TIGHT, ""),

@@ -28,7 +28,7 @@ constexpr PressureName kPressureNames[] = {
     {"bar", 14.50377f},          {"barG", 14.50377f},
     {"cm H2O std.", 0.0142229535f}, {"cm H2O std. (g)", 0.0142229535f},
     {"dyn/cm2", 0.00001450377f}, {"dyn/cm2 (g)", 0.00001450377f},
-    {"ft. H2O std.", 0.4335275f}, {"ft. H2O std. (g)", 0.4335275f},
+    {"ft. H2O std.", 0.43351562f}, {"ft. H2O std. (g)", 0.43351562f},
     {"in. H2O std.", 0.0361263f}, {"in. H2O std. (g)", 0.0361263f},
     {"in. Hg", 0.4911548f},      {"in. Hg (g)", 0.4911548f},
     {"kg/cm2", 14.2223f},        {"kg/cm2 (g)", 14.2223f},

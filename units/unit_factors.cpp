@@ -45,11 +45,18 @@ constexpr double kInch = 0.08333333;     // ft per inch
 constexpr double kMeter = 3.28084;       // ft per meter
 constexpr double kMm = 0.00328084;       // ft per mm
 constexpr double kFtLbf = 0.00128506746; // Btu per ft-lbf
-constexpr double kKJ = 0.94781712;       // Btu per kJ
-constexpr double kKW = 0.9484516;        // Btu/s per kW
+constexpr double kKJ = 0.94781712;       // Btu per kJ (International Table Btu)
+constexpr double kKW = kKJ;              // Btu/s per kW: 1 kW is 1 kJ/s
+constexpr double kW = kKW / 1000;        // Btu/s per W
+constexpr double kMW = kKW * 1000;       // Btu/s per MW
 constexpr double kCal = 0.003968;        // Btu per cal
 constexpr double kKg = 2.204623;         // lbm per kg
 constexpr double kBtuPerKWh = 3412.141632;
+constexpr double kBtuPerHrPerW = kBtuPerKWh / 1000;  // 1 W = 3.412141632 Btu/hr
+// Water columns at the standard density of water (999.972 kg/m3): psi per
+// metre of column, and per foot.
+constexpr double kWaterPsiPerM = 1.4222953779958152;
+constexpr double kWaterPsiPerFt = kWaterPsiPerM / kMeter;
 
 struct TimeUnit {
   const char* suffix;
@@ -140,7 +147,7 @@ std::array<FactorTable, F::Count> BuildTables() {
                  Plain("ft-lbf/min", kFtLbf / 60),    Plain("ft-lbf/s", kFtLbf),
                  Plain("hp", 0.7069),                 Plain("kJ/day", kKJ / 86400),
                  Plain("kJ/hr", kKJ / 3600),          Plain("kW", kKW),
-                 Plain("MW", 948.4517),               Plain("W", 0.0009484516),
+                 Plain("MW", kMW),                    Plain("W", kW),
                  Plain("cal/s", kCal),                Plain("cal/min", kCal / 60),
                  Plain("cal/hr", kCal / 3600),        Plain("cal/day", kCal / 86400),
                  Plain("kcal/s", 3.968),              Plain("kcal/min", 3.968 / 60),
@@ -151,7 +158,7 @@ std::array<FactorTable, F::Count> BuildTables() {
                         Plain("bar", 14.50377),
                         Split("cm H2O std.", 0.0142229535, 0.014222953779958152),
                         Plain("dyn/cm2", 0.00001450377),
-                        Plain("ft. H2O std.", 0.4335275),
+                        Plain("ft. H2O std.", kWaterPsiPerFt),
                         Plain("in. H2O std.", 0.0361263),
                         Plain("in. Hg", 0.4911548),
                         Plain("kg/cm2", 14.2223),
@@ -193,10 +200,10 @@ std::array<FactorTable, F::Count> BuildTables() {
                     Plain("kJ/hr-m2", (kKJ / 3600) / (kMeter * kMeter)),
                     Plain("kW/cm2", kKW / (kCm * kCm)),
                     Plain("kW/m2", kKW / (kMeter * kMeter)),
-                    Plain("MW/cm2", 948.4517 / (kCm * kCm)),
-                    Plain("MW/m2", 948.4517 / (kMeter * kMeter)),
-                    Plain("W/cm2", 0.0009484516 / (kCm * kCm)),
-                    Plain("W/m2", 0.0009484516 / (kMeter * kMeter))};
+                    Plain("MW/cm2", kMW / (kCm * kCm)),
+                    Plain("MW/m2", kMW / (kMeter * kMeter)),
+                    Plain("W/cm2", kW / (kCm * kCm)),
+                    Plain("W/m2", kW / (kMeter * kMeter))};
 
   t[F::Conductivity] = {Plain("Btu/hr-ft-R", 1),
                         Plain("Btu/s-ft-R", 3600),
@@ -204,15 +211,15 @@ std::array<FactorTable, F::Count> BuildTables() {
                         Plain("cal/s-cm-K", 14.2848 / 0.05905512),
                         Plain("lbf/hr-R", kFtLbf),
                         Plain("lbf/s-R", kFtLbf * 3600),
-                        Plain("kW/m-K", 3414.42576 / 1.8 / kMeter),
-                        Plain("W/m-K", 3.41442576 / 1.8 / kMeter)};
+                        Plain("kW/m-K", kBtuPerKWh / 1.8 / kMeter),
+                        Plain("W/m-K", kBtuPerHrPerW / 1.8 / kMeter)};
 
   t[F::SpecificHeat] = {Plain("Btu/lbm-R", 1), Plain("cal/g-K", kCal / 0.0039683214),
                         Plain("ft-lbf/lbm-R", kFtLbf), Plain("kJ/kg-K", kKJ / kKg / 1.8)};
 
   t[F::Convection] = {Plain("Btu/hr-ft2-R", 1), Plain("Btu/s-ft2-R", 3600),
-                      Plain("kW/m2-K", 3414.42576 / 1.8 / (kMeter * kMeter)),
-                      Plain("W/m2-K", 3.41442576 / 1.8 / (kMeter * kMeter))};
+                      Plain("kW/m2-K", kBtuPerKWh / 1.8 / (kMeter * kMeter)),
+                      Plain("W/m2-K", kBtuPerHrPerW / 1.8 / (kMeter * kMeter))};
 
   {
     const double cm5 = std::pow(kCm, 5), in5 = std::pow(kInch, 5), m5 = std::pow(kMeter, 5);
@@ -245,7 +252,7 @@ std::array<FactorTable, F::Count> BuildTables() {
   t[F::Percent] = {Plain("Percent", 0.01), Plain("Decimal", 1), Plain("Fraction", 1)};
 
   t[F::ThermalResistance] = {Plain("hr-R/Btu", 1), Plain("s-R/Btu", 1.0 / 3600),
-                             Plain("K/kW", 1.8 / (3600 * kKW)), Plain("K/W", 1.8 / (3600 * 0.0009484516))};
+                             Plain("K/kW", 1.8 / (3600 * kKW)), Plain("K/W", 1.8 / (3600 * kW))};
 
   t[F::Time] = {Raw("days", 86400, 1.0 / 24 / 3600), Raw("hours", 3600, 1.0 / 3600),
                 Raw("minutes", 60, 60.0 / 3600), Raw("seconds", 1, 1),

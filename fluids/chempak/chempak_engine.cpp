@@ -587,7 +587,7 @@ double ChempakEngine::GetChempakProperty(int16_t code, double& pressure, double&
       result = (VapourViscosity > 0.0f ? VapourViscosity : LiquidViscosity) * 0.6719690688969898;
       break;
     case property::Conductivity:
-      result = (VapourConductivity > 0.0f ? VapourConductivity : LiquidConductivity) * 0.5781760768583655;
+      result = (VapourConductivity > 0.0f ? VapourConductivity : LiquidConductivity) * 0.5777892978627425;
       break;
     case property::Compressibility:
       result = Z;

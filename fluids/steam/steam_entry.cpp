@@ -90,7 +90,7 @@ float SteamEngine::SteamValueFromSI(float value, int16_t code) {
     case prop::Viscosity:
       return static_cast<float>(v * 0.6719690688969898L);
     case prop::Conductivity:
-      return static_cast<float>(v * 0.0009484516L * 3600.0L / 1.8L / 3.28084L);
+      return static_cast<float>(v * 0.00094781712L * 3600.0L / 1.8L / 3.28084L);
     case prop::SoundSpeed:
       return static_cast<float>(v * 3.28084L);
     default:

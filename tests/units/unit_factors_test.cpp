@@ -115,7 +115,7 @@ TEST(UnitFactors, ConstantsAreHandedOverAsTheirDocumentedFloatForms) {
       {F::MassFlow, "ton/day", 0.023148148148148147, 1 / 0.023148148148148147},
       {F::Density, "lbm/in3", 1728, 1 / 1728.0000110592},
       {F::Density, "kg/m3", 0.06242796548856326, 1 / 0.06242796548856326},
-      {F::Power, "MW", 948.4517, 1 / 948.4517},
+      {F::Power, "MW", 947.81712, 1 / 947.81712},
       {F::Power, "kJ/hr", 0.94781712 / 3600, 3600 / 0.94781712},
       {F::PressureDiff, "cm H2O std.", 0.0142229535, 1 / 0.014222953779958152},
       {F::PressureDiff, "m H2O std.", 1.4222953, 1 / 1.4222953779958152},
@@ -148,13 +148,59 @@ TEST(UnitFactors, ConstantsAreHandedOverAsTheirDocumentedFloatForms) {
   EXPECT_EQ(env.conv.FeetToLengthFactor("meters"), static_cast<float>(1 / 3.28084));
   EXPECT_EQ(env.conv.PowerToBtuPerSecFactor("hp"), 0.7069f);
   EXPECT_EQ(env.conv.ResistanceToSec2PerFt5Factor("min2/ft5"), 3600.0f);
-  EXPECT_EQ(env.conv.ThermalResistanceToHrRPerBtuFactor("K/W"), static_cast<float>(1.8 / (3600 * 0.0009484516)));
+  EXPECT_EQ(env.conv.ThermalResistanceToHrRPerBtuFactor("K/W"), static_cast<float>(1.8 / (3600 * 0.00094781712)));
   EXPECT_EQ(env.conv.HeadGradientToFtPerFtFactor("m/100 m"), 0.01f);
   EXPECT_EQ(env.conv.EnergyToKWHrFactor("Btu"), static_cast<float>(1 / 3412.141632));
   EXPECT_EQ(env.conv.KWHrToEnergyFactor("Btu"), static_cast<float>(3412.141632));
   EXPECT_EQ(env.conv.PercentToDecimalFactor("Percent") * 50, 0.5f);
   EXPECT_EQ(env.conv.DecimalToPercentFactor("Percent"), 100.0f);
   EXPECT_EQ(env.conv.BtuPerLbmToEnthalpyFactor("kJ/kg"), static_cast<float>(2.204623 / 0.94781712));
+}
+
+// One quantity under two names converts alike: a heat rate in kW is the same
+// in kJ/s (both International Table Btu), a water column in feet is twelve
+// of the same column in inches.
+TEST(UnitFactors, UnitsOfOneQuantityUnderTwoNamesAgree) {
+  UnitsEnv env;
+  struct Pair {
+    int family;
+    const char* a;
+    double perA;  // units b in one unit a
+    const char* b;
+  };
+  const Pair pairs[] = {
+      {F::Power, "kW", 3600, "kJ/hr"},
+      {F::Power, "W", 3.6, "kJ/hr"},
+      {F::Power, "MW", 3600000, "kJ/hr"},
+      {F::Power, "kW", 1000, "W"},
+      {F::HeatRate, "kW", 86400, "kJ/day"},
+      {F::HeatFlux, "kW/m2", 3600, "kJ/hr-m2"},
+      {F::HeatFlux, "W/cm2", 36000, "kJ/hr-m2"},
+      {F::HeatFlux, "MW/m2", 3600000, "kJ/hr-m2"},
+      {F::Conductivity, "kW/m-K", 1000, "W/m-K"},
+      {F::Convection, "kW/m2-K", 1000, "W/m2-K"},
+      {F::ThermalResistance, "K/W", 1000, "K/kW"},
+      {F::PressureDiff, "ft. H2O std.", 12, "in. H2O std."},
+      {F::PressureDiff, "ft. H2O std.", 30.48, "cm H2O std."},
+      {F::PressureDiff, "m H2O std.", 1000, "mm H2O std."},
+      {F::PressureDiff, "m H2O std.", 100 / 2.54, "in. H2O std."},
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(std::string(p.a) + " / " + p.b);
+    const double a = env.conv.ToInternalFactor(p.family, p.a);
+    const double b = env.conv.ToInternalFactor(p.family, p.b);
+    EXPECT_NEAR(a, p.perA * b, 2e-6 * a);
+  }
+  // Energy: a kW for an hour is 3600 kJ.
+  EXPECT_NEAR(env.conv.EnergyToKWHrFactor("kJ") * 3600, env.conv.EnergyToKWHrFactor("kW-hr"), 1e-6);
+  // The watt-based conductivity against the kilojoule-based specific heat:
+  // 1 W/m-K = 1 kJ/kg-K x 1 kg/m-s converted alike.
+  const double wPerMK = env.conv.ConductivityToBtuPerHrFtRFactor("W/m-K");
+  EXPECT_NEAR(wPerMK, 0.94781712 * 3.6 / 1.8 / 3.28084, 2e-6 * wPerMK);
+  // The gauge pressure conversion holds the same water columns.
+  const float ft = env.conv.ConvertPressure(1.0f, "ft. H2O std.", "psia");
+  const float in = env.conv.ConvertPressure(12.0f, "in. H2O std.", "psia");
+  EXPECT_NEAR(ft, in, 2e-6 * ft);
 }
 
 TEST(UnitFactors, NamesAreTrimmedAndCaseBlindExceptTemperatureDifference) {
@@ -292,7 +338,7 @@ TEST(UnitFactors, ConversionFactorBetweenTwoUnits) {
       {F::Diameter, "feet", "inches", 12.0000005, 1e-5},
       {F::Time, "hours", "minutes", 60, 0},
       {F::VolumeFlow, "ft3/sec", "gal/min", 448.831, 1e-3},
-      {F::HeatRate, "kW", "Btu/hr", 0.9484516 * 3600, 1e-2},
+      {F::HeatRate, "kW", "Btu/hr", 0.94781712 * 3600, 1e-2},
       {F::PressureDiff, "psid", "kPa", 6.894759, 1e-5},
       {F::PressureAbs, "atm", "kPa", 101.325, 1e-3},
       {F::Pressure, "psia", "bar", 1, 0},

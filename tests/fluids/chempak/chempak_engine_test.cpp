@@ -243,10 +243,10 @@ TEST(ChempakEngine, ViscosityAboveTwoBarsUsesTheLucasCorrection) {
   EXPECT_GT(Property(e, 6, 300.0, 200001.0), dilute);
   // Conductivity: the dilute table value at low pressure, and an excess
   // that grows with density.
-  const double lambda0 = Property(e, 7, 300.0, 1.0e3) / 0.5781760768583655;
+  const double lambda0 = Property(e, 7, 300.0, 1.0e3) / 0.5777892978627425;
   EXPECT_NEAR(lambda0, e.CurrentComponent().CP31[3], 1e-3 * lambda0);
-  const double lambda10 = Property(e, 7, 300.0, 10.0e6) / 0.5781760768583655;
-  const double lambda20 = Property(e, 7, 300.0, 20.0e6) / 0.5781760768583655;
+  const double lambda10 = Property(e, 7, 300.0, 10.0e6) / 0.5777892978627425;
+  const double lambda20 = Property(e, 7, 300.0, 20.0e6) / 0.5777892978627425;
   EXPECT_GT(lambda10, 1.05 * lambda0);
   EXPECT_GT(lambda20, lambda10);
   EXPECT_LT(lambda20, 1.6 * lambda0);
@@ -395,7 +395,7 @@ TEST(ChempakEngine, LiquidOnlyComponentAnswersFromItsTables) {
   EXPECT_NEAR(Property(e, 2, 290.0, 1.0e5, &st) / 0.06242796548856326, 896.0, 1e-3);
   EXPECT_EQ(st, status::InRange);
   EXPECT_NEAR(Property(e, 6, 290.0, 1.0e5) / 0.6719690688969898, 1.0e-3 * std::exp(-0.3), 1e-9);
-  EXPECT_NEAR(Property(e, 7, 290.0, 1.0e5) / 0.5781760768583655, 0.147, 1e-5);
+  EXPECT_NEAR(Property(e, 7, 290.0, 1.0e5) / 0.5777892978627425, 0.147, 1e-5);
   EXPECT_NEAR(Property(e, 3, 290.0, 1.0e5) / 0.0004299225400442615, 15000.0, 0.1);
   EXPECT_NEAR(Property(e, 3, 250.0, 1.0e5) / 0.0004299225400442615, 0.0, 1e-3) << "the first value is taken as 0";
   Property(e, 2, 460.0, 1.0e5, &st);
@@ -482,7 +482,7 @@ TEST(ChempakEngine, ConductivityExcessFollowsElyHanley) {
     ChempakEngine e;
     e.SetupChempak(CommittedDataFolder(), Numbers({row.number}), 1, 1);
     const ChempakComponent& c = e.CurrentComponent();
-    const double lambda = Property(e, 7, row.t, row.p) / 0.5781760768583655;
+    const double lambda = Property(e, 7, row.t, row.p) / 0.5777892978627425;
     const double v = e.V;  // m3/kg of that request
     ASSERT_GT(v, 0.0);
     // Dilute-gas value: four-point Lagrange on the fixed temperatures.

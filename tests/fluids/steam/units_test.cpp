@@ -37,7 +37,7 @@ TEST(SteamUnits, OutputsToInternalUnits) {
   EXPECT_NEAR(SteamEngine::SteamValueFromSI(4.1868f, Cp), 1.0, 1e-5);
   EXPECT_NEAR(SteamEngine::SteamValueFromSI(1000.0f, Density), 62.42797, 1e-4);
   EXPECT_NEAR(SteamEngine::SteamValueFromSI(100.0f, SoundSpeed), 328.084, 1e-3);
-  EXPECT_NEAR(SteamEngine::SteamValueFromSI(1.0f, Conductivity), 0.578176, 1e-5);
+  EXPECT_NEAR(SteamEngine::SteamValueFromSI(1.0f, Conductivity), 0.5777893, 1e-6) << "International Table Btu";
   EXPECT_NEAR(SteamEngine::SteamValueFromSI(1e-3f, Viscosity), 6.7196907e-4, 1e-10);
 }
 
