@@ -23,6 +23,15 @@ inline constexpr int kLowestStoredMixture = 1001;
 //! An 11-point table indexed 1..11 (element 0 unused).
 using Table11 = std::array<float, 12>;
 
+//! The whole part of \p x limited to \p lo..\p hi: the base point of a
+//! table look-up.  A value below the range or not a number gives \p lo, one
+//! above it \p hi; no value outside the range reaches the conversion to int.
+inline int TableBase(float x, int lo, int hi) {
+  if (!(x >= static_cast<float>(lo))) return lo;
+  if (x >= static_cast<float>(hi)) return hi;
+  return static_cast<int>(x);
+}
+
 //! One data file held in memory, read by 1-based record number.
 class RecordFile {
  public:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "common/support/messages.h"
 
 namespace korvi::chempak {
 
@@ -19,8 +22,7 @@ std::array<float, 4> EqualSpacedCubic(float t) {
 
 //! Stencil of x (1-based position on an 11-point table): k limited to 2..9.
 void TableStencil(float x, int& k, std::array<float, 4>& w) {
-  k = static_cast<int>(std::floor(x));
-  k = std::clamp(k, 2, 9);
+  k = TableBase(x, 2, 9);
   w = EqualSpacedCubic(x - static_cast<float>(k));
 }
 
@@ -482,8 +484,7 @@ void ChempakEngine::EvaluateLiquidOnlyComponent() {
   if (Request.LiquidEnthalpy) LiquidH = Apply(c.CP9, tableK_, tableW_);
   if (Request.LiquidEntropy) LiquidS = Apply(c.CP10, tableK_, tableW_);
   if (Request.LiquidViscosity && c.DeltaT != 0.0f) {
-    int cell = static_cast<int>(std::floor((T - c.TMin) / c.DeltaT + 1.0f));
-    cell = std::clamp(cell, 1, 10);
+    const int cell = TableBase((T - c.TMin) / c.DeltaT + 1.0f, 1, 10);
     const float t1 = c.TMin + static_cast<float>(cell - 1) * c.DeltaT;
     const float t2 = t1 + c.DeltaT;
     const double b = std::log(static_cast<double>(c.CP5[cell]) / c.CP5[cell + 1]) / (1.0 / t1 - 1.0 / t2);
@@ -501,6 +502,14 @@ double ChempakEngine::GetChempakProperty(int16_t code, double& pressure, double&
                                          int16_t& rangeStatus) {
   if (temperature <= 0.0) temperature = 1.0;
   if (pressure <= 0.0) pressure = 0.001;
+  if (!CanEvaluate()) {
+    // No fluid to evaluate: never the data of another component or zeros
+    // with an in-range status.
+    Status = status::NotEvaluated;
+    rangeStatus = Status;
+    if (error_.empty()) Fail("The Chempak property engine has no fluid set up.");
+    return 0.0;
+  }
   T = static_cast<float>(temperature / 1.8);
   P = static_cast<float>(pressure / kPaToPsia);
   Mode = saturated == -1 ? 2 : 1;
@@ -636,8 +645,19 @@ void ChempakEngine::ResizeWork() {
   fractionMatrix_.assign(n + 1, std::array<float, 3>{0.0f, 0.0f, 0.0f});
 }
 
-void ChempakEngine::SetupChempak(const std::string& folder, const OneBased<int16_t>& numbers, int16_t count,
-                                 int16_t interpolationType) {
+void ChempakEngine::Fail(const std::string& message) {
+  error_ = message;
+  if (context_ && message != shown_) {
+    ShowMessage(*context_, message, msg::Exclamation);
+    shown_ = message;
+  }
+}
+
+bool ChempakEngine::SetupChempak(const std::string& folder, const OneBased<int16_t>& numbers, int16_t count,
+                                 int16_t interpolationType, const OneBased<float>& fractions) {
+  error_.clear();
+  shown_.clear();
+  setUp_ = false;
   folder_ = folder;
   ReadChempakGridData(folder);
   InterpolationType = interpolationType;
@@ -652,9 +672,19 @@ void ChempakEngine::SetupChempak(const std::string& folder, const OneBased<int16
     e.Number = numbers.Valid(i) ? numbers[static_cast<std::size_t>(i)] : 0;
     e.Fraction = 1.0f / static_cast<float>(count_);
   }
+  std::string failures;
   for (int i = 1; i <= count_; ++i) {
     LoadedComponent& e = components_[static_cast<std::size_t>(i)];
-    ReadComponentRecord(folder, e.Number);
+    std::string why;
+    if (!ReadComponentRecord(folder, e.Number, &why)) {
+      // An unavailable component keeps zeros and fails the set-up: no
+      // other component's data stands in for it.
+      const int16_t number = e.Number;
+      e = LoadedComponent{};
+      e.Number = number;
+      failures += (failures.empty() ? "" : "\r\n") + why;
+      continue;
+    }
     const ChempakComponent& c = current_;
     e.MW = c.MW;
     e.TMin = c.TMin;
@@ -681,10 +711,53 @@ void ChempakEngine::SetupChempak(const std::string& folder, const OneBased<int16
   }
   current_.Cp1Value4 = 999.0f;
   current_.Cp1Value5 = 999.0f;
+  if (count_ == 0) failures = "The Chempak fluid has no components.";
+  if (!failures.empty()) {
+    current_ = ChempakComponent{};
+    Fail(failures);
+    return false;
+  }
+  setUp_ = true;
+  if (count_ > 1) {
+    // The fluid is a mixture: the mixture it defines is the one evaluated.
+    for (int i = 1; i <= count_; ++i) {
+      if (fractions.Valid(i)) components_[static_cast<std::size_t>(i)].Fraction = fractions[static_cast<std::size_t>(i)];
+    }
+    std::string names;
+    for (int i = 1; i <= count_; ++i) {
+      names += (i > 1 ? ", " : "") + std::to_string(components_[static_cast<std::size_t>(i)].Number);
+    }
+    if (!BuildTemporaryMixture()) {
+      setUp_ = false;
+      current_ = ChempakComponent{};
+      Fail("The Chempak mixture of components " + names + " cannot be built: " + MixtureRefusal() + ".");
+      return false;
+    }
+    LoadCurrentMixture();
+  }
+  return true;
+}
+
+std::string ChempakEngine::MixtureRefusal() const {
+  for (int i = 1; i <= count_; ++i) {
+    const int16_t n = components_[static_cast<std::size_t>(i)].Number;
+    if (n < 1 || n > 1500 || (n >= 601 && n <= 799)) {
+      return "component " + std::to_string(n) + " cannot be part of a gas mixture";
+    }
+  }
+  float sum = 0.0f;
+  for (int i = 1; i <= count_; ++i) {
+    const float f = components_[static_cast<std::size_t>(i)].Fraction;
+    if (!(f >= 0.0f)) return "the fraction of component " + std::to_string(components_[static_cast<std::size_t>(i)].Number) + " is negative or not a number";
+    sum += f;
+  }
+  if (!(sum > 0.0f) || !std::isfinite(sum)) return "its fractions add up to " + std::to_string(sum);
+  return "its components give no mixture";
 }
 
 void ChempakEngine::SetChempakMixtureFromObject(ChempakModelLink& link, int16_t count, int16_t objectIndex,
                                                 int32_t objectKind, int16_t apply) {
+  if (!setUp_) return;
   if (link.FluidPropertyMethod() != 2 || apply == 0) return;
   if (!link.HaveConcentrationsChanged(objectIndex, objectKind)) return;
   double total = 0.0;
@@ -694,7 +767,12 @@ void ChempakEngine::SetChempakMixtureFromObject(ChempakModelLink& link, int16_t 
     total += c;
   }
   if (total == 0.0) return;
-  BuildTemporaryMixture();
+  if (!BuildTemporaryMixture()) {
+    Fail("The Chempak mixture of " + std::string(objectKind == 2 ? "pipe " : "junction ") + std::to_string(objectIndex) +
+         " cannot be built: " + MixtureRefusal() + ".");
+    return;
+  }
+  error_.clear();
   LoadCurrentMixture();
   link.SetStandardDensities(objectIndex, objectKind);
 }

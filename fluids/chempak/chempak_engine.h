@@ -23,6 +23,10 @@
 #include "common/containers/one_based.h"
 #include "fluids/chempak/chempak_data.h"
 
+namespace korvi {
+struct AppContext;
+}
+
 namespace korvi::chempak {
 
 //! Range status of the last request.
@@ -32,6 +36,10 @@ inline constexpr int16_t TemperatureBelowMinimum = 1;
 inline constexpr int16_t TemperatureAboveMaximum = 2;
 inline constexpr int16_t PressureBelowMinimum = 3;
 inline constexpr int16_t PressureAboveMaximum = 4;
+//! The fluid cannot be evaluated: a component is unavailable, the mixture
+//! cannot be built or the engine holds no set-up.  The result is 0 and
+//! LastError() tells why.
+inline constexpr int16_t NotEvaluated = 5;
 }  // namespace status
 
 //! Property codes of GetChempakProperty.
@@ -160,19 +168,40 @@ struct UserComponentSlot {
 
 class ChempakEngine {
  public:
-  ChempakEngine() = default;
+  //! \p context shows the engine's messages (a batch run logs them); null
+  //! keeps them in LastError() only.
+  explicit ChempakEngine(const AppContext* context = nullptr) : context_(context) {}
 
   // ----- Entry points -----
 
   //! Loads the grid data from \p folder and the components \p numbers
-  //! (1-based, \p count of them); the current component is the last one.
-  void SetupChempak(const std::string& folder, const OneBased<int16_t>& numbers, int16_t count,
-                    int16_t interpolationType = 2);
+  //! (1-based, \p count of them).  A fluid of one component makes it
+  //! current; a fluid of several is a mixture, and the mixture of
+  //! \p fractions (its members' mass fractions, 1-based; none: equal
+  //! fractions) is built and made current, so that every request evaluates
+  //! the mixture the fluid defines until an object's mixture is selected.
+  //! An unavailable component (outside the data's list, an empty slot, no
+  //! data for it, a data folder that cannot be read) or a mixture that
+  //! cannot be built fails the set-up: false, a message naming the component
+  //! (LastError(), shown through the context), and every request answers
+  //! status::NotEvaluated until a set-up succeeds.
+  bool SetupChempak(const std::string& folder, const OneBased<int16_t>& numbers, int16_t count,
+                    int16_t interpolationType = 2, const OneBased<float>& fractions = {});
 
   //! Replaces the current component by the mixture of the concentrations
-  //! the solver holds at the object, when they changed.
+  //! the solver holds at the object, when they changed.  Concentrations
+  //! that cannot make a mixture (negative, not a number) fail the object:
+  //! a message, and requests answer status::NotEvaluated until a mixture is
+  //! selected again.
   void SetChempakMixtureFromObject(ChempakModelLink& link, int16_t count, int16_t objectIndex, int32_t objectKind,
                                    int16_t apply);
+
+  //! The reason the last set-up or mixture selection failed; empty when the
+  //! current fluid can be evaluated.
+  const std::string& LastError() const { return error_; }
+  //! True when requests evaluate a fluid (a set-up succeeded and the current
+  //! mixture could be built).
+  bool CanEvaluate() const { return error_.empty() && setUp_; }
 
   //! One property at one state in English units (pressure psia,
   //! temperature deg R; non-positive values are replaced in the caller's
@@ -197,15 +226,18 @@ class ChempakEngine {
   // ----- Mixture set-up -----
 
   //! Validates and normalises the fractions, then builds the pseudo-component
-  //! into the temporary mixture slot.  Refuses (changes nothing) on invalid input.
-  void BuildTemporaryMixture();
+  //! into the temporary mixture slot.  Refuses (changes nothing, returns
+  //! false) on invalid input.
+  bool BuildTemporaryMixture();
   //! Makes the temporary mixture current.
   void LoadCurrentMixture() { LoadUserComponent(); }
 
   // ----- Component loading -----
   void ReadChempakGridData(const std::string& folder);
   //! Makes component \p number current from the data files of \p folder.
-  void ReadComponentRecord(const std::string& folder, int16_t number);
+  //! False, with the reason in \p why (naming the component), when the
+  //! component is not available there; its constants are then left zero.
+  bool ReadComponentRecord(const std::string& folder, int16_t number, std::string* why = nullptr);
   void LoadUserComponent();
 
   // ----- State evaluation (SI; for tests and the interface) -----
@@ -266,7 +298,15 @@ class ChempakEngine {
   void CalcMixturePseudoComponent();
   void ConvertFractionBasis();
   void ResizeWork();
+  //! Why BuildTemporaryMixture refuses the fractions and numbers in place.
+  std::string MixtureRefusal() const;
+  //! Records a failure and shows its message once.
+  void Fail(const std::string& message);
 
+  const AppContext* context_ = nullptr;
+  std::string error_;
+  std::string shown_;  //!< the last message shown, so that a repeated failure is shown once
+  bool setUp_ = false;
   std::string folder_;
   GridData grids_;
   ChempakComponent current_;

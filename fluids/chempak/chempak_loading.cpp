@@ -26,20 +26,38 @@ void ChempakEngine::ReadChempakGridData(const std::string& folder) {
   ReadGridFiles(folder, grids_);
 }
 
-void ChempakEngine::ReadComponentRecord(const std::string& folder, int16_t number) {
+bool ChempakEngine::ReadComponentRecord(const std::string& folder, int16_t number, std::string* why) {
   ChempakComponent& c = current_;
+  const std::string name = "Chempak component " + std::to_string(number);
+  auto refuse = [&](const std::string& reason) {
+    c = ChempakComponent{};
+    c.Number = number;
+    if (why) *why = name + " " + reason;
+    return false;
+  };
   c.Number = number;
+  if (number < 1) return refuse("is not a component of the Chempak data.");
   {
     RecordFile cp0(DataFilePath(folder, "CP0.DTR"), 2);
+    if (!cp0.Exists()) {
+      return refuse("cannot be loaded: the Chempak data folder \"" + folder + "\" has no readable file \"CP0.DTR\".");
+    }
+    if (RecordFile::Address(number, 6, 6) > cp0.RecordCount()) {
+      return refuse("is not in the Chempak data: its list holds components 1 to " +
+                    std::to_string(cp0.RecordCount() / 6) + ".");
+    }
     c.ComponentClass = cp0.Int16(RecordFile::Address(number, 6, 1));
     c.ViscosityPolarityClass = cp0.Int16(RecordFile::Address(number, 6, 2));
     c.PolarFlag = cp0.Int16(RecordFile::Address(number, 6, 3));
     c.Cp0Value4 = cp0.Int16(RecordFile::Address(number, 6, 4));
     c.Availability = cp0.Int16(RecordFile::Address(number, 6, 5));
   }
-  if (c.Availability != 1) return;
+  if (c.Availability != 1) return refuse("is not available in the Chempak data (its entry is empty).");
   {
     RecordFile cp1(DataFilePath(folder, "CP1.DTR"), 4);
+    if (RecordFile::Address(number, 13, 13) > cp1.RecordCount()) {
+      return refuse("is listed as available, but the Chempak data hold no constants for it (\"CP1.DTR\").");
+    }
     auto at = [&](int p) { return cp1.Float(RecordFile::Address(number, 13, p)); };
     c.MW = at(1);
     c.TMin = at(2);
@@ -51,6 +69,12 @@ void ChempakEngine::ReadComponentRecord(const std::string& folder, int16_t numbe
     c.Vc = at(8);
     c.Cp1Value10 = at(10);
     if (c.Cp1Value10 < 0.01f) c.Cp1Value10 = 0.0f;
+    // Constants every calculation divides by or tabulates over.
+    const bool liquidOnly = number >= 601 && number <= 750;
+    const bool sound = std::isfinite(c.MW) && c.MW > 0.0f && std::isfinite(c.TMin) && std::isfinite(c.TMax) &&
+                       c.TMax > c.TMin && (liquidOnly || (std::isfinite(c.Tc) && c.Tc > 0.0f &&
+                                                          std::isfinite(c.Pc) && c.Pc > 0.0f));
+    if (!sound) return refuse("is listed as available, but its constants in the Chempak data are missing or invalid.");
   }
   ReadTable(folder, "CP2.DTR", number, c.CP2);
   ReadTable(folder, "CP3.DTR", number, c.CP3);
@@ -96,6 +120,7 @@ void ChempakEngine::ReadComponentRecord(const std::string& folder, int16_t numbe
     t.ConductivityVc = at(11);
     t.ConductivityZc = at(12);
   }
+  return true;
 }
 
 void ChempakEngine::LoadUserComponent() {

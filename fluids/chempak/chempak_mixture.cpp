@@ -19,8 +19,7 @@ float ComponentDensityAt(const LoadedComponent& c, float t) {
   const float step = (c.Tc - c.TMin) / 10.0f;
   if (step == 0.0f) return 0.0f;
   const float u = (t - c.TMin) / step + 1.0f;
-  int m = static_cast<int>(std::floor(u));
-  m = std::clamp(m, 2, 9);
+  const int m = TableBase(u, 2, 9);
   const float x = u - static_cast<float>(m);
   const float x2 = x * x, x3 = x2 * x;
   const float w1 = (-2.0f * x + 3.0f * x2 - x3) / 6.0f;
@@ -32,22 +31,23 @@ float ComponentDensityAt(const LoadedComponent& c, float t) {
 
 }  // namespace
 
-void ChempakEngine::BuildTemporaryMixture() {
+bool ChempakEngine::BuildTemporaryMixture() {
   const int n = count_;
-  if (n <= 0) return;
+  if (n <= 0) return false;
   for (int i = 1; i <= n; ++i) {
     const LoadedComponent& c = components_[static_cast<std::size_t>(i)];
-    if (c.Number < 1 || c.Number > 1500 || (c.Number >= 601 && c.Number <= 799)) return;
-    if (!(c.Fraction >= 0.0f)) return;  // negative or not a number
+    if (c.Number < 1 || c.Number > 1500 || (c.Number >= 601 && c.Number <= 799)) return false;
+    if (!(c.Fraction >= 0.0f)) return false;  // negative or not a number
   }
   float sum = 0.0f;
   for (int i = 1; i <= n; ++i) sum += components_[static_cast<std::size_t>(i)].Fraction;
-  if (sum != 0.0f) {
-    for (int i = 1; i <= n; ++i) components_[static_cast<std::size_t>(i)].Fraction /= sum;
-  }
+  // Fractions that add up to nothing (or overflow) make no mixture.
+  if (!(sum > 0.0f) || !std::isfinite(sum)) return false;
+  for (int i = 1; i <= n; ++i) components_[static_cast<std::size_t>(i)].Fraction /= sum;
   if (fractionMatrix_.size() < static_cast<std::size_t>(n) + 1) ResizeWork();
   for (int i = 1; i <= n; ++i) fractionMatrix_[static_cast<std::size_t>(i)][1] = components_[static_cast<std::size_t>(i)].Fraction;
   CalcMixturePseudoComponent();
+  return true;
 }
 
 void ChempakEngine::ConvertFractionBasis() {

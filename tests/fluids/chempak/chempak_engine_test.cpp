@@ -7,10 +7,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
+#include "common/support/app_context.h"
 #include "fluids/chempak/chempak_engine.h"
+#include "platform/headless/scripted_messages.h"
 #include "tests/fluids/chempak/chempak_test_support.h"
 
 namespace korvi::chempak {
@@ -35,6 +38,14 @@ OneBased<int16_t> Numbers(std::initializer_list<int16_t> list) {
   for (int16_t v : list) n.Add(v);
   return n;
 }
+
+class FakeConcentrations : public ChempakModelLink {
+ public:
+  int16_t FluidPropertyMethod() const override { return 2; }
+  bool HaveConcentrationsChanged(int16_t, int32_t) override { return true; }
+  double OutputConc(int16_t, int32_t, int16_t) const override { return 0.5; }
+  void SetStandardDensities(int16_t, int32_t) override {}
+};
 
 double Property(ChempakEngine& e, int16_t code, double tK, double pPa, int16_t* statusOut = nullptr,
                 int16_t saturated = 0) {
@@ -212,14 +223,59 @@ TEST(ChempakEngine, CodesOfTheInterface) {
   EXPECT_NEAR(e.GetChempakComponentValue(9, 2), 16.0425, 1e-3);
   EXPECT_EQ(e.GetChempakComponentValue(8, 1), 0.0);
   EXPECT_EQ(e.GetChempakComponentValue(9, 3), 0.0);
-  // After set-up the last component is current.
-  EXPECT_NEAR(Property(e, 9, 300.0, 1.0e5), 16.0425, 1e-3);
+  // After set-up the fluid's mixture (equal mass fractions without others
+  // given) is current, not its last component.
+  EXPECT_NEAR(Property(e, 9, 300.0, 1.0e5), 1.0 / (0.5 / 28.0134 + 0.5 / 16.0425), 1e-3);
   const double cp = Property(e, 5, 300.0, 5.0e6);
   const double cv = Property(e, 10, 300.0, 5.0e6);
   EXPECT_NEAR(Property(e, 11, 300.0, 5.0e6), cp / cv, 1e-9);
   EXPECT_EQ(Property(e, 12, 300.0, 5.0e6), 0.0);
-  // Ideal-gas Cp of methane at 300 K: 35.7 J/mol-K.
-  EXPECT_NEAR(Property(e, 5, 300.0, 1.0e3) / 0.00023884585558014526 * 16.0425 / 1000.0, 35.7, 0.4);
+  // Ideal-gas Cp at 300 K, the mass average of nitrogen (29.12 J/mol-K) and
+  // methane (35.7 J/mol-K).
+  EXPECT_NEAR(Property(e, 5, 300.0, 1.0e3) / 0.00023884585558014526,
+              0.5 * 29.12e3 / 28.0134 + 0.5 * 35.7e3 / 16.0425, 25.0);
+  ChempakEngine methane;
+  methane.SetupChempak(CommittedDataFolder(), Numbers({kMethane}), 1, 1);
+  EXPECT_NEAR(Property(methane, 9, 300.0, 1.0e5), 16.0425, 1e-3);
+  EXPECT_NEAR(Property(methane, 5, 300.0, 1.0e3) / 0.00023884585558014526 * 16.0425 / 1000.0, 35.7, 0.4);
+}
+
+// A fluid defined as a mixture is evaluated as that mixture, whatever the
+// later mixture selections do: nitrogen and oxygen as air is not oxygen.
+TEST(ChempakEngine, AMixtureFluidIsEvaluatedAsItsMixture) {
+  constexpr int16_t kOxygen = 3;
+  ChempakEngine e;
+  OneBased<float> fractions;
+  fractions.Add(0.767f);
+  fractions.Add(0.233f);
+  ASSERT_TRUE(e.SetupChempak(CommittedDataFolder(), Numbers({kNitrogen, kOxygen}), 2, 1, fractions));
+  EXPECT_TRUE(e.LastError().empty());
+  const double air = 1.0 / (0.767 / 28.0134 + 0.233 / 31.9988);
+  int16_t st = -1;
+  EXPECT_NEAR(Property(e, 9, 300.0, 1.0e5, &st), air, 1e-3);
+  EXPECT_EQ(st, status::InRange);
+  EXPECT_NEAR(Property(e, 2, 300.0, 1.0e5) / 0.06242796548856326, 1.0e5 * air / (8314.46 * 300.0), 0.01);
+  // A selection that does not rebuild (other property method, apply 0,
+  // unchanged or zero concentrations) leaves the fluid's mixture.
+  struct Link : ChempakModelLink {
+    int16_t method = 3;
+    int16_t FluidPropertyMethod() const override { return method; }
+    bool HaveConcentrationsChanged(int16_t, int32_t) override { return true; }
+    double OutputConc(int16_t, int32_t, int16_t) const override { return 0.5; }
+    void SetStandardDensities(int16_t, int32_t) override {}
+  } link;
+  e.SetChempakMixtureFromObject(link, 2, 1, 2, -1);
+  link.method = 2;
+  e.SetChempakMixtureFromObject(link, 2, 1, 2, 0);
+  EXPECT_NEAR(Property(e, 9, 300.0, 1.0e5), air, 1e-3);
+  // Fractions that make no mixture fail the set-up.
+  OneBased<float> bad;
+  bad.Add(-0.1f);
+  bad.Add(1.1f);
+  EXPECT_FALSE(e.SetupChempak(CommittedDataFolder(), Numbers({kNitrogen, kOxygen}), 2, 1, bad));
+  EXPECT_NE(e.LastError().find("fraction of component 2"), std::string::npos) << e.LastError();
+  EXPECT_EQ(Property(e, 9, 300.0, 1.0e5, &st), 0.0);
+  EXPECT_EQ(st, status::NotEvaluated);
 }
 
 TEST(ChempakEngine, ViscosityAboveTwoBarsUsesTheLucasCorrection) {
@@ -261,16 +317,99 @@ TEST(ChempakEngine, QuantumGasesKeepTheirNumbers) {
   EXPECT_NEAR(Property(e, 8, 300.0, 10.0e6), 1.06, 0.02);
 }
 
-TEST(ChempakEngine, UnavailableComponentKeepsThePreviousOne) {
+// An unavailable component is refused with a message naming it; no other
+// component's data and no zeros with an in-range status stand in for it.
+TEST(ChempakEngine, UnavailableComponentsAreRefusedWithAMessage) {
   TempFolder folder("avail");
   testing::SyntheticComponent absent = SimpleFluidComponent(30.0f, 200.0f, 2.0e6f);
   absent.Available = 0;
-  WriteSyntheticData(folder, {{1, SimpleFluidComponent(20.0f, 100.0f, 1.0e6f)}, {2, absent}});
+  testing::SyntheticComponent noConstants = SimpleFluidComponent(30.0f, 200.0f, 2.0e6f);
+  noConstants.Tc = 0.0f;
+  noConstants.Pc = 0.0f;
+  WriteSyntheticData(folder, {{1, SimpleFluidComponent(20.0f, 100.0f, 1.0e6f)}, {2, absent}, {3, noConstants}});
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::vector<int16_t> numbers;
+    const char* message;
+  } cases[] = {
+      {"empty entry", folder.Path(), {1, 2}, "Chempak component 2 is not available"},
+      {"empty entry alone", folder.Path(), {2}, "Chempak component 2 is not available"},
+      {"number past the list", folder.Path(), {1, 4}, "Chempak component 4 is not in the Chempak data"},
+      {"number 0", folder.Path(), {0, 1}, "Chempak component 0 is not a component"},
+      {"constants missing", folder.Path(), {1, 3}, "Chempak component 3 is listed as available"},
+      {"committed data: empty entry 38", CommittedDataFolder(), {2, 38}, "Chempak component 38 is not available"},
+      {"committed data: past the list", CommittedDataFolder(), {400}, "Chempak component 400 is not in the Chempak data"},
+      {"missing data folder", folder.Path() + "/absent", {1}, "Chempak component 1 cannot be loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedMessages messages;
+    messages.Expect(c.message);
+    AppContext ctx;
+    ctx.Messages = &messages;
+    ChempakEngine e(&ctx);
+    OneBased<int16_t> numbers;
+    for (int16_t n : c.numbers) numbers.Add(n);
+    EXPECT_FALSE(e.SetupChempak(c.folder, numbers, static_cast<int16_t>(c.numbers.size()), 1));
+    EXPECT_NE(e.LastError().find(c.message), std::string::npos) << e.LastError();
+    EXPECT_FALSE(e.CanEvaluate());
+    for (int16_t code : {2, 5, 8, 9}) {
+      int16_t st = -1;
+      EXPECT_EQ(Property(e, code, 300.0, 1.0e5, &st), 0.0) << code;
+      EXPECT_EQ(st, status::NotEvaluated) << code;
+    }
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(messages.Boxes().size(), 1u) << "one message, not one per request";
+  }
+  // The unavailable component holds no data of the component before it.
   ChempakEngine e;
   e.SetupChempak(folder.Path(), Numbers({1, 2}), 2, 1);
-  EXPECT_EQ(e.Components()[2].MW, 20.0f);
-  EXPECT_EQ(e.Components()[2].Tc, 100.0f);
-  EXPECT_EQ(e.CurrentComponent().Tc, 100.0f);
+  EXPECT_EQ(e.Components()[2].MW, 0.0f);
+  EXPECT_EQ(e.Components()[2].Tc, 0.0f);
+  // A later good set-up evaluates again.
+  EXPECT_TRUE(e.SetupChempak(folder.Path(), Numbers({1}), 1, 1));
+  int16_t st = -1;
+  EXPECT_NEAR(Property(e, 9, 300.0, 1.0e5, &st), 20.0, 1e-5);
+  EXPECT_EQ(st, status::InRange);
+}
+
+// A component the list marks as available whose constants file has no
+// record for it, used in a mixture: refused before any table look-up (the
+// look-ups once converted a NaN or 1.9e22 to int).
+TEST(ChempakEngine, AvailableComponentWithoutConstantsInAMixtureIsRefused) {
+  TempFolder folder("short");
+  WriteSyntheticData(folder, {{1, SimpleFluidComponent(20.0f, 100.0f, 1.0e6f)},
+                              {2, SimpleFluidComponent(30.0f, 200.0f, 2.0e6f)}});
+  // Cut "CP1.DTR" to the first component's record; "CP0.DTR" still lists both.
+  const std::filesystem::path cp1 = std::filesystem::path(folder.Path()) / "CP1.DTR";
+  std::filesystem::resize_file(cp1, 13 * 4);
+  ChempakEngine e;
+  EXPECT_FALSE(e.SetupChempak(folder.Path(), Numbers({1, 2}), 2, 1));
+  EXPECT_NE(e.LastError().find("Chempak component 2 is listed as available"), std::string::npos) << e.LastError();
+  FakeConcentrations link;
+  e.SetChempakMixtureFromObject(link, 2, 1, 2, -1);
+  // Built by hand all the same, the zero constants give non-finite table
+  // positions, which stay inside the tables.
+  e.BuildTemporaryMixture();
+  e.LoadCurrentMixture();
+  e.T = 300.0f;
+  e.EvaluateIdealGas();
+  e.SetTableWeights();
+  (void)e.InterpolateLiquidDensity();
+  int16_t st = -1;
+  EXPECT_EQ(Property(e, 6, 300.0, 1.0e6, &st), 0.0);
+  EXPECT_EQ(st, status::NotEvaluated);
+}
+
+TEST(ChempakEngine, TableBaseKeepsEveryValueInsideTheTable) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float x;
+    int expected;
+  } cases[] = {{std::nanf(""), 2}, {1.9e22f, 9}, {-1.9e22f, 2}, {inf, 9}, {-inf, 2}, {1.5f, 2},
+               {2.0f, 2},          {5.7f, 5},   {8.99f, 8},    {9.0f, 9}, {12.0f, 9}};
+  for (const auto& c : cases) EXPECT_EQ(TableBase(c.x, 2, 9), c.expected) << c.x;
 }
 
 TEST(ChempakEngine, EnginePiecesAtTheirEdges) {
@@ -405,16 +544,22 @@ TEST(ChempakEngine, LiquidOnlyComponentAnswersFromItsTables) {
   EXPECT_EQ(st, status::TemperatureBelowMinimum);
 }
 
-TEST(ChempakEngine, EmptyEngineAndMissingFolderAnswerWithoutFailing) {
+TEST(ChempakEngine, AnEngineWithoutAFluidAnswersNotEvaluated) {
   ChempakEngine empty;
   for (int code = 0; code <= 12; ++code) {
-    EXPECT_TRUE(std::isfinite(Property(empty, code, 300.0, 1.0e5))) << code;
+    int16_t st = -1;
+    EXPECT_EQ(Property(empty, code, 300.0, 1.0e5, &st), 0.0) << code;
+    EXPECT_EQ(st, status::NotEvaluated) << code;
   }
+  EXPECT_FALSE(empty.LastError().empty());
   ChempakEngine missing;
-  missing.SetupChempak("/nonexistent/chempak", Numbers({2}), 1, 1);
+  EXPECT_FALSE(missing.SetupChempak("/nonexistent/chempak", Numbers({2}), 1, 1));
+  EXPECT_NE(missing.LastError().find("/nonexistent/chempak"), std::string::npos) << missing.LastError();
   EXPECT_EQ(missing.CurrentComponent().Availability, 0);
   for (int code = 0; code <= 12; ++code) {
-    EXPECT_TRUE(std::isfinite(Property(missing, code, 300.0, 1.0e5))) << code;
+    int16_t st = -1;
+    EXPECT_EQ(Property(missing, code, 300.0, 1.0e5, &st), 0.0) << code;
+    EXPECT_EQ(st, status::NotEvaluated) << code;
   }
 }
 

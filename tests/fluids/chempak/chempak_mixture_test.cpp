@@ -176,8 +176,14 @@ class FakeLink : public ChempakModelLink {
 
 TEST(ChempakMixture, MixtureSelectionFromAnObject) {
   ChempakEngine e;
-  e.SetupChempak(CommittedDataFolder(), Numbers({2, 21}), 2, 1);
-  const float methaneTc = e.CurrentComponent().Tc;
+  OneBased<float> fluid;
+  fluid.Add(0.9f);
+  fluid.Add(0.1f);
+  ASSERT_TRUE(e.SetupChempak(CommittedDataFolder(), Numbers({2, 21}), 2, 1, fluid));
+  // The fluid's own mixture (90 % nitrogen) is current after set-up.
+  const float fluidTc = e.CurrentComponent().Tc;
+  EXPECT_GT(fluidTc, 126.2f);
+  EXPECT_LT(fluidTc, 140.0f);
   FakeLink link;
   struct Case {
     const char* label;
@@ -198,7 +204,7 @@ TEST(ChempakMixture, MixtureSelectionFromAnObject) {
     link.changed = c.changed;
     link.conc = c.conc;
     e.SetChempakMixtureFromObject(link, 2, 1, 2, c.apply);
-    EXPECT_EQ(e.CurrentComponent().Tc, methaneTc) << c.label;
+    EXPECT_EQ(e.CurrentComponent().Tc, fluidTc) << c.label;
     EXPECT_EQ(link.densities, 0) << c.label;
   }
   link.method = 2;
@@ -207,8 +213,8 @@ TEST(ChempakMixture, MixtureSelectionFromAnObject) {
   e.SetChempakMixtureFromObject(link, 2, 1, 2, -1);
   EXPECT_EQ(link.densities, 1);
   const float tc = e.CurrentComponent().Tc;
-  EXPECT_LT(tc, methaneTc);
-  EXPECT_GT(tc, 126.2f);
+  EXPECT_GT(tc, fluidTc);
+  EXPECT_LT(tc, 190.6f);
   // The mixture evaluates like a component: Z of a 50/50 mass mixture at
   // 300 K and 10 MPa lies between the pure values.
   double p = 10.0e6 * 0.0001450377, t = 540.0;
@@ -216,6 +222,18 @@ TEST(ChempakMixture, MixtureSelectionFromAnObject) {
   const double z = e.GetChempakProperty(8, p, t, 0, st);
   EXPECT_GT(z, 0.86);
   EXPECT_LT(z, 1.0);
+  EXPECT_EQ(st, 0);
+  // Concentrations that make no mixture fail the object with a message,
+  // never the previous mixture with status 0; the next good one recovers.
+  link.conc = {0, -0.2, 1.2};
+  e.SetChempakMixtureFromObject(link, 2, 7, 2, -1);
+  EXPECT_NE(e.LastError().find("pipe 7"), std::string::npos) << e.LastError();
+  EXPECT_EQ(e.GetChempakProperty(8, p, t, 0, st), 0.0);
+  EXPECT_EQ(st, status::NotEvaluated);
+  link.conc = {0, 0.5, 0.5};
+  e.SetChempakMixtureFromObject(link, 2, 7, 2, -1);
+  EXPECT_TRUE(e.LastError().empty());
+  EXPECT_NEAR(e.GetChempakProperty(8, p, t, 0, st), z, 1e-6);
   EXPECT_EQ(st, 0);
 }
 
