@@ -156,13 +156,15 @@ bool SteamEngine::SteamInputOutOfRange(int16_t code, double value, int16_t side)
       return false;
   }
   if (code == prop::Pressure || code == prop::Temperature) {
-    // Pressures and temperatures reach the module as 32-bit values, so a limit
-    // given exactly (32 deg. F, the critical point) arrives rounded to the
-    // nearest 32-bit value, which may lie just outside the 64-bit limit: the
-    // value and its limits are compared at that precision.
-    v = static_cast<float>(v);
-    lo = static_cast<float>(lo);
-    hi = static_cast<float>(hi);
+    // Pressures and temperatures reach the module as 32-bit values converted
+    // from the caller's unit, so a limit given exactly (32 deg. F, 0.6112 kPa,
+    // the critical point) arrives a few 32-bit steps to either side of it:
+    // the limits are compared at that precision.
+    if (InputBelowLimit(v, lo) || InputAboveLimit(v, hi)) {
+      errorCode_ = ecode;
+      return true;
+    }
+    return false;
   }
   if (!(v >= lo) || v > hi) {
     errorCode_ = ecode;

@@ -7,6 +7,7 @@
 //! that report nothing, and the IAPS 1985 industrial viscosity and thermal
 //! conductivity.  Units: MPa, K, kJ/kg, kJ/(kg K), kg/m3.
 
+#include <cmath>
 #include <cstdint>
 
 namespace korvi::steam {
@@ -61,6 +62,16 @@ double SatTemperatureFromEnthalpyEntropy(double h, double s);
 double SteamViscosity(double T, double rho);
 //! Thermal conductivity (W/(m K)) at a temperature (K) and density (kg/m3).
 double SteamThermalConductivity(double T, double rho);
+
+//! Pressures and temperatures reach the steam engine as 32-bit values
+//! converted from the caller's unit, so a range limit given exactly in any
+//! unit arrives a few 32-bit steps to either side of it: a value lies beyond
+//! a limit only when it lies beyond it by more than that (a relative
+//! allowance of four 32-bit steps).  A value that is not a number lies
+//! below every limit.
+inline constexpr double kInputPrecision = 4.0 * 1.1920929e-7;
+inline bool InputBelowLimit(double v, double limit) { return !(v >= limit - kInputPrecision * std::fabs(limit)); }
+inline bool InputAboveLimit(double v, double limit) { return v > limit + kInputPrecision * std::fabs(limit); }
 
 //! x raised to the whole power k (a negative base gives the signed result,
 //! any base to the power 0 gives 1).

@@ -30,13 +30,8 @@ constexpr double kLowTFactor = 1.001;
 //! band stays below about 0.001 K in saturation temperature along the line.
 constexpr double kSatBandRelative = 1e-5;
 
-//! Pressures and temperatures reach the engine as 32-bit values converted
-//! from the caller's unit, so a limit given exactly in any unit arrives a few
-//! 32-bit steps to either side of it: a value lies beyond a range limit only
-//! when it lies beyond it by more than that.
-constexpr double kInputPrecision = 4.0 * 1.1920929e-7;
-bool BelowLimit(double v, double limit) { return !(v >= limit * (1.0 - kInputPrecision)); }
-bool AboveLimit(double v, double limit) { return v > limit * (1.0 + kInputPrecision); }
+bool BelowLimit(double v, double limit) { return InputBelowLimit(v, limit); }
+bool AboveLimit(double v, double limit) { return InputAboveLimit(v, limit); }
 
 // Enthalpy-entropy plane.
 constexpr double kSLiquidMin = -0.0001545495919;

@@ -59,8 +59,13 @@ TEST(SteamUnits, SaturationInputRange) {
       {Temperature, static_cast<float>(273.15), 0, false, 0},
       {Temperature, static_cast<float>(647.096), 1, false, 0},
       {Pressure, static_cast<float>(0.0006112), 0, false, 0},
-      {Temperature, static_cast<float>(273.1499), 0, true, err::SatTemperatureRange},
-      {Temperature, static_cast<float>(647.0961), 1, true, err::SatTemperatureRange},
+      // A few 32-bit steps off a limit is the rounding of the input; more
+      // is out of range.
+      {Temperature, static_cast<float>(273.1499), 0, false, 0},
+      {Temperature, static_cast<float>(647.0961), 1, false, 0},
+      {Temperature, static_cast<float>(273.1497), 0, true, err::SatTemperatureRange},
+      {Temperature, static_cast<float>(647.0965), 1, true, err::SatTemperatureRange},
+      {Pressure, 0.00061119, 0, true, err::SatPressureRange},
       {Enthalpy, 2087.5, 0, false, 0},
       {Enthalpy, 2087.5, 1, false, 0},
       {Enthalpy, 2900, 1, true, err::SatEnthalpyRange},
