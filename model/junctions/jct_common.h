@@ -53,6 +53,8 @@ class Grid;
 class ListBox;
 class ListControl;
 class CPipe;
+class JctFieldReader;
+class UnitConversionView;
 
 //! Copy levels of CopyMeFrom.
 namespace JctCopyLevel {
@@ -305,6 +307,8 @@ class CJctCommon {
   int16_t PipeNumber(int16_t i) const;
   //! Pipe array index at position \p i (falls back to the number).
   int16_t PipeIndex(int16_t i) const;
+  //! Stores a pipe array index; position 0 re-creates the index list.
+  void SetPipeIndex(int16_t i, int16_t value);
   int16_t PipeIndexSigned(int16_t i) const;
   //! Position of the pipe (absolute number) in the list; 0 when absent.
   int16_t PipeConnectedAt(int16_t pipeTag) const;
@@ -523,14 +527,15 @@ class CJctCommon {
  private:
   friend class JunctionCollection;
   void ReleaseJctTypeObject();
+  void ReadCostBlock(JctFieldReader& r);
+  void ConvertEventCriterion(int16_t index, const UnitConversionView* units);
   void SetDefaultCostData();
   //! The Visual Report bits a new junction starts with.
   static int16_t DefaultShowOnVR(int16_t showOnWorkspace, int16_t showNameNum);
-  //! Inserts an entry at position \p pos of both lists (shifting the rest
-  //! up), moving per-pipe values along.
-  void InsertPipeAt(int16_t pos, int16_t signedTag, int16_t pipeIndex);
   void RemovePipeAt(int16_t pos);
   void SwapPipePositions(int16_t a, int16_t b);
+  void ShiftTypePipeValues(int16_t from, int16_t to);
+  void EnsurePipeRoom(int16_t position);
   //! The pipe of the model at array index \p i; null when none.
   CPipe* ModelPipe(int16_t i) const;
   int16_t PipeIndexFromNumber(int16_t number) const;
@@ -573,6 +578,13 @@ class CJctCommon {
   std::vector<std::string> errors_;
   std::vector<std::string> messages_;
   std::vector<float> messageTimes_;
+  std::array<bool, 2> repeatTransient_{};
+  std::array<int16_t, 2> eventParameter_{-1, -1};
+  std::array<int16_t, 2> eventOperator_{-1, -1};
+  std::array<int16_t, 2> eventFirstLocation_{-1, -1};
+  std::array<int16_t, 2> eventFirstObject_{-1, -1};
+  std::array<int16_t, 2> eventSecondLocation_{-1, -1};
+  std::array<int16_t, 2> eventSecondObject_{-1, -1};
   std::array<float, 2> eventValueSolver_{};
   std::array<int16_t, 2> eventFirstObjectIndex_{};
   std::array<int16_t, 2> eventSecondObjectIndex_{};

@@ -106,6 +106,16 @@ class JctGoalSeekView {
   virtual bool IsGoalOrVariable(int16_t jctNumber) const = 0;
 };
 
+//! The general junction constraint sets of the optimization.
+class JctConstraintSets {
+ public:
+  virtual ~JctConstraintSets() = default;
+  //! Index of the set with that name; 0 when none.
+  virtual int16_t GetConstraintSetIndex(const std::string& name) const = 0;
+  //! The set applies to junctions of type \p jctType.
+  virtual bool IsRelevantConstraintSet(int16_t jctType, int16_t setIndex) const = 0;
+};
+
 //! Model-wide junction state and services shared by the junctions of one
 //! model.
 struct JctModelContext {
@@ -123,7 +133,10 @@ struct JctModelContext {
   int16_t CurrentScenarioNumber = 0;
   JctWorkspaceHooks* Workspace = nullptr;
   const JctGoalSeekView* GoalSeek = nullptr;
+  const JctConstraintSets* GeneralJctConstraints = nullptr;
   JctPreferences Prefs;
+  //! Start time of the extended-time run settings [s].
+  float TransientStartTime = 0.0f;
   RunMessageLog RunMessages;
   //! Messages of the last load (malformed lines and the like).
   std::vector<std::string> LoadMessages;

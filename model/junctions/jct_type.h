@@ -317,6 +317,15 @@ class CJctType {
   //! Loss model kind of the valve classes (0 flow coefficient data); -1
   //! when the class has none.
   virtual int16_t LossType() const { return -1; }
+  //! Loss data of the valve classes used for the effective flow area: the
+  //! loss multiplier, the loss value as entered (index 0 the flow
+  //! coefficient), the steady loss value in user terms, Xt in use and the
+  //! piping geometry factor.
+  virtual float LossMultiplierValue() const { return 1.0f; }
+  virtual float LossValue(int16_t index) const { return (void)index, 0.0f; }
+  virtual float LossValueUser() const { return 0.0f; }
+  virtual float XtSolver() const { return 0.0f; }
+  virtual float PipingGeometryFactor() const { return 1.0f; }
   //! Source of the valve's loss data (0 the fittings library).
   virtual int16_t ValveSource() const { return 0; }
   //! Results archived with the junction (control valve, compressor).
@@ -334,6 +343,10 @@ class CJctType {
   virtual void UpdateRawDataRefs(std::string& rawDataFileName, int16_t jctNumber) {
     (void)rawDataFileName, (void)jctNumber;
   }
+  //! An old record named the valve's library valve in \p customName: the
+  //! valve takes it as its loss source when the fittings library knows it
+  //! (and sets the name to "None"), else keeps its own data.
+  virtual void ConvertOldValveName(std::string& customName) { (void)customName; }
   //! Releases the curve configurations (compressor or fan).
   virtual void ClearConfigs() {}
   //! Moves the X-Y data set references of the type to a new junction number.
