@@ -321,12 +321,7 @@ void JunctionCollection::UpdatePipeAreaForLoss(int16_t slot, int16_t view) {
 }
 
 void JunctionCollection::UpdateDefineChecklistItem(bool updateNow, bool isDefined) {
-  UpdateDefineChecklist(updateNow ? 1 : 0, isDefined);
-}
-
-void JunctionCollection::UpdateDefineChecklist(int16_t objectChanged, bool flag) {
-  (void)objectChanged;
-  defineChecklistDone_ = flag;
+  UpdateDefineChecklist(updateNow, isDefined);
 }
 
 }  // namespace korvi

@@ -90,8 +90,21 @@ class JunctionCollection : public PipeJunctionLink {
   void UpdatePipeAreaForLoss(int16_t slot, int16_t view) override;
   void UpdateDefineChecklistItem(bool updateNow, bool isDefined) override;
 
-  //! Keeps the checklist item "Define All Pipes and Junctions" in step.
-  void UpdateDefineChecklist(int16_t objectChanged, bool flag);
+  // ---------------------------------------------------------- model-wide refresh
+  //! Recomputes the connections of every junction and pipe from the drawing.
+  void UpdateAllConnections(bool fastCheck);
+  //! True when every pipe and junction reports itself defined (each one
+  //! refreshes its Defined flag).
+  bool RecheckAllObjectsDefined();
+  //! True when the model has a pipe and two junctions and every stored
+  //! Defined flag is true.
+  bool AreAllPipesAndJctsDefined() const;
+  //! Keeps the checklist item "Define All Pipes and Junctions" in step:
+  //! \p objectChanged false recomputes it (redrawing when \p flag);
+  //! true reports one object that became defined (\p flag) or undefined.
+  void UpdateDefineChecklist(bool objectChanged, bool flag);
+  //! Clears the results after an edit; \p cancelled when the user declined.
+  void ResetAfterModelChange(bool resetChecklist, bool askFirst, bool& cancelled);
   //! State of the checklist item "Define All Pipes and Junctions" as last set.
   bool DefineChecklistDone() const { return defineChecklistDone_; }
 

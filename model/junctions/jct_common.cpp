@@ -108,13 +108,11 @@ void CJctCommon::SetDefaultCostData() {
 }
 
 int16_t CJctCommon::DefaultShowOnVR(int16_t showOnWorkspace, int16_t showNameNum) {
-  // The Visual Report starts with what the workspace label shows: the
-  // number and name bits follow the label setting, the data bit is set
-  // when the workspace shows data.
-  int16_t bits = 0;
-  if (showNameNum == 0 || showNameNum == 1) bits |= 1;   // number
-  if (showNameNum == 1 || showNameNum == 3) bits |= 2;   // name
-  if (showOnWorkspace == 5) bits |= 16;                  // data
+  int16_t bits = 8;                             // bit 4 always
+  if (showOnWorkspace == 5) bits |= 16;         // bit 5
+  if (showNameNum == 1) bits |= 1;              // bit 1
+  if (showNameNum == 2) bits |= 2;              // bit 2
+  if (showNameNum == 3) bits |= 3;              // bits 1 and 2
   return bits;
 }
 

@@ -416,7 +416,7 @@ class CJctCommon {
   OneBased<std::string> FillPopUp(int16_t typeFlag);
   void UpdateJctLabel(bool updateLocation);
   std::string JctLabelText() const;
-  bool IsTextShownOnWksp() const;
+  bool IsTextShownOnWksp(int16_t textType) const;
   float AbsoluteLabelX() const;
   float AbsoluteLabelY() const;
   float AbsoluteLabelX_VR() const;
@@ -528,6 +528,12 @@ class CJctCommon {
   friend class JunctionCollection;
   void ReleaseJctTypeObject();
   void ReadCostBlock(JctFieldReader& r);
+  // Cost type amounts through their storage (the archive line).
+  int16_t CostTypeAt(int16_t i) const;
+  double CostTypeAmountAt(int16_t i) const;
+  std::string CostTypeDBDescAt(int16_t i) const;
+  void ResetCostTypeAmountsStorage(int16_t numCostTypes);
+  void SetCostTypeAmountStorage(int16_t i, double value);
   void ConvertEventCriterion(int16_t index, const UnitConversionView* units);
   void SetDefaultCostData();
   //! The Visual Report bits a new junction starts with.
@@ -540,6 +546,7 @@ class CJctCommon {
   CPipe* ModelPipe(int16_t i) const;
   int16_t PipeIndexFromNumber(int16_t number) const;
   void AddDefinitionItem(const std::string& name, bool defined);
+  void SplitNameIntoLabelLines();
 
   JctModelContext* ctx_;
   bool loadFlag_ = false;

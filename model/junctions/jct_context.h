@@ -10,6 +10,7 @@
 //! skips the work that needs the missing service).
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,15 @@ struct JctPreferences {
   float JunctionSizePercent = 100.0f;
   //! "IconSource=": 2 means the icons come from the icon cache.
   int16_t IconSource = 0;
+  //! Default junction label location, 0 above centred ... 7 above left.
+  int16_t DefaultLabelLocation = 0;
+  //! Inflow and outflow symbols of the label, with one switch.
+  std::string InflowSymbol = "v";
+  std::string OutflowSymbol = "^";
+  bool ShowFlowSymbols = true;
+  //! "Junction Special Condition" symbol and its switch.
+  std::string SpecialConditionSymbol = "X";
+  bool ShowSpecialConditionSymbol = true;
   //! Toolbox entries by junction type number 0..27 (relief valves default to
   //! icon 3).
   std::array<JctToolboxEntry, 28> Toolbox = [] {
@@ -92,8 +102,26 @@ class JctWorkspaceHooks {
   virtual void SetLabelTag(int16_t wsLabelIndex, const std::string& tag) { (void)wsLabelIndex, (void)tag; }
   //! The icon cache follows a renumbering.
   virtual void ChangeJctTag(int16_t oldTag, int16_t newTag) { (void)oldTag, (void)newTag; }
-  //! Rebuilds the workspace label of one junction.
+  //! Redraws the whole workspace.
+  virtual void UpdateWorkspaceGraphics() {}
+  //! The workspace redraws the label of one junction.
   virtual void UpdateJctLabel(int16_t jctIndex) { (void)jctIndex; }
+  //! Canvas text measures of the label font [twips]: the widest line and
+  //! the height of all lines.
+  virtual float TextWidth(const std::string& text) const {
+    (void)text;
+    return 0.0f;
+  }
+  virtual float TextHeight(const std::string& text) const {
+    (void)text;
+    return 0.0f;
+  }
+  //! Screen twips per pixel, vertically.
+  virtual float TwipsPerPixelY() const { return 15.0f; }
+  //! The View menu's "Show Object Status" is ticked.
+  virtual bool ShowObjectStatus() const { return false; }
+  //! Refreshes the colour of label control \p wsLabelIndex.
+  virtual void UpdateLabelColors(int16_t wsLabelIndex) { (void)wsLabelIndex; }
 };
 
 //! Goal seek and control as the junction asks it.
@@ -134,6 +162,9 @@ struct JctModelContext {
   JctWorkspaceHooks* Workspace = nullptr;
   const JctGoalSeekView* GoalSeek = nullptr;
   const JctConstraintSets* GeneralJctConstraints = nullptr;
+  //! Clears the results of the current scenario with its archive (asking
+  //! the user first when \p askFirst); returns true when the user declined.
+  std::function<bool(bool askFirst)> ClearResults;
   JctPreferences Prefs;
   //! Start time of the extended-time run settings [s].
   float TransientStartTime = 0.0f;

@@ -276,6 +276,8 @@ class CJctType {
   virtual float ElevationDelta(int16_t position) const { return (void)position, 0.0f; }
   virtual void SetElevationDelta(int16_t position, float value) { (void)position, (void)value; }
   virtual std::string ElevationDeltaUnits() const { return "None"; }
+  //! Tank: depth [ft] of the connection at \p position below the reference.
+  virtual float PipeDepth(int16_t position) const { return (void)position, 0.0f; }
   //! Moves the per-pipe values of position \p from to position \p to; with
   //! \p otherJctIndex above 0 the values come from that junction instead
   //! (from 0 clears position \p to).
@@ -292,7 +294,9 @@ class CJctType {
   //! diameter, 4 and 5 the reduced pipe areas; -1 for types without one.
   virtual int32_t BaseAreaType() const { return -1; }
   virtual void SetBaseAreaType(int32_t value) { (void)value; }
+  virtual float BaseAreaValue() const { return 0.0f; }
   virtual void SetBaseAreaValue(float value) { (void)value; }
+  virtual std::string BaseAreaUnits() const { return "None"; }
   virtual void SetBaseAreaUnits(const std::string& units) { (void)units; }
   virtual float BaseAreaSqFt() const { return 0.0f; }
   virtual void UpdateLossFactor(int32_t& diaChangeType) { (void)diaChangeType; }
@@ -326,6 +330,12 @@ class CJctType {
   virtual float LossValueUser() const { return 0.0f; }
   virtual float XtSolver() const { return 0.0f; }
   virtual float PipingGeometryFactor() const { return 1.0f; }
+  //! Boundary flow of a branch (its label shows the flow direction).
+  virtual float BoundaryFlow() const { return 0.0f; }
+  //! Assigned flow: the flow value (0 when none) and its direction (0
+  //! inflow, 1 outflow).
+  virtual float Flow() const { return 0.0f; }
+  virtual int16_t Position() const { return 0; }
   //! Source of the valve's loss data (0 the fittings library).
   virtual int16_t ValveSource() const { return 0; }
   //! Results archived with the junction (control valve, compressor).
