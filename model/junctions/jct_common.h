@@ -527,14 +527,6 @@ class CJctCommon {
  private:
   friend class JunctionCollection;
   void ReleaseJctTypeObject();
-  void ReadCostBlock(JctFieldReader& r);
-  // Cost type amounts through their storage (the archive line).
-  int16_t CostTypeAt(int16_t i) const;
-  double CostTypeAmountAt(int16_t i) const;
-  std::string CostTypeDBDescAt(int16_t i) const;
-  void ResetCostTypeAmountsStorage(int16_t numCostTypes);
-  void SetCostTypeAmountStorage(int16_t i, double value);
-  void ConvertEventCriterion(int16_t index, const UnitConversionView* units);
   void SetDefaultCostData();
   //! The Visual Report bits a new junction starts with.
   static int16_t DefaultShowOnVR(int16_t showOnWorkspace, int16_t showNameNum);
@@ -547,6 +539,14 @@ class CJctCommon {
   int16_t PipeIndexFromNumber(int16_t number) const;
   void AddDefinitionItem(const std::string& name, bool defined);
   void SplitNameIntoLabelLines();
+  void ReadCostBlock(JctFieldReader& r);
+  // Cost type amounts through their storage (the archive line).
+  int16_t CostTypeAt(int16_t i) const;
+  double CostTypeAmountAt(int16_t i) const;
+  std::string CostTypeDBDescAt(int16_t i) const;
+  void ResetCostTypeAmountsStorage(int16_t numCostTypes);
+  void SetCostTypeAmountStorage(int16_t i, double value);
+  void ConvertEventCriterion(int16_t index, const UnitConversionView* units);
 
   JctModelContext* ctx_;
   bool loadFlag_ = false;

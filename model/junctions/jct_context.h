@@ -10,8 +10,8 @@
 //! skips the work that needs the missing service).
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,15 +159,15 @@ struct JctModelContext {
   //! The X-Y data set references.
   CRawDataManager* RawData = nullptr;
   int16_t CurrentScenarioNumber = 0;
-  JctWorkspaceHooks* Workspace = nullptr;
-  const JctGoalSeekView* GoalSeek = nullptr;
   const JctConstraintSets* GeneralJctConstraints = nullptr;
   //! Clears the results of the current scenario with its archive (asking
   //! the user first when \p askFirst); returns true when the user declined.
   std::function<bool(bool askFirst)> ClearResults;
-  JctPreferences Prefs;
   //! Start time of the extended-time run settings [s].
   float TransientStartTime = 0.0f;
+  JctWorkspaceHooks* Workspace = nullptr;
+  const JctGoalSeekView* GoalSeek = nullptr;
+  JctPreferences Prefs;
   RunMessageLog RunMessages;
   //! Messages of the last load (malformed lines and the like).
   std::vector<std::string> LoadMessages;
