@@ -155,6 +155,19 @@ int16_t CJctCommon::InitializeJctType(int16_t jctTypeValue) {
   return 0;
 }
 
+void CJctCommon::ReplaceTypeObject(std::unique_ptr<CJctType> obj) {
+  if (!obj) return;
+  const int16_t t = obj->TypeNumber();
+  if (t < 1 || t > JctTypeNum::Max) return;
+  ReleaseJctTypeObject();
+  JctType = t;
+  obj->SetContext(ctx_);
+  obj->ParentJctIndex = jctIndex_;
+  obj->NumJctTypePipes = numPipes_;
+  specific_ = obj.get();
+  typed_[static_cast<size_t>(t)] = std::move(obj);
+}
+
 void CJctCommon::SetObjWithAllJctTypes() {
   ReleaseJctTypeObject();
   for (int16_t t = 1; t <= JctTypeNum::Max; ++t) {

@@ -216,6 +216,10 @@ class CJctCommon {
   //! Turns the object into a template holding one object of every class.
   void SetObjWithAllJctTypes();
   CJctType* SpecificJunctionType() const { return specific_; }
+  //! Puts \p obj in place of the junction's type object (its JctType
+  //! becomes the object's type number; the pipe list and the common data
+  //! stay).  Used where a ready type object is handed over.
+  void ReplaceTypeObject(std::unique_ptr<CJctType> obj);
   //! The typed reference of a type number's class (the template holds all).
   CJctType* TypedReference(int16_t jctType) const;
   CJctAreaChange* JAreaChange() const;

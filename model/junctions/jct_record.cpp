@@ -158,16 +158,24 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
 
   // Identity.
   int16_t type = JctType;
-  if (r.Int(type) != FieldStatus::Read) {
+  std::string typeText;
+  if (r.Text(typeText) != FieldStatus::Read || !StandardWholeNumber(typeText, type)) {
     parseProblem_ = "the junction type cannot be read";
     loadFlag_ = false;
     return false;
   }
   JctType = type;
-  if (r.Int(number_) != FieldStatus::Read) {
-    parseProblem_ = "the junction number cannot be read";
-    loadFlag_ = false;
-    return false;
+  {
+    // The number identifies the junction everywhere: it must be a whole
+    // number, not text that converts to 0.
+    std::string numberText;
+    int16_t number = 0;
+    if (r.Text(numberText) != FieldStatus::Read || !StandardWholeNumber(numberText, number)) {
+      parseProblem_ = "the junction number cannot be read";
+      loadFlag_ = false;
+      return false;
+    }
+    number_ = number;
   }
   r.Int(JctDataAppNum);
   r.Int(JctDataVersion);

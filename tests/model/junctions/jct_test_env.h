@@ -1,0 +1,49 @@
+#pragma once
+// A model for junction tests: the pipe test environment with a junction
+// context and collection beside it, and helpers that add numbered pipes
+// drawn between two points.
+
+#include <memory>
+
+#include "model/junctions/jct_collection.h"
+#include "model/junctions/jct_common.h"
+#include "model/junctions/jct_context.h"
+#include "model/pipes/pipe_test_env.h"
+
+namespace korvi::testing {
+
+inline JctModelContext MakeJctContext(PipeModelContext* pipeCtx) {
+  JctModelContext c;
+  c.Pipe = pipeCtx;
+  return c;
+}
+
+struct JctEnv : PipeEnv {
+  JctModelContext jctx = MakeJctContext(&ctx);
+  JunctionCollection jcts{jctx};
+
+  //! A model pipe with that number, drawn from (x1, y1) to (x2, y2), with
+  //! an inner diameter in feet.
+  CPipe& AddPipe(int16_t number, float x1 = -5000, float y1 = -5000, float x2 = -6000, float y2 = -6000,
+                 float idFeet = 1.0f) {
+    CPipe& p = *pipes.AddNewPipe();
+    p.UpdateTagOnly(number);
+    p.ResizeVertices(2);
+    p.SetXwksp(1, x1);
+    p.SetYwksp(1, y1);
+    p.SetXwksp(2, x2);
+    p.SetYwksp(2, y2);
+    p.SetIDUnits("feet");
+    p.SetID(idFeet);
+    return p;
+  }
+
+  //! A model junction of that type and number.
+  CJctCommon& AddJct(int16_t type, int16_t number) {
+    CJctCommon& j = *jcts.AddNewJunction(type);
+    j.SetNumber(number);
+    return j;
+  }
+};
+
+}  // namespace korvi::testing
