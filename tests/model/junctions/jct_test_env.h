@@ -33,8 +33,9 @@ struct JctEnv : PipeEnv {
     p.SetYwksp(1, y1);
     p.SetXwksp(2, x2);
     p.SetYwksp(2, y2);
-    p.SetIDUnits("feet");
     p.SetID(idFeet);
+    p.SetIDUnits("feet");
+    p.ResetPipeIDandArea();  // the working size follows
     return p;
   }
 
