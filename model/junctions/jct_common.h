@@ -514,6 +514,14 @@ class CJctCommon {
   float PipeElevationFeet(int16_t pipeTag) const;
 
   // ================================================================ cost storage (shared with the cost code)
+  // Cost type amounts straight on the storage: the archive line reads and
+  // writes them; element 0 of the amounts is the total of the defined ones.
+  int16_t CostTypeAt(int16_t i) const;
+  double CostTypeAmountAt(int16_t i) const;
+  //! The databases of an amount joined by ", ", trimmed.
+  std::string CostTypeDBDescAt(int16_t i) const;
+  void ResetCostTypeAmountsStorage(int16_t numCostTypes);
+  void SetCostTypeAmountStorage(int16_t i, double value);
   std::vector<std::string> costDBs_{"%ALL%"};
   std::vector<std::string> energyCostDBs_;
   std::vector<CCostItem*> costItems_;
@@ -544,12 +552,6 @@ class CJctCommon {
   void AddDefinitionItem(const std::string& name, bool defined);
   void SplitNameIntoLabelLines();
   void ReadCostBlock(JctFieldReader& r);
-  // Cost type amounts through their storage (the archive line).
-  int16_t CostTypeAt(int16_t i) const;
-  double CostTypeAmountAt(int16_t i) const;
-  std::string CostTypeDBDescAt(int16_t i) const;
-  void ResetCostTypeAmountsStorage(int16_t numCostTypes);
-  void SetCostTypeAmountStorage(int16_t i, double value);
   void ConvertEventCriterion(int16_t index, const UnitConversionView* units);
 
   JctModelContext* ctx_;

@@ -74,10 +74,12 @@ void CJctCommon::UnarchiveOutput(const std::string& archiveString) {
     ResetCostTypeAmountsStorage(m);
     for (int16_t i = 1; i <= numCostTypeAmounts_; ++i) {
       int16_t type = 0;
-      float amount = 0.0f;
+      // Read at double precision: an amount (or the "N/A" marker of an
+      // amount never computed) comes back exactly as it was archived.
+      double amount = 0.0;
       std::string desc;
       r.Int(type);
-      r.Single(amount);
+      r.Double(amount);
       r.Encoded(desc);
       costTypes_[static_cast<size_t>(i)] = type;
       SetCostTypeAmountStorage(i, amount);
