@@ -77,7 +77,8 @@ TEST_P(JctCopyLevels, CopyExactlyTheirGroups) {
   EXPECT_EQ(t.WSLabelFontName, c.copied.labelFont ? "Courier" : "Arial");
   EXPECT_EQ(t.costDBs_, c.copied.cost ? std::vector<std::string>{"Source DB"} : std::vector<std::string>{"%ALL%"});
   EXPECT_EQ(t.ImageIndex, c.copied.imageIndex ? 4 : 1);
-  EXPECT_EQ(t.Notes, c.level == 9 ? "" : "copied always");
+  const bool notesCopied = c.level != 6 && c.level != 8 && c.level != 9;
+  EXPECT_EQ(t.Notes, notesCopied ? "copied always" : "");
 }
 
 //                                      num   name  pipes pos   elev  def   spc   stat  disp  font  cost  img
