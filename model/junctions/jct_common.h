@@ -553,6 +553,10 @@ class CJctCommon {
   void SplitNameIntoLabelLines();
   void ReadCostBlock(JctFieldReader& r);
   void ConvertEventCriterion(int16_t index, const UnitConversionView* units);
+  //! The fittings library entry whose valve name an old record gives; -1
+  //! for a component library entry, 0 when none (with a warning unless
+  //! \p quiet).
+  int32_t FindLossItemForOldValveName(const std::string& name, bool quiet) const;
 
   JctModelContext* ctx_;
   bool loadFlag_ = false;

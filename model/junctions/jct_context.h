@@ -160,6 +160,8 @@ struct JctModelContext {
   CRawDataManager* RawData = nullptr;
   int16_t CurrentScenarioNumber = 0;
   const JctConstraintSets* GeneralJctConstraints = nullptr;
+  //! True when the component library holds an entry of that name.
+  std::function<bool(const std::string& name)> IsComponentLibraryEntry;
   //! Clears the results of the current scenario with its archive (asking
   //! the user first when \p askFirst); returns true when the user declined.
   std::function<bool(bool askFirst)> ClearResults;

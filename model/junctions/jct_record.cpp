@@ -15,6 +15,9 @@
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_record_fields.h"
+#include "model/fittings/add_loss.h"
+#include "model/fittings/add_loss_mgr.h"
+#include "platform/message_service.h"
 
 namespace korvi {
 
@@ -363,9 +366,17 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
       specific_->ParseJctTypeData(dataString, pos, SepType::Comma, false, recordDataVersion, errFlag, convertFromVer);
     }
     if (v2 && JctType == JctTypeNum::Valve && IsSpecified(CustomName) && specific_ != nullptr) {
-      // The library valve named in an old record becomes the valve's loss
-      // source when the fittings library knows it; the valve type reads it.
-      specific_->ConvertOldValveName(CustomName);
+      // An old valve named its library valve in the component name.
+      const int32_t index = FindLossItemForOldValveName(CustomName, false);
+      const CAddLossMgr* lib = ctx_ != nullptr && ctx_->Pipe != nullptr ? ctx_->Pipe->FittingLossLibrary : nullptr;
+      const CAddLoss* item = lib != nullptr && index >= 1 ? lib->AddLossItem(index) : nullptr;
+      if (item == nullptr) {
+        specific_->SetValveSource(1);
+      } else {
+        specific_->SetValveSource(0);
+        specific_->SetAddLossID(item->ID);
+        CustomName = "None";
+      }
     }
     if (ctx_ != nullptr && ctx_->Pipe != nullptr && ctx_->Pipe->App != nullptr)
       JctDataAppNum = GetProductIdFromVersionCode(*ctx_->Pipe->App);
@@ -397,6 +408,29 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   }
   loadFlag_ = false;
   return true;
+}
+
+int32_t CJctCommon::FindLossItemForOldValveName(const std::string& name, bool quiet) const {
+  if (!IsSpecified(name)) return 0;
+  if (ctx_ != nullptr && ctx_->IsComponentLibraryEntry && ctx_->IsComponentLibraryEntry(name)) return -1;
+  const CAddLossMgr* lib = ctx_ != nullptr && ctx_->Pipe != nullptr ? ctx_->Pipe->FittingLossLibrary : nullptr;
+  const std::string wanted = UpperCase1252(name);
+  for (int32_t i = 1; lib != nullptr && i <= lib->count(); ++i) {
+    const CAddLoss* item = lib->AddLossItem(i);
+    if (item == nullptr || item->Category != 2) continue;
+    if (UpperCase1252(lib->GetAddLossItemTextFromRef(item->ID, 4, true)) == wanted) return i;
+  }
+  AppContext* app = ctx_ != nullptr && ctx_->Pipe != nullptr ? ctx_->Pipe->App : nullptr;
+  if (app != nullptr && app->Messages != nullptr) {
+    app->Messages->SetDefaultPointer();
+    if (!quiet) {
+      app->Messages->Beep();
+      app->Messages->Box("Error reading in custom junction component '" + name + "'." +
+                             " This component is no longer in your user data file.",
+                         msg::Exclamation, app->ApplicationTitle);
+    }
+  }
+  return 0;
 }
 
 void CJctCommon::ReadCostBlock(JctFieldReader& r) {

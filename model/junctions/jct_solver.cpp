@@ -175,8 +175,6 @@ void CJctCommon::ConvertEventCriterion(int16_t index, const UnitConversionView* 
     eventFirstObjectIndex_[k] = jctIndexOf(t.EventFirstObject(index));
   }
   if (secondPipe) eventSecondObjectIndex_[k] = PipeIndexFromNumber(t.EventSecondObject(index));
-  t.SetEventFirstObjectIndex(index, eventFirstObjectIndex_[k]);
-  t.SetEventSecondObjectIndex(index, eventSecondObjectIndex_[k]);
 }
 
 void CJctCommon::SetupTransientData() {

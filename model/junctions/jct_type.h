@@ -338,6 +338,9 @@ class CJctType {
   virtual int16_t Position() const { return 0; }
   //! Source of the valve's loss data (0 the fittings library).
   virtual int16_t ValveSource() const { return 0; }
+  virtual void SetValveSource(int16_t value) { (void)value; }
+  //! The fittings library entry of the valve's loss data.
+  virtual void SetAddLossID(int32_t lossID) { (void)lossID; }
   //! Results archived with the junction (control valve, compressor).
   virtual bool ValveFailed() const { return false; }
   virtual void SetValveFailed(bool value) { (void)value; }
@@ -353,10 +356,6 @@ class CJctType {
   virtual void UpdateRawDataRefs(std::string& rawDataFileName, int16_t jctNumber) {
     (void)rawDataFileName, (void)jctNumber;
   }
-  //! An old record named the valve's library valve in \p customName: the
-  //! valve takes it as its loss source when the fittings library knows it
-  //! (and sets the name to "None"), else keeps its own data.
-  virtual void ConvertOldValveName(std::string& customName) { (void)customName; }
   //! Releases the curve configurations (compressor or fan).
   virtual void ClearConfigs() {}
   //! Moves the X-Y data set references of the type to a new junction number.

@@ -288,3 +288,33 @@ TEST(JctRefresh, ChecklistFollowsTheModel) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(JctPopUp, CommonAndCostLines) {
+  JctEnv env;
+  CJctCommon& j = env.AddJct(JctTypeNum::Valve, 7);
+  j.SetElevationUnits("feet");
+  j.SetElevation(12.5f);
+  j.DesignFactor = 1.5f;
+  j.CustomName = "Gate A";
+  OneBased<std::string> lines = j.FillPopUp(0);
+  ASSERT_EQ(lines.Count(), 5u);
+  EXPECT_EQ(lines[1], "Junction Type: Valve");
+  EXPECT_EQ(lines[2], "Name: Valve");
+  EXPECT_EQ(lines[3], "Database Source: ");  // the valve's loss data do not come from the entry
+  EXPECT_EQ(lines[4], "Elevation= 12.5 feet");
+  EXPECT_EQ(lines[5], "Design Factor= 1.5");
+  EXPECT_EQ(j.NumPopUpLines, 5);
+  // With cost in the report: database and multiplier lines.
+  j.SpecificJunctionType()->SetOptimizeFlag(2);
+  j.costMults_[0].Value = 110.0f;
+  lines = j.FillPopUp(1);
+  ASSERT_GE(lines.Count(), 5u);
+  EXPECT_EQ(lines[lines.Count() - 1], "Cost Database= All Connected");
+  EXPECT_EQ(lines[lines.Count()], "Material Cost Multiplier= 110%");
+}
+
+}  // namespace
+}  // namespace korvi::testing
