@@ -77,8 +77,9 @@ float CJctCommon::BaseAreaRatio() const {
     case 5: return second != nullptr ? second->Area(3) / a : 1.0f;
     case 2:
     case 3: {
+      // The base area over the first pipe's, as for the pipe kinds.
       const float base = specific_->BaseAreaSqFt();
-      return base > 0.0f ? a / base : 1.0f;
+      return base > 0.0f ? base / a : 1.0f;
     }
     default:
       return 1.0f;

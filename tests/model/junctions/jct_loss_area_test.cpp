@@ -64,8 +64,8 @@ TEST_P(JctBaseAreaRatio, Table) {
 INSTANTIATE_TEST_SUITE_P(Types, JctBaseAreaRatio,
                          ::testing::Values(RatioCase{0, 0.0f, 1.0f},     // upstream pipe
                                            RatioCase{1, 0.0f, 2.0f},     // downstream pipe, twice the area
-                                           RatioCase{2, 0.5f, 2.0f},     // entered area, half the pipe's
-                                           RatioCase{3, 4.0f, 0.25f},    // entered diameter
+                                           RatioCase{2, 0.5f, 0.5f},     // entered area, half the pipe's
+                                           RatioCase{3, 4.0f, 4.0f},     // entered diameter
                                            RatioCase{2, 0.0f, 1.0f},     // no entered area yet
                                            RatioCase{4, 0.0f, 0.25f},    // reduced upstream pipe
                                            RatioCase{5, 0.0f, 2.0f},     // reduced downstream pipe (not scaled)
