@@ -41,6 +41,9 @@ TEST_P(JctCopyLevels, CopyExactlyTheirGroups) {
   s.LabelX = 33;
   s.WSLabelFontName = "Courier";
   s.costDBs_ = {"Source DB"};
+  s.costMults_[0].Value = 110.0f;
+  s.ServiceStart = 5.0f;
+  s.maxCostGroups_.push_back({2, "G"});
   s.ImageIndex = 4;
   s.Notes = "copied always";
 
@@ -76,6 +79,9 @@ TEST_P(JctCopyLevels, CopyExactlyTheirGroups) {
   EXPECT_EQ(t.LabelX == 33.0f, c.copied.display);
   EXPECT_EQ(t.WSLabelFontName, c.copied.labelFont ? "Courier" : "Arial");
   EXPECT_EQ(t.costDBs_, c.copied.cost ? std::vector<std::string>{"Source DB"} : std::vector<std::string>{"%ALL%"});
+  EXPECT_EQ(t.costMults_[0].Value, c.copied.cost ? 110.0f : 100.0f);
+  EXPECT_EQ(t.ServiceStart, c.copied.cost ? 5.0f : -9999.0f);
+  EXPECT_EQ(t.maxCostGroups_.size(), c.copied.cost ? 1u : 0u);
   EXPECT_EQ(t.ImageIndex, c.copied.imageIndex ? 4 : 1);
   const bool notesCopied = c.level != 6 && c.level != 8 && c.level != 9;
   EXPECT_EQ(t.Notes, notesCopied ? "copied always" : "");
