@@ -188,6 +188,12 @@ int32_t JunctionCollection::LoadJunctionLines(const std::vector<std::string>& li
         RemoveJctFromArrays(index, false);
       } else {
         ++read;
+        if (!jct->ParseProblem().empty()) {
+          // Read, but something had to be repaired: say what.
+          const std::string text = "Junction J" + std::to_string(jct->Number()) + ": " + jct->ParseProblem();
+          ctx_.LoadMessages.push_back(text);
+          if (ctx_.Pipe != nullptr && ctx_.Pipe->App != nullptr) WriteDebugLine(*ctx_.Pipe->App, text);
+        }
         continue;
       }
     }
