@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "model/junctions/jct_catalogue.h"
@@ -238,6 +240,10 @@ TEST(JctRecord, MalformedLineAmongGoodOnesIsReportedAndPassedOver) {
   EXPECT_NE(env.jctx.LoadMessages[1].find("junction number"), std::string::npos);
   EXPECT_EQ(env.jcts.JunctionTypeCount(JctTypeNum::Branch), 3);
   EXPECT_EQ(env.jcts.JunctionTypeCount(JctTypeNum::Valve), 0);
+  // The debug log names the skipped lines too.
+  std::ifstream log(env.folder.Path() / "GeneralDebugFile.txt");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("garbage line without numbers"), std::string::npos);
 }
 
 }  // namespace

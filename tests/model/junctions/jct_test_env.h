@@ -9,6 +9,8 @@
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
 #include "model/pipes/pipe_test_env.h"
+#include "platform/headless/fixed_system_services.h"
+#include "support/temp_folder.h"
 
 namespace korvi::testing {
 
@@ -19,8 +21,19 @@ inline JctModelContext MakeJctContext(PipeModelContext* pipeCtx) {
 }
 
 struct JctEnv : PipeEnv {
+  //! Debug lines of the junction code go to a scratch working folder.
+  TempFolder folder;
+  FixedSystemServices system;
   JctModelContext jctx = MakeJctContext(&ctx);
   JunctionCollection jcts{jctx};
+
+  JctEnv() {
+    system.working = folder.Path();
+    system.user = folder.Path();
+    system.local = folder.Path();
+    system.common = folder.Path();
+    app.System = &system;
+  }
 
   //! A model pipe with that number, drawn from (x1, y1) to (x2, y2), with
   //! an inner diameter in feet.
