@@ -356,6 +356,11 @@ class CJctType {
   virtual void UpdateRawDataRefs(std::string& rawDataFileName, int16_t jctNumber) {
     (void)rawDataFileName, (void)jctNumber;
   }
+  //! An old record named the valve's library valve in \p customName.  The
+  //! record reader finds the fittings library entry itself and hands the
+  //! result over with SetValveSource and SetAddLossID; a class need not
+  //! offer this member.
+  virtual void ConvertOldValveName(std::string& customName) { (void)customName; }
   //! Releases the curve configurations (compressor or fan).
   virtual void ClearConfigs() {}
   //! Moves the X-Y data set references of the type to a new junction number.
