@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libmuparser-dev
+  libzip-dev libxml2-dev
   libxkbcommon-dev
   xvfb xauth fonts-liberation2
 )

@@ -478,7 +478,9 @@ class CJctCommon {
 
   // ================================================================ component library
   //! Replaces the junction's type object by the entry's.
-  void SetInternalToCustomJct(CCustomJct& customJct);
+  //! False, with the junction left as it was, when the entry's data is not
+  //! loaded (the entry was not found).
+  bool SetInternalToCustomJct(CCustomJct& customJct);
   //! Points SpecificJunctionType at the typed reference of \p localJctType
   //! (re-initialising it with \p initJctType); false for a number without
   //! a class.
@@ -498,7 +500,7 @@ class CJctCommon {
   void SetMDDefaults();
   void MakeTempMDSettings(int16_t localJctType);
   void ResetMDToTempSettings(int16_t localJctType, bool clearTempOnly);
-  void FillMDSelection(ListControl& localList, int16_t localJctType, int16_t numCommon);
+  void FillMDSelection(ListControl& localList, int16_t localJctType, int16_t& numCommon);
   void LoadMDHeader(int16_t localJctType, Grid& localGrid);
   void FillMDGrid(int16_t localJctType, int32_t gridRow, Grid& localGrid, const std::string& scenarioName);
 
@@ -539,6 +541,9 @@ class CJctCommon {
  private:
   friend class JunctionCollection;
   void ReleaseJctTypeObject();
+  //! Takes the other junction's cost databases, multipliers, maximum cost
+  //! groups and service period (copying a junction).
+  void CopyCostDBsFrom(const CJctCommon& other);
   void SetDefaultCostData();
   //! The Visual Report bits a new junction starts with.
   static int16_t DefaultShowOnVR(int16_t showOnWorkspace, int16_t showNameNum);

@@ -22,6 +22,7 @@ namespace korvi {
 class CJctCommon;
 class JunctionCollection;
 class CRawDataManager;
+class JctEditGridServices;
 
 //! One message of the program-wide run message log.
 struct RunMessage {
@@ -170,6 +171,11 @@ struct JctModelContext {
   JctWorkspaceHooks* Workspace = nullptr;
   const JctGoalSeekView* GoalSeek = nullptr;
   JctPreferences Prefs;
+  //! The program's services behind the junction edit grid's copy-back.
+  JctEditGridServices* EditGrid = nullptr;
+  //! The current action text of each edit action kind 1..7 of the junction
+  //! edit grids (element 0 unused); a fill resets a kind to "Replace With".
+  std::array<std::string, 8> CurrentJctEditAction{};
   RunMessageLog RunMessages;
   //! Messages of the last load (malformed lines and the like).
   std::vector<std::string> LoadMessages;

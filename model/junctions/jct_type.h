@@ -91,6 +91,49 @@ struct JctTypeDescriptor {
   int16_t NumDataOriginSlots = 0;
 };
 
+//! How CJctType::SetLossData writes a loss record.
+enum class JctLossWrite {
+  //! In this order: base area type, value and units, the orifice or screen
+  //! kind (when the record gives one, i.e. not -1), loss model, pressure type
+  //! and units, flow type and units, largest abscissa, curve fit type, the
+  //! curve step, the loss value, then the multiplier table when the record
+  //! says so.
+  Full,
+  //! Only the resistance curve: loss model, pressure type and units, flow
+  //! type and units, largest abscissa, curve fit type, the curve step.
+  CurveOnly,
+};
+
+//! The loss data of the loss-carrying classes (valve, check valve, relief
+//! valve, orifice, venturi, screen, heat exchanger, spray discharge,
+//! general component), as a junction replaced by one of another type hands
+//! it on.  The curve step: with curve fit type 1 the class takes
+//! NumCurveFitConsts = the number of constants, then the constants 0..n-1
+//! (as far as its own count goes).  No unit is converted.
+struct JctLossData {
+  int32_t BaseAreaType = 0;
+  float BaseAreaValue = 0.0f;
+  std::string BaseAreaUnits = "None";
+  //! 0 the class's coefficient (Cv or Cd), 1 constant K, 2 variable K,
+  //! 3 resistance curve, 5 variable Cv, 6 open percentage; -1 nothing.
+  int16_t LossType = 0;
+  int16_t PressureType = 0;
+  std::string PressureUnits = "None";
+  int16_t FlowType = 0;
+  std::string FlowUnits = "None";
+  float MaxGraphX = 0.0f;
+  //! 1 polynomial constants, 2 an X-Y data set named by the junction.
+  int16_t CurveFitType = 0;
+  std::vector<float> CurveFitConstants;
+  float LossValueUser = 0.0f;
+  //! The loss multiplier table (the class copies its contents); null: none.
+  const CRawDataSet* LossMultipliers = nullptr;
+  bool CopyMultipliers = false;
+  //! Orifice kind (orifice only; -1 elsewhere), screen kind (screen only).
+  int16_t OrificeType = -1;
+  int16_t ScreenType = -1;
+};
+
 class CJctType {
  public:
   //! \p jctType is the class's junction type number; \p descriptor its
@@ -407,6 +450,50 @@ class CJctType {
   virtual void FillJctTypeMDSelection(ListControl& localList, int16_t& insertLineNum) const {
     (void)localList, (void)insertLineNum;
   }
+
+  // ================================================================ loss data handed on
+  //! The class's loss data; false for classes without loss data.
+  virtual bool GetLossData(JctLossData& data) const {
+    (void)data;
+    return false;
+  }
+  //! Takes loss data handed on from a junction of another type (see
+  //! JctLossWrite); classes without loss data ignore it.
+  virtual void SetLossData(const JctLossData& data, JctLossWrite what) { (void)data, (void)what; }
+
+  // ================================================================ X-Y data sets held by the type
+  //! The X-Y data set keys the type object holds itself: a compressor's
+  //! curve configurations 1..NumConfigs, a heat exchanger's heat rate set;
+  //! empty for the other classes.
+  virtual std::vector<std::string> TypeRawDataKeys() const { return {}; }
+  //! Replaces key \p slot (1-based, as TypeRawDataKeys lists them).
+  virtual void SetTypeRawDataKey(int16_t slot, const std::string& key) { (void)slot, (void)key; }
+
+  // ================================================================ helpers of the classes' grids and tables
+  //! Writes one Model Data header cell: advances \p gridCol, writes \p text
+  //! in row 0, sets the column's data alignment and centres the header cell
+  //! at the top.
+  static void WriteMDHeaderCell(Grid& grid, int16_t& gridCol, const std::string& text, int dataAlignment);
+  //! Marks selected every entry of \p list whose item data is in the column list.
+  void SelectMDParamsInList(ListControl& list) const;
+  //! The edit grid's common elevation rows as the type grids show them: the
+  //! row "Inlet Elevation" becomes "Elevation", the row "Outlet Elevation"
+  //! is removed.  Every class's FillJctTypeGrid does this first.
+  static void AdjustCommonElevationRows(Grid& grid);
+  //! "Optimized", "Cost in Objective", "Cost Report Only" or "None".
+  static std::string OptimizationLevelText(int16_t level);
+  //! Appends the pop-up's optimization lines ("Optimization Level= ..." and,
+  //! for levels 2, 3 and 5, "Cost Database= " with JctCostDBDesc).
+  void AppendOptimizationPopUpLines(OneBased<std::string>& lines) const;
+  //! Appends a list row (action kind 3) after resetting the kind's current
+  //! action to "Replace With".
+  void AddListGridRow(Grid& grid, const std::string& name, const std::string& value, int16_t code) const;
+  //! Copies the design constraint names of \p source by the current action
+  //! of kind 3: "Replace With" replaces the list, "Add" adds the missing
+  //! names, "Remove" removes the named ones; other actions change nothing.
+  void CopyConstraintsByAction(const CJctType& source);
+  //! Numbers joined by "," (":" when the regional decimal symbol is ",").
+  static std::string JoinNumberList(const std::vector<float>& values);
 
  protected:
   //! The Model Data column list and its temporary copy (shared storage).
