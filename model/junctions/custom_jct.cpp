@@ -60,6 +60,12 @@ void CCustomJct::InitializeJctType() {
 
 std::unique_ptr<CJctType> CCustomJct::TakeInternalJctObj() { return std::move(type_); }
 
+void CCustomJct::SetInternalJctObj(std::unique_ptr<CJctType> type) {
+  type_ = std::move(type);
+  if (type_) type_->SetContext(ctx_);
+  loaded_ = type_ != nullptr;
+}
+
 void CCustomJct::UnloadCustomData() {
   rawData_.Clear();
   type_.reset();

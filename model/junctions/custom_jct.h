@@ -82,6 +82,9 @@ class CCustomJct {
   //! Hands the type object over to a junction; the entry keeps its data
   //! sets until it is unloaded.
   std::unique_ptr<CJctType> TakeInternalJctObj();
+  //! Gives the entry a type object made elsewhere (an entry built from a
+  //! junction rather than read from a file); the entry counts as loaded.
+  void SetInternalJctObj(std::unique_ptr<CJctType> type);
   //! The type data as a library entry holds it; "" without a type object.
   std::string BuildJctTypeOnlyData() const;
 

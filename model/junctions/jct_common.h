@@ -475,6 +475,9 @@ class CJctCommon {
   void ClearAllVOzirCostIndexes();
   int16_t VOzirCostIndex(int16_t index) const;
   int16_t NumVOzirCosts() const { return static_cast<int16_t>(vozirCosts_.size()); }
+  //! Takes the other junction's cost databases, multipliers, maximum cost
+  //! groups and service period (copying a junction).
+  void CopyCostDBsFrom(const CJctCommon& other);
 
   // ================================================================ component library
   //! Replaces the junction's type object by the entry's.
@@ -541,9 +544,6 @@ class CJctCommon {
  private:
   friend class JunctionCollection;
   void ReleaseJctTypeObject();
-  //! Takes the other junction's cost databases, multipliers, maximum cost
-  //! groups and service period (copying a junction).
-  void CopyCostDBsFrom(const CJctCommon& other);
   void SetDefaultCostData();
   //! The Visual Report bits a new junction starts with.
   static int16_t DefaultShowOnVR(int16_t showOnWorkspace, int16_t showNameNum);

@@ -114,7 +114,9 @@ TEST(WorkbookCellRefs, ColumnsAndReferences) {
     if (c.ok) {
       EXPECT_EQ(r, c.row) << c.ref;
       EXPECT_EQ(col, c.col) << c.ref;
-      if (std::string(c.ref) != "b12") EXPECT_EQ(WorkbookColumnName(col) + std::to_string(r), c.ref);
+      if (std::string(c.ref) != "b12") {
+        EXPECT_EQ(WorkbookColumnName(col) + std::to_string(r), c.ref);
+      }
     }
   }
   EXPECT_EQ(WorkbookColumnName(0), "");
