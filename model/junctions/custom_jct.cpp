@@ -21,10 +21,45 @@ namespace {
 
 constexpr int32_t kComma = 0;
 
-// The section header of a type's entries (the class's GetCustomHeader).
+// The section headers of the component library by junction type.
+std::string CatalogueHeader(int16_t jctType) {
+  switch (jctType) {
+    case 1: return "[Branch List]";
+    case 2: return "[Tank List]";
+    case 3: return "[Flow List]";
+    case 4: return "[Pressure List]";
+    case 5: return "[Area Change List]";
+    case 6: return "[Elbow List]";
+    case 7: return "[Tee/Wye List]";
+    case 8: return "[Valve List]";
+    case 9: return "[Control Valve List]";
+    case 10: return "[Check Valve List]";
+    case 11: return "[Dead End List]";
+    case 12: return "[Orifice List]";
+    case 13: return "[Venturi List]";
+    case 14: return "[Screen List]";
+    case 15: return "[Heat Exchanger List]";
+    case 16: return "[Spray Discharge List]";
+    case 17: return "[Compressor/Fan List]";
+    case 20: return "[General Component List]";
+    case 21: return "[Relief Valve List]";
+    case 26: return "[Separator List]";
+    case 27: return "[Three Way Valve List]";
+    default: return {};
+  }
+}
+
+// The header a type object gives, else the library's table (a type number
+// without a class has none).
+std::string HeaderOf(const CJctType* type, int16_t jctType) {
+  std::string header = type ? type->GetCustomHeader() : std::string();
+  return header.empty() && type ? CatalogueHeader(jctType) : header;
+}
+
+// The section header of a type's entries.
 std::string SectionHeader(int16_t jctType) {
   std::unique_ptr<CJctType> probe = CreateJctTypeObject(jctType);
-  return probe ? probe->GetCustomHeader() : std::string();
+  return HeaderOf(probe.get(), jctType);
 }
 
 // Product id and version of an eight-digit version code; 0 when unreadable.
@@ -225,7 +260,7 @@ void CJctCommon::TransferNonCustomInfo(CCustomJct& custJct) {
 
 std::string CJctCommon::GetCustomHeader(int16_t localJctType) const {
   const CJctType* type = localJctType == 0 ? specific_ : TypedReference(localJctType);
-  return type ? type->GetCustomHeader() : std::string();
+  return HeaderOf(type, localJctType == 0 ? JctType : localJctType);
 }
 
 }  // namespace korvi
