@@ -10,8 +10,10 @@
 #include "common/text/number_conversion.h"
 #include "common/text/number_format.h"
 #include "common/text/numeric_utils.h"
+#include "common/files/field_reader.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/jct_model_data.h"
 #include "platform/controls/lists.h"
 #include "platform/grid.h"
 
@@ -237,6 +239,42 @@ void CJctCommon::FillMDGrid(int16_t localJctType, int32_t gridRow, Grid& localGr
     start = tab + 1;
   }
   localGrid.SetRowData(gridRow, JctIndex());
+}
+
+// ================================================================ the model file's lines
+
+namespace {
+// The types whose lists the model file keeps.
+constexpr int16_t kWrittenTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26};
+}  // namespace
+
+std::string JunctionMDParamsKey(int16_t jctType) { return "Junction Parameters(" + IntegerToText(jctType) + ")= "; }
+
+std::vector<std::string> BuildJunctionMDParamLines(const CJctCommon& templateJunction) {
+  std::vector<std::string> lines;
+  for (int16_t t : kWrittenTypes) lines.push_back(JunctionMDParamsKey(t) + templateJunction.BuildMDParams(t));
+  return lines;
+}
+
+bool ParseJunctionMDParamLine(CJctCommon& templateJunction, std::string_view line) {
+  for (int16_t t : kWrittenTypes) {
+    // The key as written, or without the blank after "=".
+    std::string key = JunctionMDParamsKey(t);
+    key.pop_back();
+    if (line.substr(0, key.size()) != key) continue;
+    const std::string value = TrimSpaces(line.substr(key.size()));
+    templateJunction.ClearAllMDParams(t);
+    int32_t pos = 1;
+    int16_t count = 0, status = 0;
+    GetNextIntegerField(value, pos, 0, count, status);
+    for (int16_t i = 1; i <= count && status != FieldStatus::OutOfText; ++i) {
+      int16_t id = 0;
+      GetNextIntegerField(value, pos, 0, id, status);
+      if (status == 0) templateJunction.SetMDParam(t, id, true);
+    }
+    return true;
+  }
+  return false;
 }
 
 }  // namespace korvi

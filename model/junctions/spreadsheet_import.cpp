@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <string_view>
 
 #include "common/text/not_specified.h"
@@ -334,9 +335,16 @@ ChangeImportLog ApplyChangeSheet(const Worksheet& sheet, ModelChangeTarget& targ
       break;
     }
     if (row.failure == 0) {
-      row.failure = target.ApplyChangeToObject(row.objectType, row.objectNumber, row.parameterId, row.changeCode,
-                                               row.realValue, row.integerValue, row.textValue);
       log.ModelTouched = true;
+      try {
+        row.failure = target.ApplyChangeToObject(row.objectType, row.objectNumber, row.parameterId, row.changeCode,
+                                                 row.realValue, row.integerValue, row.textValue);
+      } catch (const std::exception& e) {
+        // One row that cannot be applied does not stop the others.
+        log.Errors.push_back("Row = " + IntegerToText(r) + ":  " + e.what() + ", ObjectID=" +
+                             IntegerToText(row.objectNumber) + ", ParamID=" + IntegerToText(row.parameterId));
+        continue;
+      }
       if (row.failure == 0) {
         log.Changes.push_back(std::string(row.objectType == 1 ? "Junction " : "Pipe ") +
                               target.NumberAndName(row.objectType, row.objectNumber) + " " +
@@ -389,8 +397,8 @@ std::optional<ChangeImportLog> ImportChangesFromWorkbook(const std::string& path
     host.SetStatusText(std::string("Opening the Excel File (finding ") + kChangeSheetName + " sheet).");
     sheet = book.ReadSheet(kChangeSheetName);
   } catch (const WorkbookError& e) {
-    // Say what is wrong with the file itself before asking for another.
-    return refuse(std::string(e.what()) + "\r\n\r\n" + missingSheet);
+    // Say what is wrong with the file itself.
+    return refuse(std::string(e.what()) + " Please select another file.");
   }
   if (!sheet) return refuse(missingSheet);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/junctions/jct_model_data.h"
 #include "platform/controls/lists.h"
 #include "platform/grid.h"
 #include "tests/model/junctions/jct_test_env.h"
@@ -61,22 +62,24 @@ TEST(JctModelDataColumns, ListSavedAndRestoredInOrder) {
   MDModel m;
   m.templ.ClearAllMDParams(11);
   for (int16_t id : {10, 2, 13, 5}) m.templ.SetMDParam(11, id, true);
-  const std::string saved = m.templ.BuildMDParams(11);
-  EXPECT_EQ(saved, "4,10,2,13,5");
-  // The model file keeps one line per type.
-  const std::string line = "Junction Parameters(11)= " + saved;
+  const std::vector<std::string> lines = BuildJunctionMDParamLines(m.templ);
+  // Types 1 to 17, 20, 21 and 26; the three way valve's list is not kept.
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[10], "Junction Parameters(11)= 4,10,2,13,5");
+  EXPECT_EQ(lines[7], "Junction Parameters(8)= 6,2,9,5,6,3,102");
+  EXPECT_EQ(lines.back().substr(0, 24), "Junction Parameters(26)=");
 
-  // Reading the line back: empty the list, then add every id after the count.
+  // Reading them back into defaults restores every list in its order.
   m.templ.SetMDDefaults();
-  const std::string value = line.substr(line.find("= ") + 2);
-  m.templ.ClearAllMDParams(11);
-  std::vector<int16_t> ids;
-  for (size_t start = value.find(',') + 1; start != 0; start = value.find(',', start) + 1)
-    m.templ.SetMDParam(11, static_cast<int16_t>(std::stoi(value.substr(start))), true);
-  EXPECT_EQ(m.templ.BuildMDParams(11), saved);
-  // An id named twice gives one column.
-  m.templ.SetMDParam(11, 2, true);
-  EXPECT_EQ(m.templ.BuildMDParams(11), saved);
+  m.templ.ClearAllMDParams(27);
+  for (const std::string& line : lines) EXPECT_TRUE(ParseJunctionMDParamLine(m.templ, line));
+  EXPECT_EQ(BuildJunctionMDParamLines(m.templ), lines);
+  EXPECT_EQ(m.templ.BuildMDParams(27), "0");
+  EXPECT_FALSE(ParseJunctionMDParamLine(m.templ, "Junction Parameters(27)= 1,2"));
+  EXPECT_FALSE(ParseJunctionMDParamLine(m.templ, "Pipe Parameters= 1,2"));
+  // An id named twice gives one column; a short line keeps what it has.
+  EXPECT_TRUE(ParseJunctionMDParamLine(m.templ, "Junction Parameters(11)= 4,2,9,2"));
+  EXPECT_EQ(m.templ.BuildMDParams(11), "2,2,9");
 }
 
 TEST(JctModelDataColumns, SetRemoveAndCancelRestoreOrder) {
