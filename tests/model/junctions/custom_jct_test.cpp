@@ -9,13 +9,13 @@
 #include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
 #include "support/temp_folder.h"
-#include "tests/model/junctions/jct_test_env.h"
+#include "tests/model/junctions/jct_data_test_env.h"
 
 namespace korvi {
 namespace {
 
 using testing::GiveType;
-using testing::JctEnv;
+using testing::JctDataEnv;
 
 // A valve-like type with two component fields (a loss value and its units)
 // and one model-only field (the optimization level is kept by the base).
@@ -59,7 +59,7 @@ std::string DataSetRecord(const std::string& key, float x, float y) {
 }
 
 TEST(ComponentEntry, ReadsItsLineWithDataSetsAndVersion) {
-  JctEnv env;
+  JctDataEnv env;
   CCustomJct entry(&env.jctx);
   entry.JctType = 8;
   entry.CustomName = "Gate 6";
@@ -84,7 +84,7 @@ TEST(ComponentEntry, ReadsItsLineWithDataSetsAndVersion) {
 }
 
 TEST(ComponentEntry, OldProductLinesHaveNoDataVersion) {
-  JctEnv env;
+  JctDataEnv env;
   CCustomJct entry(&env.jctx);
   entry.JctType = 17;
   entry.CustomName = "Fan";
@@ -97,7 +97,7 @@ TEST(ComponentEntry, OldProductLinesHaveNoDataVersion) {
 }
 
 TEST(ComponentEntry, NotFoundIsReportedAndLeavesNothingToApply) {
-  JctEnv env;
+  JctDataEnv env;
   CCustomJct entry(&env.jctx);
   entry.JctType = 8;
   entry.CustomName = "Gate 6";
@@ -117,7 +117,7 @@ TEST(ComponentEntry, NotFoundIsReportedAndLeavesNothingToApply) {
 }
 
 TEST(ComponentEntry, DatabaseFileSectionIsSearched) {
-  JctEnv env;
+  JctDataEnv env;
   testing::TempFolder dir;
   const std::string path = (dir.Path() / "components.dat").string();
   std::ofstream(path) << "[Pipe List]\r\nNumber= 0\r\n[Valve List]\r\nNumber= 2\r\nGate 1,16040006,3,0,1,K\r\n"
@@ -157,7 +157,7 @@ TEST(ComponentEntry, DatabaseFileSectionIsSearched) {
 }
 
 TEST(ComponentEntry, AppliedEntryKeepsOptimizationOfTheSameType) {
-  JctEnv env;
+  JctDataEnv env;
   CJctCommon& j = env.Add(8, 3);
   ComponentType& before = GiveType<ComponentType>(j, 8);
   before.SetOptimizeFlag(3);
@@ -189,7 +189,7 @@ TEST(ComponentEntry, AppliedEntryKeepsOptimizationOfTheSameType) {
 }
 
 TEST(ComponentEntry, JunctionMatchesOrDiffersFromItsComponent) {
-  JctEnv env;
+  JctDataEnv env;
   CJctCommon& j = env.Add(8, 3);
   ComponentType& t = GiveType<ComponentType>(j, 8);
   t.loss = "7.5";
@@ -205,7 +205,7 @@ TEST(ComponentEntry, JunctionMatchesOrDiffersFromItsComponent) {
 }
 
 TEST(ComponentLibraryHeaders, SectionNamesByType) {
-  JctEnv env;
+  JctDataEnv env;
   CJctCommon& templ = env.jcts.TemplateJunction();
   EXPECT_EQ(templ.GetCustomHeader(8), "[Valve List]");
   EXPECT_EQ(templ.GetCustomHeader(17), "[Compressor/Fan List]");

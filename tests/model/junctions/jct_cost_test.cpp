@@ -6,12 +6,12 @@
 
 #include "common/support/sentinels.h"
 #include "model/junctions/jct_cost_item.h"
-#include "tests/model/junctions/jct_test_env.h"
+#include "tests/model/junctions/jct_data_test_env.h"
 
 namespace korvi {
 namespace {
 
-using testing::JctEnv;
+using testing::JctDataEnv;
 
 std::vector<std::string> Dbs(const CJctCommon& j, bool energy = false) {
   std::vector<std::string> out;
@@ -43,7 +43,7 @@ class FakeDatabases : public PipeCostDatabases {
 };
 
 TEST(JctCostDatabases, AllEntryStandsForEveryDatabase) {
-  JctEnv env;
+  JctDataEnv env;
   CJctCommon& j = env.Add(8, 1);
   EXPECT_TRUE(j.IsAllCostDBsSelected(false));
   EXPECT_TRUE(j.IsCostDBUsed("Any", false));
@@ -71,7 +71,7 @@ TEST(JctCostDatabases, RemovingMovesTheLastEntryIntoThePlace) {
 }
 
 TEST(JctCostDatabases, DisconnectedDatabasesAreFoundAndRemoved) {
-  JctEnv env;
+  JctDataEnv env;
   FakeDatabases dbs;
   dbs.connected = {{"Live", {11, 15}}, {"NoComponents", {15}}};
   env.ctx.CostDatabases = &dbs;
@@ -99,7 +99,7 @@ TEST(JctCostDatabases, DisconnectedDatabasesAreFoundAndRemoved) {
 }
 
 TEST(JctCostDatabases, EnergyListIsCheckedForCompressorsOnly) {
-  JctEnv env;
+  JctDataEnv env;
   FakeDatabases dbs;
   dbs.connected = {{"Prices", {11}}};
   env.ctx.CostDatabases = &dbs;
@@ -163,7 +163,7 @@ TEST(JctCostItems, UniqueItemsReplaceTheirSameIdAndAreNotOwned) {
 }
 
 TEST(JctCostMultipliers, NeutralValueFollowsTheUnits) {
-  JctEnv env;
+  JctDataEnv env;
   CJctCommon& j = env.Add(8, 1);
   EXPECT_EQ(j.CostMultUnits(), "Percent");
   EXPECT_EQ(j.GetCostMult(1), 100.0f);
@@ -196,7 +196,7 @@ TEST(JctCostGroups, SetReplaceAndRemoveByCostType) {
 }
 
 TEST(JctCostCopy, CompressorTakesTheNeutralValueForAMissingType) {
-  JctEnv env;
+  JctDataEnv env;
   CJctCommon& valve = env.Add(8, 1);
   valve.AddCostDB("A", false);
   valve.SetCostMult(1, 50.0f);

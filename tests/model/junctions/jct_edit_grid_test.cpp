@@ -7,13 +7,13 @@
 
 #include "common/controls/edit_grid_rows.h"
 #include "platform/grid.h"
-#include "tests/model/junctions/jct_test_env.h"
+#include "tests/model/junctions/jct_data_test_env.h"
 
 namespace korvi {
 namespace {
 
 using testing::GiveType;
-using testing::JctEnv;
+using testing::JctDataEnv;
 
 // A type that builds its grid rows the way every type class does, and
 // records the ticked rows of its own that it is asked to copy.
@@ -54,7 +54,7 @@ void Tick(Grid& g, int32_t id) {
   g.SetCellChecked(r, 1, gridcheck::Checked);
 }
 
-struct GridModel : JctEnv {
+struct GridModel : JctDataEnv {
   Grid grid{"Grid"};
   CJctCommon& source = Add(8, 1);
   GridType& sourceType = GiveType<GridType>(source, 8, 8);

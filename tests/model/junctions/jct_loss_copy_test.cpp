@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "common/rawdata/raw_data_set.h"
-#include "tests/model/junctions/jct_test_env.h"
+#include "tests/model/junctions/jct_data_test_env.h"
 
 namespace korvi {
 namespace {
 
 using testing::GiveType;
-using testing::JctEnv;
+using testing::JctDataEnv;
 using testing::LossCarryingType;
 
 // A junction of \p type with loss data that a test shapes.
@@ -16,7 +16,7 @@ struct LossJct {
   LossCarryingType& type;
 };
 
-LossJct Make(JctEnv& env, int16_t type, int16_t number) {
+LossJct Make(JctDataEnv& env, int16_t type, int16_t number) {
   CJctCommon& j = env.Add(type, number);
   LossCarryingType& t = GiveType<LossCarryingType>(j, type, type);
   t.loss.LossType = 0;
@@ -50,7 +50,7 @@ TEST(JctLossCopy, CoefficientTravelsOnlyBetweenValveKinds) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    JctEnv env;
+    JctDataEnv env;
     LossJct s = Make(env, c.source, 1);
     s.type.loss.LossValueUser = 3.5f;
     s.type.loss.BaseAreaType = 2;
@@ -68,7 +68,7 @@ TEST(JctLossCopy, CoefficientTravelsOnlyBetweenValveKinds) {
 }
 
 TEST(JctLossCopy, UserOrificeCoefficientGoesToAnyTarget) {
-  JctEnv env;
+  JctDataEnv env;
   LossJct s = Make(env, 12, 1);
   s.type.loss.OrificeType = 2;
   s.type.loss.LossValueUser = 0.61f;
@@ -85,7 +85,7 @@ TEST(JctLossCopy, UserOrificeCoefficientGoesToAnyTarget) {
 }
 
 TEST(JctLossCopy, KindOfOrificeAndScreenTargetsBecomesUserSpecified) {
-  JctEnv env;
+  JctDataEnv env;
   LossJct s = Make(env, 20, 1);
   s.type.loss.LossType = 1;
   LossJct o = Make(env, 12, 2);
@@ -99,7 +99,7 @@ TEST(JctLossCopy, KindOfOrificeAndScreenTargetsBecomesUserSpecified) {
 }
 
 TEST(JctLossCopy, ResistanceCurveIntoASprayKeepsItsAreaAndValue) {
-  JctEnv env;
+  JctDataEnv env;
   LossJct s = Make(env, 20, 1);
   s.type.loss.LossType = 3;
   s.type.loss.CurveFitType = 1;
@@ -124,7 +124,7 @@ TEST(JctLossCopy, ResistanceCurveIntoASprayKeepsItsAreaAndValue) {
 }
 
 TEST(JctLossCopy, ConstantsTravelOnlyWithAPolynomialFit) {
-  JctEnv env;
+  JctDataEnv env;
   LossJct s = Make(env, 15, 1);
   s.type.loss.LossType = 2;
   s.type.loss.CurveFitType = 3;
@@ -136,7 +136,7 @@ TEST(JctLossCopy, ConstantsTravelOnlyWithAPolynomialFit) {
 }
 
 TEST(JctLossCopy, VariableCvReliefValveGivesTheLastCvOfItsDataSet) {
-  JctEnv env;
+  JctDataEnv env;
   const int16_t set = env.rawData.CreateRawDataSet("RDS1");
   CRawDataSet* rds = env.rawData.RawDataSet(set);
   rds->AddXYData(10.0f, 4.0f, 1, CRawDataSet::kAppendPoint);
@@ -163,7 +163,7 @@ TEST(JctLossCopy, VariableCvReliefValveGivesTheLastCvOfItsDataSet) {
 }
 
 TEST(JctLossCopy, DataSetCurveRegistersTheNewJunction) {
-  JctEnv env;
+  JctDataEnv env;
   env.rawData.CreateRawDataSet("RDS4");
   LossJct s = Make(env, 20, 1);
   s.type.loss.LossType = 2;
@@ -180,7 +180,7 @@ TEST(JctLossCopy, DataSetCurveRegistersTheNewJunction) {
 }
 
 TEST(JctLossCopy, TypesWithoutLossDataNeitherGiveNorTake) {
-  JctEnv env;
+  JctDataEnv env;
   CJctCommon& tank = env.Add(2, 1);
   LossJct t = Make(env, 8, 2);
   t.type.loss = Untouched();

@@ -6,12 +6,12 @@
 #include "model/junctions/jct_model_data.h"
 #include "platform/controls/lists.h"
 #include "platform/grid.h"
-#include "tests/model/junctions/jct_test_env.h"
+#include "tests/model/junctions/jct_data_test_env.h"
 
 namespace korvi {
 namespace {
 
-using testing::JctEnv;
+using testing::JctDataEnv;
 
 // A type class with two columns of its own: 102 (a value and its units) and
 // 103 (one text), defaulting to 102.
@@ -41,7 +41,7 @@ class TwoColumnType : public CJctType {
 };
 
 // A model whose template junction's valve object has two columns of its own.
-struct MDModel : JctEnv {
+struct MDModel : JctDataEnv {
   CJctCommon& templ = jcts.TemplateJunction();
   MDModel() {
     jctx.TemplateJunction = &templ;

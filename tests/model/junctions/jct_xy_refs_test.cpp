@@ -8,13 +8,13 @@
 
 #include "common/rawdata/raw_data_set.h"
 #include "common/rawdata/raw_data_views.h"
-#include "tests/model/junctions/jct_test_env.h"
+#include "tests/model/junctions/jct_data_test_env.h"
 
 namespace korvi {
 namespace {
 
 using testing::GiveType;
-using testing::JctEnv;
+using testing::JctDataEnv;
 
 // Scenarios by path: 1 "Base", 2 "Base/A", 3 "Base/A/A1", 4 "Base/B".
 class FakeTree : public ScenarioTreeView {
@@ -191,7 +191,7 @@ class KeyedType : public CJctType {
 };
 
 TEST(JctRawDataRefs, RebuildDropsKeysOfMissingSetsAndAddsEachReferenceOnce) {
-  JctEnv env;
+  JctDataEnv env;
   env.rawData.CreateRawDataSet("RDS1");
   env.rawData.CreateRawDataSet("RDS2");
   CJctCommon& valve = env.Add(8, 11);

@@ -11,12 +11,12 @@
 #include "platform/services.h"
 #include "platform/workbook.h"
 #include "support/temp_folder.h"
-#include "tests/model/junctions/jct_test_env.h"
+#include "tests/model/junctions/jct_data_test_env.h"
 
 namespace korvi {
 namespace {
 
-using testing::JctEnv;
+using testing::JctDataEnv;
 using Cell = WorkbookCell;
 
 // One row of the change sheet: columns B to G.
@@ -75,7 +75,7 @@ class Host : public ChangeImportHost, public FileDialogs {
 };
 
 // A model with junction 5 "Gate" (a valve, design factor 2) and pipe 7.
-struct ImportModel : JctEnv {
+struct ImportModel : JctDataEnv {
   CJctCommon& gate = Add(8, 5);
   CPipe* pipe = pipes.AddNewPipe();
   LiveModelChangeTarget target{jcts, pipes};
