@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text/number_conversion.h"
 #include "model/pipes/pipe.h"
 #include "platform/headless/scripted_messages.h"
 #include "platform/services.h"
@@ -264,6 +265,23 @@ TEST(SpreadsheetImport, MissingWorkbookOrSheetIsSaidAndChangesNothing) {
   // A cancelled file dialog ends the import silently.
   host.choice.reset();
   EXPECT_FALSE(ImportChangesFromExcel(host, m.target).has_value());
+}
+
+TEST(SpreadsheetImport, NumbersReadTheSameUnderAnyRegion) {
+  const std::string decimal = DecimalSymbol(), thousands = ThousandsSymbol();
+  SetRegionalSymbols(",", ".");
+  RecordingTarget target;
+  ChangeImportLog log = ApplyChangeSheet(ChangeSheet({{T("Y"), N(1), N(3), N(3), N(1), N(2.5)},
+                                                      {T("Y"), N(1), N(3), N(3), N(1), T("2.5")},
+                                                      {T("Y"), N(1), N(3), N(3), N(1), T("2,5")}}),
+                                         target);
+  SetRegionalSymbols(decimal, thousands);
+  ASSERT_EQ(target.calls.size(), 2u);
+  EXPECT_EQ(target.calls[0].real, 2.5f);
+  EXPECT_EQ(target.calls[1].real, 2.5f);
+  // The log shows numbers as the user writes them.
+  EXPECT_EQ(log.Changes[0], "Junction J3 Design Factor set equal to 2,5");
+  EXPECT_EQ(log.Errors, (std::vector<std::string>{"Row = 4:  Problem with data formating in Excel, Change Value = 2,5"}));
 }
 
 TEST(SpreadsheetImport, LogTexts) {
