@@ -18,7 +18,6 @@
 #include "model/junctions/jct_collection.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_edit_grid.h"
-#include "platform/controls/lists.h"
 #include "platform/grid.h"
 #include "platform/services.h"
 #include "units/unit_converter.h"
@@ -38,7 +37,7 @@ constexpr int32_t JunctionType = 1, Name = 2, DatabaseSource = 3, ShowOnWorkspac
 
 // Action kinds (the cell data of column 2).
 namespace Kind {
-constexpr int16_t None = 0, ShowOnWorkspace = 1, Notes = 2, List = 3, InitialPressure = 4, CostDatabase = 5,
+constexpr int16_t None = 0, ShowOnWorkspace = 1, Notes = 2, InitialPressure = 4, CostDatabase = 5,
                   EnergyCostDatabase = 6, InitialTemperature = 7;
 }
 
@@ -404,83 +403,6 @@ bool CJctCommon::CopyDataFromGrid(const CJctCommon& sourceJct, Grid& geGrid) {
   if (geGrid.Rows() > 0 && geGrid.TextMatrix(0, 0) != kCommonData && specific_ != nullptr)
     if (specific_->CopyJctTypeDataFromGrid(sourceJct, geGrid)) result = true;
   return result;
-}
-
-// ================================================================ helpers of the type classes
-
-void CJctType::WriteMDHeaderCell(Grid& grid, int16_t& gridCol, const std::string& text, int dataAlignment) {
-  ++gridCol;
-  if (gridCol >= grid.Cols()) grid.SetCols(gridCol + 1);
-  grid.SetTextMatrix(0, gridCol, text);
-  grid.SetColAlignment(gridCol, dataAlignment);
-  grid.SetFixedAlignment(gridCol, gridalign::CenterTop);
-}
-
-void CJctType::SelectMDParamsInList(ListControl& list) const {
-  auto* box = dynamic_cast<ListBox*>(&list);
-  if (box == nullptr) return;
-  for (int i = 0; i < box->ListCount(); ++i)
-    if (MDParamIndex(static_cast<int16_t>(box->ItemData(i))) > 0) box->SetSelected(i, true);
-}
-
-void CJctType::AdjustCommonElevationRows(Grid& grid) {
-  for (int32_t r = grid.Rows() - 1; r >= 0; --r) {
-    if (grid.TextMatrix(r, 3) == "Inlet Elevation")
-      grid.SetTextMatrix(r, 3, "Elevation");
-    else if (grid.TextMatrix(r, 3) == "Outlet Elevation")
-      grid.RemoveItem(r);
-  }
-}
-
-std::string CJctType::OptimizationLevelText(int16_t level) {
-  switch (level) {
-    case 5: return "Optimized";
-    case 3: return "Cost in Objective";
-    case 2: return "Cost Report Only";
-    default: return "None";
-  }
-}
-
-void CJctType::AppendOptimizationPopUpLines(OneBased<std::string>& lines) const {
-  const int16_t level = OptimizeFlag();
-  lines.Add("Optimization Level= " + OptimizationLevelText(level));
-  if (level == 5 || level == 3 || level == 2) lines.Add("Cost Database= " + JctCostDBDesc);
-}
-
-void CJctType::AddListGridRow(Grid& grid, const std::string& name, const std::string& value, int16_t code) const {
-  if (JctModelContext* ctx = Context()) ctx->CurrentJctEditAction[Kind::List] = kReplaceWith;
-  AddEditGridRow(grid, name, value, Kind::List, code, kReplaceWith);
-}
-
-void CJctType::CopyConstraintsByAction(const CJctType& source) {
-  const JctModelContext* ctx = Context();
-  const int16_t act = ctx ? GetJctEditActionFromText(ctx->CurrentJctEditAction[Kind::List]) : kReplace;
-  std::vector<std::string> own, theirs;
-  for (int16_t i = 1; i <= NumConstraints(); ++i) own.push_back(ConstraintName(i));
-  for (int16_t i = 1; i <= source.NumConstraints(); ++i) theirs.push_back(source.ConstraintName(i));
-  auto has = [](const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); };
-  std::vector<std::string> result;
-  if (act == kReplace) {
-    result = theirs;
-  } else if (act == kAdd) {
-    result = own;
-    for (const std::string& n : theirs)
-      if (!has(result, n)) result.push_back(n);
-  } else if (act == kRemove) {
-    for (const std::string& n : own)
-      if (!has(theirs, n)) result.push_back(n);
-  } else {
-    return;
-  }
-  ClearConstraints();
-  for (const std::string& n : result) AddConstraint(n);
-}
-
-std::string CJctType::JoinNumberList(const std::vector<float>& values) {
-  const std::string sep = DecimalSymbol() == "," ? ":" : ",";
-  std::string out;
-  for (size_t i = 0; i < values.size(); ++i) out += (i ? sep : std::string()) + SingleToText(values[i]);
-  return out;
 }
 
 }  // namespace korvi

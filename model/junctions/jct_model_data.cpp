@@ -53,6 +53,16 @@ std::vector<HeaderCell> CommonHeader(int16_t id) {
 
 bool IsCommonMDParam(int16_t id) { return !CommonHeader(id).empty(); }
 
+// One header cell: the next column, its text in row 0, the column's data
+// alignment, the header cell centred at the top.
+void WriteHeaderCell(Grid& grid, int16_t& col, const std::string& text, int dataAlignment) {
+  ++col;
+  if (col >= grid.Cols()) grid.SetCols(col + 1);
+  grid.SetTextMatrix(0, col, text);
+  grid.SetColAlignment(col, dataAlignment);
+  grid.SetFixedAlignment(col, gridalign::CenterTop);
+}
+
 // The selectable common parameters, in the order of the selection list.
 constexpr std::pair<int16_t, const char*> kCommonBeforeType[] = {
     {2, "Junction Name"},    {9, "Junction Defined"},    {5, "Elevation"},        {14, "Design Factor"},
@@ -159,7 +169,7 @@ void CJctCommon::LoadMDHeader(int16_t localJctType, Grid& localGrid) {
     const int16_t id = type->MDParam(i);
     if (col >= localGrid.Cols() - 2) localGrid.SetCols(localGrid.Cols() + 10);
     if (IsCommonMDParam(id)) {
-      for (const HeaderCell& cell : CommonHeader(id)) CJctType::WriteMDHeaderCell(localGrid, col, cell.text, cell.align);
+      for (const HeaderCell& cell : CommonHeader(id)) WriteHeaderCell(localGrid, col, cell.text, cell.align);
     } else {
       type->LoadJctTypeMDHeader(localGrid, col, id);
     }

@@ -469,32 +469,6 @@ class CJctType {
   //! Replaces key \p slot (1-based, as TypeRawDataKeys lists them).
   virtual void SetTypeRawDataKey(int16_t slot, const std::string& key) { (void)slot, (void)key; }
 
-  // ================================================================ helpers of the classes' grids and tables
-  //! Writes one Model Data header cell: advances \p gridCol, writes \p text
-  //! in row 0, sets the column's data alignment and centres the header cell
-  //! at the top.
-  static void WriteMDHeaderCell(Grid& grid, int16_t& gridCol, const std::string& text, int dataAlignment);
-  //! Marks selected every entry of \p list whose item data is in the column list.
-  void SelectMDParamsInList(ListControl& list) const;
-  //! The edit grid's common elevation rows as the type grids show them: the
-  //! row "Inlet Elevation" becomes "Elevation", the row "Outlet Elevation"
-  //! is removed.  Every class's FillJctTypeGrid does this first.
-  static void AdjustCommonElevationRows(Grid& grid);
-  //! "Optimized", "Cost in Objective", "Cost Report Only" or "None".
-  static std::string OptimizationLevelText(int16_t level);
-  //! Appends the pop-up's optimization lines ("Optimization Level= ..." and,
-  //! for levels 2, 3 and 5, "Cost Database= " with JctCostDBDesc).
-  void AppendOptimizationPopUpLines(OneBased<std::string>& lines) const;
-  //! Appends a list row (action kind 3) after resetting the kind's current
-  //! action to "Replace With".
-  void AddListGridRow(Grid& grid, const std::string& name, const std::string& value, int16_t code) const;
-  //! Copies the design constraint names of \p source by the current action
-  //! of kind 3: "Replace With" replaces the list, "Add" adds the missing
-  //! names, "Remove" removes the named ones; other actions change nothing.
-  void CopyConstraintsByAction(const CJctType& source);
-  //! Numbers joined by "," (":" when the regional decimal symbol is ",").
-  static std::string JoinNumberList(const std::vector<float>& values);
-
  protected:
   //! The Model Data column list and its temporary copy (shared storage).
   std::vector<int16_t> mdParams_;

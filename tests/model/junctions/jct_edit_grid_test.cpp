@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/controls/edit_grid_rows.h"
-#include "common/text/number_conversion.h"
 #include "platform/grid.h"
 #include "tests/model/junctions/jct_data_test_env.h"
 
@@ -24,7 +23,11 @@ class GridType : public CJctType {
   std::vector<int32_t> copiedRows;
   bool refuse = false;
   void FillJctTypeGrid(Grid& grid, CJctCommon& parent) override {
-    AdjustCommonElevationRows(grid);
+    // One elevation row, as every type shows it.
+    for (int32_t r = grid.Rows() - 1; r >= 0; --r) {
+      if (grid.TextMatrix(r, 3) == "Inlet Elevation") grid.SetTextMatrix(r, 3, "Elevation");
+      if (grid.TextMatrix(r, 3) == "Outlet Elevation") grid.RemoveItem(r);
+    }
     AddEditGridHeaderRow(grid, "Loss Model", 0, 0);
     AddEditGridRow(grid, "Loss Value", "7.5", 0, 102, "");
     AddEditGridHeaderRow(grid, "Optional", 0, 0);
@@ -299,78 +302,3 @@ TEST(JctEditGridCopy, CommonDataGridNeverReachesTheType) {
 }  // namespace
 }  // namespace korvi
 
-namespace korvi {
-namespace {
-
-using testing::JctDataEnv;
-
-// A type with design constraint sets.
-class ConstrainedType : public CJctType {
- public:
-  explicit ConstrainedType(std::vector<std::string> names) : CJctType(8, JctTypeDescriptor{}), names_(std::move(names)) {}
-  int16_t NumConstraints() const override { return static_cast<int16_t>(names_.size()); }
-  std::string ConstraintName(int16_t i) const override { return names_.at(static_cast<size_t>(i - 1)); }
-  void AddConstraint(const std::string& n) override { names_.push_back(n); }
-  void ClearConstraints() override { names_.clear(); }
-  const std::vector<std::string>& Names() const { return names_; }
-
- private:
-  std::vector<std::string> names_;
-};
-
-TEST(JctTypeGridHelpers, ListRowsFollowTheCurrentActionOfTheirKind) {
-  JctDataEnv env;
-  struct Case {
-    const char* action;
-    std::vector<std::string> expected;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {"Replace With", {"B", "C"}},
-      {"Add", {"A", "B", "C"}},         // B is not added twice
-      {"Remove", {"A"}},                // C, which the target lacks, is ignored
-      {"Update", {"A", "B"}},
-      {"Replace All", {"A", "B"}},
-      {"no such action", {"B", "C"}},   // an unknown text acts as "Replace With"
-  };
-  // clang-format on
-  for (const Case& c : cases) {
-    ConstrainedType target({"A", "B"});
-    target.SetContext(&env.jctx);
-    ConstrainedType source({"B", "C"});
-    env.jctx.CurrentJctEditAction[3] = c.action;
-    target.CopyConstraintsByAction(source);
-    EXPECT_EQ(target.Names(), c.expected) << c.action;
-  }
-  Grid grid;
-  grid.SetCols(5);
-  ConstrainedType t({});
-  t.SetContext(&env.jctx);
-  t.AddListGridRow(grid, "Design Constraints", "2", 110);
-  EXPECT_EQ(env.jctx.CurrentJctEditAction[3], "Replace With");
-  const int32_t r = grid.Rows() - 1;
-  EXPECT_EQ(grid.CellData(r, 2), 3);
-  EXPECT_EQ(grid.RowData(r), 110);
-}
-
-TEST(JctTypeGridHelpers, OptimizationLinesAndNumberLists) {
-  ConstrainedType t({});
-  OneBased<std::string> lines;
-  t.SetOptimizeFlag(3);
-  t.JctCostDBDesc = "All Cost Databases";
-  t.AppendOptimizationPopUpLines(lines);
-  ASSERT_EQ(lines.Count(), 2u);
-  EXPECT_EQ(lines[1], "Optimization Level= Cost in Objective");
-  EXPECT_EQ(lines[2], "Cost Database= All Cost Databases");
-  EXPECT_EQ(CJctType::OptimizationLevelText(0), "None");
-  EXPECT_EQ(CJctType::OptimizationLevelText(5), "Optimized");
-
-  EXPECT_EQ(CJctType::JoinNumberList({1.5f, 2.0f, 0.25f}), "1.5,2,0.25");
-  const std::string decimal = DecimalSymbol(), thousands = ThousandsSymbol();
-  SetRegionalSymbols(",", ".");
-  EXPECT_EQ(CJctType::JoinNumberList({1.5f, 2.0f, 0.25f}), "1,5:2:0,25");
-  SetRegionalSymbols(decimal, thousands);
-}
-
-}  // namespace
-}  // namespace korvi

@@ -21,10 +21,10 @@ class TwoColumnType : public CJctType {
   std::vector<int16_t> DefaultMDParams() const override { return {102}; }
   void LoadJctTypeMDHeader(Grid& grid, int16_t& col, int16_t id) const override {
     if (id == 102) {
-      WriteMDHeaderCell(grid, col, "Loss", gridalign::RightBottom);
-      WriteMDHeaderCell(grid, col, "Loss\r\nUnits", gridalign::LeftBottom);
+      Header(grid, col, "Loss", gridalign::RightBottom);
+      Header(grid, col, "Loss\r\nUnits", gridalign::LeftBottom);
     } else if (id == 103) {
-      WriteMDHeaderCell(grid, col, "Kind", gridalign::LeftBottom);
+      Header(grid, col, "Kind", gridalign::LeftBottom);
     }
   }
   void FillJctTypeMDGrid(const CJctCommon&, Grid&, int16_t id, std::string& row) const override {
@@ -36,7 +36,16 @@ class TwoColumnType : public CJctType {
     list.SetItemData(at, 102);
     list.AddItem("Kind", ++at);
     list.SetItemData(at, 103);
-    SelectMDParamsInList(list);
+    auto& box = dynamic_cast<ListBox&>(list);
+    for (int i = 0; i < box.ListCount(); ++i)
+      if (MDParamIndex(static_cast<int16_t>(box.ItemData(i))) > 0) box.SetSelected(i, true);
+  }
+
+ private:
+  static void Header(Grid& grid, int16_t& col, const char* text, int align) {
+    grid.SetTextMatrix(0, ++col, text);
+    grid.SetColAlignment(col, align);
+    grid.SetFixedAlignment(col, gridalign::CenterTop);
   }
 };
 
