@@ -114,6 +114,39 @@ TEST(JctModelDataColumns, SetRemoveAndCancelRestoreOrder) {
   EXPECT_EQ(m.templ.BuildMDParams(8), "7,2,9,5,6,3,102,103");
 }
 
+TEST(JctTypeColumnList, PositionsDefaultsAndTemporaryCopy) {
+  TwoColumnType t;
+  EXPECT_EQ(t.NumMDParams(), 0);
+  OneBased<int16_t> common;
+  for (int16_t id : {2, 9, 5}) common.Add(id);
+  // Two common ids before the type's own, one after.
+  t.SetMDDefaults(common, 2, 1);
+  EXPECT_EQ(t.NumMDParams(), 4);
+  EXPECT_EQ(t.MDParam(1), 2);
+  EXPECT_EQ(t.MDParam(3), 102);
+  EXPECT_EQ(t.MDParam(4), 5);
+  EXPECT_EQ(t.MDParam(0), 0);
+  EXPECT_EQ(t.MDParam(5), 0);
+  EXPECT_EQ(t.MDParamIndex(102), 3);
+  EXPECT_EQ(t.MDParamIndex(77), 0);
+  // Removing the middle id of three keeps the others in their order.
+  t.SetJctTypeMDParam(2, false);
+  t.SetJctTypeMDParam(102, false);
+  EXPECT_EQ(t.NumMDParams(), 2);
+  EXPECT_EQ(t.MDParam(1), 9);
+  EXPECT_EQ(t.MDParam(2), 5);
+  // Without a temporary copy a reset empties the list.
+  t.ResetJctTypeMDToTempSettings(false);
+  EXPECT_EQ(t.NumMDParams(), 0);
+  t.SetJctTypeMDParam(9, true);
+  t.MakeTempJctTypeMDSettings();
+  t.ClearAllJctTypeMDParams();
+  t.ResetJctTypeMDToTempSettings(false);
+  t.ResetJctTypeMDToTempSettings(false);  // the copy stays after a reset
+  EXPECT_EQ(t.NumMDParams(), 1);
+  EXPECT_EQ(t.MDParam(1), 9);
+}
+
 TEST(JctModelDataColumns, SelectionListPutsTheTypeEntriesBeforeTheShowEntries) {
   MDModel m;
   ListBox list("List");
