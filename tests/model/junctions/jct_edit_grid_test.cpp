@@ -302,3 +302,53 @@ TEST(JctEditGridCopy, CommonDataGridNeverReachesTheType) {
 }  // namespace
 }  // namespace korvi
 
+
+namespace korvi {
+namespace {
+
+// The type's property-defined list as the checks fill it and the junction
+// walks it.
+class CheckedType : public CJctType {
+ public:
+  CheckedType() : CJctType(8, JctTypeDescriptor{}) {}
+};
+
+TEST(JctTypeDefinedList, WalkCountAndReset) {
+  CheckedType t;
+  int16_t line = 0;
+  std::string text = "x";
+  t.GetPropertyDefinedString(line, 2, false, text);
+  EXPECT_EQ(line, 0);
+  EXPECT_EQ(text, "");
+  t.AddPropertyDefinedItem("Pipe Connections", true);
+  t.AddPropertyDefinedItem("Loss Value", false);
+  t.AddPropertyDefinedItem("Base Area", true);
+  // The undefined items, one step at a time.
+  line = 0;
+  t.GetPropertyDefinedString(line, 0, true, text);
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(text, "Loss Value");
+  t.GetPropertyDefinedString(line, 0, true, text);
+  EXPECT_EQ(line, 0);
+  EXPECT_EQ(text, "");
+  line = 0;
+  t.GetPropertyDefinedString(line, 1, false, text);
+  EXPECT_EQ(text, "Pipe Connections = Defined");
+  // A negative number other than -2 counts.
+  line = -1;
+  t.GetPropertyDefinedString(line, 1, false, text);
+  EXPECT_EQ(line, 2);
+  // Room for ten entries between resets.
+  for (int i = 0; i < 12; ++i) t.AddPropertyDefinedItem("More", false);
+  line = -1;
+  t.GetPropertyDefinedString(line, 2, false, text);
+  EXPECT_EQ(line, 10);
+  line = -2;
+  t.GetPropertyDefinedString(line, 0, false, text);
+  line = -1;
+  t.GetPropertyDefinedString(line, 2, false, text);
+  EXPECT_EQ(line, 0);
+}
+
+}  // namespace
+}  // namespace korvi
