@@ -292,9 +292,16 @@ TEST(JctRefresh, ChecklistFollowsTheModel) {
 namespace korvi::testing {
 namespace {
 
+//! A valve-numbered type object without lines of its own.
+class PlainValve : public CJctType {
+ public:
+  PlainValve() : CJctType(JctTypeNum::Valve, JctTypeDescriptor{}) {}
+};
+
 TEST(JctPopUp, CommonAndCostLines) {
   JctEnv env;
   CJctCommon& j = env.AddJct(JctTypeNum::Valve, 7);
+  j.ReplaceTypeObject(std::make_unique<PlainValve>());
   j.SetElevationUnits("feet");
   j.SetElevation(12.5f);
   j.DesignFactor = 1.5f;
