@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/text/not_specified.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 
@@ -31,37 +30,6 @@ int DataOriginGroup(int16_t slot) {
 
 constexpr int kNumOriginGroups = 11;
 
-//! The cost data a copy takes: the database lists, the multiplier values of
-//! the target's own cost types (a type the source lacks takes the source's
-//! neutral value), the maximum cost groups of cost types 1 to 3 and the
-//! service period.  Cost items, amounts and flags stay.
-void CopyCostData(CJctCommon& t, const CJctCommon& o) {
-  auto copyList = [](std::vector<std::string>& to, const std::vector<std::string>& from) {
-    to.clear();
-    for (const std::string& d : from) {
-      if (std::find(to.begin(), to.end(), d) == to.end()) to.push_back(d);
-    }
-  };
-  copyList(t.costDBs_, o.costDBs_);
-  if (t.JctType == JctTypeNum::Compressor) copyList(t.energyCostDBs_, o.energyCostDBs_);
-  t.costMultUnits_ = o.costMultUnits_;
-  const float neutral = o.costMultUnits_ == "Percent" ? 100.0f : 1.0f;
-  for (JctCostMult& m : t.costMults_) {
-    auto it = std::find_if(o.costMults_.begin(), o.costMults_.end(),
-                           [&](const JctCostMult& e) { return e.CostType == m.CostType; });
-    m.Value = it != o.costMults_.end() ? it->Value : neutral;
-  }
-  t.maxCostGroups_.clear();
-  for (int32_t type = 1; type <= 3; ++type) {
-    auto it = std::find_if(o.maxCostGroups_.begin(), o.maxCostGroups_.end(),
-                           [&](const JctMaxCostGroup& g) { return g.CostType == type; });
-    if (it != o.maxCostGroups_.end() && IsSpecified(it->GroupName)) t.maxCostGroups_.push_back({type, it->GroupName});
-  }
-  t.ServiceUnits = o.ServiceUnits;
-  t.ServiceStart = o.ServiceStart;
-  t.ServiceEnd = o.ServiceEnd;
-}
-
 }  // namespace
 
 void CJctCommon::CopyMeFrom(const CJctCommon& s, int16_t copyLevel) {
@@ -80,7 +48,7 @@ void CJctCommon::CopyMeFrom(const CJctCommon& s, int16_t copyLevel) {
     JctType = s.JctType;
     SetNumber(s.Number());
     SetName(s.Name());
-    CopyCostData(*this, s);
+    CopyCostDBsFrom(s);
     loadFlag_ = false;
     return;
   }
@@ -156,7 +124,7 @@ void CJctCommon::CopyMeFrom(const CJctCommon& s, int16_t copyLevel) {
     WSLabelFontItalic = s.WSLabelFontItalic;
     WSLabelColor = s.WSLabelColor;
   }
-  CopyCostData(*this, s);
+  CopyCostDBsFrom(s);
   if (level < 5) ImageIndex = s.ImageIndex;
 
   if (level == 4) {
