@@ -145,6 +145,18 @@ class JctConstraintSets {
   virtual bool IsRelevantConstraintSet(int16_t jctType, int16_t setIndex) const = 0;
 };
 
+//! Run-wide values the boundary junction types read: set by the solver's
+//! model set-up, the analysis type and the extended-time control settings.
+struct JctRunSettings {
+  //! Gravitational acceleration [ft/s2]; 0 until the first run.
+  float GravityAcceleration = 0.0f;
+  //! 1 steady-state analysis, 0 extended-time analysis.
+  int16_t AnalysisType = 1;
+  //! Time unit of new or cleared time-dependent tables (parameter
+  //! preferences).
+  std::string TransientTimeUnit = "seconds";
+};
+
 //! Model-wide junction state and services shared by the junctions of one
 //! model.
 struct JctModelContext {
@@ -176,6 +188,7 @@ struct JctModelContext {
   //! The current action text of each edit action kind 1..7 of the junction
   //! edit grids (element 0 unused); a fill resets a kind to "Replace With".
   std::array<std::string, 8> CurrentJctEditAction{};
+  JctRunSettings Run;
   RunMessageLog RunMessages;
   //! Messages of the last load (malformed lines and the like).
   std::vector<std::string> LoadMessages;
