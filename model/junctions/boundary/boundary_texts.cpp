@@ -8,6 +8,7 @@
 #include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
+#include "model/junctions/jct_common.h"
 #include "model/junctions/jct_type.h"
 #include "platform/controls/lists.h"
 #include "platform/grid.h"
@@ -164,6 +165,12 @@ void AddGridRow(Grid& grid, std::string_view name, std::string_view value, int16
 }
 
 void AddGridGroup(Grid& grid, std::string_view heading) { AddEditGridHeaderRow(grid, heading, 0, 0); }
+
+void ReportUncopiedRow(CJctCommon* owner, const std::string& rowName, const std::string& reason) {
+  if (owner == nullptr) return;
+  owner->AddStringToErrorArray("Junction J" + std::to_string(owner->Number()) + " - " + rowName +
+                               " was not copied: " + reason + ".");
+}
 
 bool GridRowTicked(const Grid& grid, int32_t row) { return grid.CellChecked(row, 1) == gridcheck::Checked; }
 

@@ -20,6 +20,7 @@ class Grid;
 class ListControl;
 class CRawDataSet;
 class CJctType;
+class CJctCommon;
 
 namespace boundary {
 
@@ -83,6 +84,9 @@ void RenameElevationRows(Grid& grid);
 void AddGridRow(Grid& grid, std::string_view name, std::string_view value, int16_t id);
 //! A group row.
 void AddGridGroup(Grid& grid, std::string_view heading);
+//! Adds the line "Junction J<n> - <row name> was not copied: <reason>." to
+//! the owner's error list (nothing without an owner).
+void ReportUncopiedRow(CJctCommon* owner, const std::string& rowName, const std::string& reason);
 //! True when the row's apply box (column 1) is ticked.
 bool GridRowTicked(const Grid& grid, int32_t row);
 

@@ -157,7 +157,8 @@ bool CJctDeadEnd::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geG
   for (int32_t r = 0; r < geGrid.Rows(); ++r) {
     if (!boundary::GridRowTicked(geGrid, r) || geGrid.RowData(r) != kOptimizationId) continue;
     if (source == nullptr) {
-      refused = true;  // a source of another type has no level of a dead end
+      refused = true;
+      boundary::ReportUncopiedRow(Owner(), geGrid.TextMatrix(r, 3), "the source junction is not a dead end");
       continue;
     }
     SetOptimizeFlag(source->OptimizeFlag());

@@ -38,6 +38,11 @@ class JctFieldWriter;
 
 class TransientBoundaryType : public CJctType {
  public:
+  //! The junction edit grid ids of the time-dependent rows of a class.
+  struct TransientRowIds {
+    int16_t firstEvent, secondEvent, initiation, firstData, secondData, repeat, specialCondition;
+  };
+
   TransientBoundaryType(int16_t jctType, const JctTypeDescriptor& descriptor);
   ~TransientBoundaryType() override;
 
@@ -160,9 +165,6 @@ class TransientBoundaryType : public CJctType {
   virtual std::string TransientUnitName() const = 0;
 
   // Junction edit grid rows of the time-dependent data.
-  struct TransientRowIds {
-    int16_t firstEvent, secondEvent, initiation, firstData, secondData, repeat, specialCondition;
-  };
   void FillTransientGridRows(Grid& grid, const TransientRowIds& ids) const;
   //! Copies one ticked time-dependent row; false when the row id is not one
   //! of them.  Table rows go through CopyTransientTableRow.
