@@ -79,13 +79,19 @@ void ScenarioFieldWalker::Own(int16_t slot) {
   if (action_ == 4 && origin_) origin_(slot, scenarioName_);
 }
 
-void ScenarioFieldWalker::Field(int16_t slot) {
+void ScenarioFieldWalker::Field(int16_t slot) { Field(slot, nullptr); }
+
+void ScenarioFieldWalker::Field(int16_t slot,
+                                const std::function<void(std::string&, const std::string&)>& adjust) {
   std::string a;
   std::string b;
   int16_t sa = 0;
   int16_t sb = 0;
   GetNextField(scen_, iPos_, sepType_, a, sa, true);
   GetNextField(parent_, parentPos_, sepType_, b, sb, true);
+  if (sa != FieldStatus::Read && sa != FieldStatus::Empty) a.clear();
+  if (sb != FieldStatus::Read && sb != FieldStatus::Empty) b.clear();
+  if (adjust) adjust(a, b);
   int32_t kind = 0;
   int32_t flag = 0;
   AppendScenarioField(action_, result_, a, b, kind, flag, sa, sb, field_mode::EmptyWhenEqual);

@@ -31,6 +31,9 @@ class ScenarioFieldWalker {
 
   //! One plain field under data-origin slot \p slot.
   void Field(int16_t slot);
+  //! One plain field whose scenario text \p adjust may change before the
+  //! rule is applied (\p adjust sees both texts as read).
+  void Field(int16_t slot, const std::function<void(std::string& scenarioField, const std::string& parentField)>& adjust);
   //! \p count plain fields; slots from \p firstSlot upward.
   void Fields(int16_t firstSlot, int16_t count);
   //! A per-pipe table without count field: \p rows rows of \p columns in
