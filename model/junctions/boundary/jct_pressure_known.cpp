@@ -65,8 +65,8 @@ void CJctPressureKnown::InitializeJctType(std::string& jctName, int16_t& maxNumP
   SetRestrictedAreaUnits("None");
   Fluidname = "None";
   BaseAreaTypeCode = 0;
-  BaseAreaValue = 0.0f;
-  BaseAreaUnits = "None";
+  baseAreaValue_ = 0.0f;
+  baseAreaUnits_ = "None";
   ElevationDeltaUnitsName = "None";
   InitializeTransientData();
   SetTransientSpecialCondition(0);
@@ -119,8 +119,8 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& dataString, int32_t&
   SetRestrictedAreaUnits(areaUnits);
   freeText(Fluidname);
   r.Int(BaseAreaTypeCode);
-  r.Single(BaseAreaValue);
-  r.Text(BaseAreaUnits);
+  r.Single(baseAreaValue_);
+  r.Text(baseAreaUnits_);
   r.Text(ElevationDeltaUnitsName);
   if (customJctDataOnly) return;
   r.Int(optimizeFlag_);
@@ -151,8 +151,8 @@ std::string CJctPressureKnown::BuildJctTypeData(bool customJctDataOnly) const {
   w.Text(restrictedAreaUnits_);
   w.Encoded(Fluidname);
   w.Int(BaseAreaTypeCode);
-  w.Single(BaseAreaValue);
-  w.Text(BaseAreaUnits);
+  w.Single(baseAreaValue_);
+  w.Text(baseAreaUnits_);
   w.Text(ElevationDeltaUnitsName);
   if (customJctDataOnly) return w.Take();
   w.Int(OptimizeFlag());
@@ -220,8 +220,8 @@ void CJctPressureKnown::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copy
   SetRestrictedAreaUnits(o->RestrictedAreaUnits());
   Fluidname = o->Fluidname;
   BaseAreaTypeCode = o->BaseAreaTypeCode;
-  BaseAreaValue = o->BaseAreaValue;
-  BaseAreaUnits = o->BaseAreaUnits;
+  baseAreaValue_ = o->baseAreaValue_;
+  baseAreaUnits_ = o->baseAreaUnits_;
   for (int16_t n = 1; n <= otherJct.NumberOfPipes() && n <= kMaxPipes; ++n) {
     kIn_[n] = o->K_In(n);
     kOut_[n] = o->K_Out(n);

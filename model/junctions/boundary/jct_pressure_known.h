@@ -31,10 +31,13 @@ class CJctPressureKnown : public TransientBoundaryType {
   bool BalanceEnergy = false;
   bool BalanceConcentration = false;
   std::string Fluidname = "None";
-  //! Base area of loss factors: stored, copied and compared only.
+  //! Base area of loss factors: stored, copied and compared only (the
+  //! junction's loss area set-up sees no base area: BaseAreaType() stays -1).
   int16_t BaseAreaTypeCode = 0;
-  float BaseAreaValue = 0.0f;
-  std::string BaseAreaUnits = "None";
+  float BaseAreaValue() const override { return baseAreaValue_; }
+  void SetBaseAreaValue(float value) override { baseAreaValue_ = value; }
+  std::string BaseAreaUnits() const override { return baseAreaUnits_; }
+  void SetBaseAreaUnits(const std::string& units) override { baseAreaUnits_ = units; }
   std::string ElevationDeltaUnitsName = "None";
   //! The CdA in square feet, kept by the two CdA setters.
   float RestrictedAreaSqFt = 0.0f;
@@ -122,6 +125,8 @@ class CJctPressureKnown : public TransientBoundaryType {
   OneBased<float> kIn_ = OneBased<float>(kMaxPipes);
   OneBased<float> kOut_ = OneBased<float>(kMaxPipes);
   OneBased<float> elevDelta_ = OneBased<float>(kMaxPipes);
+  float baseAreaValue_ = 0.0f;
+  std::string baseAreaUnits_ = "None";
   float restrictedArea_ = 0.0f;
   std::string restrictedAreaUnits_ = "None";
   float savedPressure_ = 0.0f;

@@ -131,7 +131,7 @@ class CJctTank : public TransientBoundaryType {
   }
   //! Depth of the connection below the junction's elevation [ft]; 0 when
   //! DepthUnits is not given or the position is outside.
-  float PipeDepth(int16_t index) const;
+  float PipeDepth(int16_t index) const override;
   //! Hydrostatic pressure of the liquid above the connection [psi]: 0 for a
   //! position outside or a connection above the liquid surface.
   float HydroPressAtPipe(int16_t pipeConnectionNum) const;

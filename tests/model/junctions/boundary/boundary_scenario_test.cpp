@@ -89,7 +89,7 @@ TEST_F(BoundaryScenario, AssignedPressureDeltaRebuildsItsParent) {
 TEST_F(BoundaryScenario, ComponentComparisonIgnoresTheBaseAreaUnits) {
   CJctPressureKnown& p = *env.Make(JctTypeNum::PressureKnown, 1, {2}).JPresKnown();
   const std::string component = p.BuildJctTypeData(true);
-  p.BaseAreaUnits = "feet2";
+  p.SetBaseAreaUnits("feet2");
   std::string diff = Build(p, 3, p.BuildJctTypeData(true), component, 0);
   EXPECT_FALSE(IsOnlyCommasFrom(diff, 1));
   EXPECT_TRUE(IsOnlyCommasFrom(p.RemoveNonCustomData(diff), 1));
