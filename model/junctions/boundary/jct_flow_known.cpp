@@ -53,9 +53,9 @@ void CJctFlowKnown::InitializeJctType(std::string& jctName, int16_t& maxNumPipes
   maxNumPipes = 1;
   spcCond = 0;
   FlowType = 1;
-  Flow = 0.0f;
+  flow_ = 0.0f;
   FlowUnits = "None";
-  Position = 0;
+  position_ = 0;
   TemperatureUnits = "None";  // the temperature value itself is kept
   LossValue = 0.0f;
   Fluidname = "None";
@@ -76,13 +76,13 @@ void CJctFlowKnown::ParseJctTypeData(const std::string& dataString, int32_t& iPo
     if (r.Encoded(value) == 1) value.clear();
   };
   r.Int(FlowType);
-  r.Single(Flow);
+  r.Single(flow_);
   r.Text(FlowUnits);
   if (FlowType == 0) {
     FlowType = 1;
     FlowUnits = "None";
   }
-  r.Int(Position);
+  r.Int(position_);
   r.Single(Temperature);
   r.Text(TemperatureUnits);
   r.Single(LossValue);
@@ -99,9 +99,9 @@ void CJctFlowKnown::ParseJctTypeData(const std::string& dataString, int32_t& iPo
 std::string CJctFlowKnown::BuildJctTypeData(bool customJctDataOnly) const {
   JctFieldWriter w;
   w.Int(FlowType);
-  w.Single(Flow);
+  w.Single(flow_);
   w.Text(FlowUnits);
-  w.Int(Position);
+  w.Int(position_);
   w.Single(Temperature);
   w.Text(TemperatureUnits);
   w.Single(LossValue);
@@ -166,9 +166,9 @@ void CJctFlowKnown::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLeve
   const CJctFlowKnown* o = otherJct.JFlowKnown();
   if (o == nullptr) return;
   FlowType = o->FlowType;
-  Flow = o->Flow;
+  flow_ = o->flow_;
   FlowUnits = o->FlowUnits;
-  Position = o->Position;
+  position_ = o->position_;
   Temperature = o->Temperature;
   TemperatureUnits = o->TemperatureUnits;
   LossValue = o->LossValue;
@@ -185,11 +185,11 @@ int32_t CJctFlowKnown::ChangeJctSpecificParams(int32_t prameterID, int32_t chang
   if (prameterID != 300 && prameterID != 301) return 2;
   int32_t status = 0;
   if (prameterID == 300) {
-    float value = Flow;
+    float value = flow_;
     ApplySingleChange(changeCode, newSingleParam, value, status);
     if (status != 0) return status;
     if (value <= 0.0f) return 4;
-    Flow = value;
+    flow_ = value;
     return 0;
   }
   float value = Temperature;
@@ -214,7 +214,7 @@ void CJctFlowKnown::SetupInitialSolverData(int32_t& solverType) {
     SetTransientExists(TransientSpecialCondition() <= 0 && table != nullptr && table->YDataVaries(1));
   }
   if (IsSpecified(FlowUnits) && FlowType == 1)
-    SteadyFlow = Flow * (units != nullptr ? units->MassFlowToLbmPerSecFactor(FlowUnits) : 1.0f);
+    SteadyFlow = flow_ * (units != nullptr ? units->MassFlowToLbmPerSecFactor(FlowUnits) : 1.0f);
   const CJctCommon* owner = Owner();
   if (owner != nullptr && owner->SpecialCondition() == 1) SteadyFlow = 0.0f;
   FlowSolver = SteadyFlow;
@@ -240,7 +240,7 @@ float CJctFlowKnown::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t
     const float factor = units != nullptr ? units->LbmPerSecToMassFlowFactor(FlowUnits) : 1.0f;
     float value = static_cast<float>(FlowSolver * factor);
     solverValue = static_cast<float>(FlowSolver);
-    if (signedByPosition && Position == 1) {
+    if (signedByPosition && position_ == 1) {
       value = -value;
       solverValue = -solverValue;
     }
@@ -273,7 +273,7 @@ void CJctFlowKnown::TransferSolverValuesToUser(int32_t& solverValueType, int16_t
     saved = user;
     user = GetSolverValueInUserUnits(type, gscParameter, unitsOut, solverValue);
   };
-  if (gscParameter == 0) transfer(Flow, savedFlow_);
+  if (gscParameter == 0) transfer(flow_, savedFlow_);
   if (gscParameter == 2) transfer(Temperature, savedTemperature_);
 }
 

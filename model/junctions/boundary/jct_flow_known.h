@@ -22,10 +22,13 @@ class CJctFlowKnown : public TransientBoundaryType {
 
   // ================================================================ user data
   int16_t FlowType = 1;
-  float Flow = 0.0f;
+  //! The flow's size; its direction is Position.
+  float Flow() const override { return flow_; }
+  void SetFlow(float value) { flow_ = value; }
   std::string FlowUnits = "None";
   //! 0 inflow, 1 outflow; follows the connected pipe's direction.
-  int16_t Position = 0;
+  int16_t Position() const override { return position_; }
+  void SetPosition(int16_t value) { position_ = value; }
   float Temperature = 0.0f;
   std::string TemperatureUnits = "None";
   float LossValue = 0.0f;
@@ -84,6 +87,8 @@ class CJctFlowKnown : public TransientBoundaryType {
  private:
   const UnitConverter* Units() const;
 
+  float flow_ = 0.0f;
+  int16_t position_ = 0;
   float savedFlow_ = 0.0f;
   float savedTemperature_ = 0.0f;
 };

@@ -51,7 +51,7 @@ bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& parentObj, std::
   if (TransientSpecialCondition() != 0) return true;
   const bool closed = parentObj.SpecialCondition() == 1;
   const bool percent = PctDependentValues() != 0;
-  const float steady = closed ? 0.0f : percent ? 100.0f : Flow;
+  const float steady = closed ? 0.0f : percent ? 100.0f : flow_;
   const bool consistent = CheckStartAndRepeats(steady, errorMessage, [&](float s, float v) {
     const std::string fv = FormatSingleForDisplay(v, true);
     if (!percent) {
@@ -79,13 +79,13 @@ bool CJctFlowKnown::JctConnectionsOK(const CJctCommon& parent) {
   const int16_t signedPipe = pipes >= 1 ? parent.PipeNumber(1) : int16_t{0};
   if (pipes == 1) {
     // The flow follows its pipe: a pipe ending here is an outflow.
-    if (signedPipe > 0 && Position == 0) {
-      Position = 1;
-    } else if (signedPipe < 0 && Position == 1) {
-      Position = 0;
+    if (signedPipe > 0 && position_ == 0) {
+      position_ = 1;
+    } else if (signedPipe < 0 && position_ == 1) {
+      position_ = 0;
     }
   }
-  const bool directionOk = Position == 0 ? signedPipe < 0 : signedPipe > 0;
+  const bool directionOk = position_ == 0 ? signedPipe < 0 : signedPipe > 0;
   const bool ok = pipes == 1 && directionOk;
   if (NumJctTypePipes != pipes) NumJctTypePipes = pipes;
   AddPropertyDefinedItem("Pipe Connections", ok);
@@ -100,7 +100,7 @@ bool CJctFlowKnown::JctPropertiesOK(const CJctCommon& parent, bool allowExtended
     if (!defined) ok = false;
   };
   add("Flow Rate", IsSpecified(FlowUnits));
-  add("Flow Temperature", IsSpecified(TemperatureUnits) || Position != 0);
+  add("Flow Temperature", IsSpecified(TemperatureUnits) || position_ != 0);
   add("Fluid", IsSpecified(Fluidname));
   if (!AddEventDefinedItems()) ok = false;
   return ok;
@@ -116,14 +116,14 @@ OneBased<std::string> CJctFlowKnown::FillJctTypePopUp(int16_t typeFlag, const CJ
   } else if (parent.SpecialCondition() == 0 && full) {
     add("Special Condition: None");
   }
-  if (Position == 0) add("Flow Type: Inflow");
-  if (Position == 1) add("Flow Type: Outflow");
+  if (position_ == 0) add("Flow Type: Inflow");
+  if (position_ == 1) add("Flow Type: Outflow");
   if (IsSpecified(FlowUnits)) {
-    add("Flow Rate: " + NumberText(Flow) + " " + FlowUnits);
+    add("Flow Rate: " + NumberText(flow_) + " " + FlowUnits);
   } else if (full) {
     add("Flow Rate: Unspecified");
   }
-  if (IsSpecified(TemperatureUnits) && Position == 0) {
+  if (IsSpecified(TemperatureUnits) && position_ == 0) {
     add("Flow Temperature: " + NumberText(Temperature) + " " + TemperatureUnits);
   } else if (full) {
     add("Flow Temperature: Unspecified");
@@ -205,10 +205,10 @@ void CJctFlowKnown::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGr
   (void)parentObj, (void)localGrid;
   switch (paramNum) {
     case 102:
-      AppendMDCell(clipString, FlowDirectionText(Position));
+      AppendMDCell(clipString, FlowDirectionText(position_));
       break;
     case 103:
-      boundary::AppendMDValueWithUnits(clipString, Flow, FlowUnits);
+      boundary::AppendMDValueWithUnits(clipString, flow_, FlowUnits);
       break;
     case 104:
       boundary::AppendMDValueWithUnits(clipString, Temperature, TemperatureUnits);
@@ -273,9 +273,9 @@ void CJctFlowKnown::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   using boundary::AddGridRow;
   boundary::RenameElevationRows(geGrid);
   AddGridGroup(geGrid, "Flow Model");
-  if (Position == 0 || Position == 1) AddGridRow(geGrid, "Flow Type", FlowDirectionText(Position), 102);
+  if (position_ == 0 || position_ == 1) AddGridRow(geGrid, "Flow Type", FlowDirectionText(position_), 102);
   AddGridRow(geGrid, "Fluid", IsSpecified(Fluidname) ? Fluidname : "Unspecified", 106);
-  AddGridRow(geGrid, "Flow Rate", boundary::ValueWithUnitsText(Flow, FlowUnits), 103);
+  AddGridRow(geGrid, "Flow Rate", boundary::ValueWithUnitsText(flow_, FlowUnits), 103);
   AddGridRow(geGrid, "Flow Temperature", boundary::ValueWithUnitsText(Temperature, TemperatureUnits), 104);
   AddGridGroup(geGrid, "Transient Data");
   FillTransientGridRows(geGrid, kFlowTransientRows);
@@ -302,14 +302,14 @@ bool CJctFlowKnown::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& g
     }
     switch (id) {
       case 102:
-        Position = src->Position;
+        position_ = src->position_;
         break;
       case 106:
         Fluidname = src->Fluidname;
         break;
       case 103:
         FlowType = src->FlowType;
-        Flow = src->Flow;
+        flow_ = src->flow_;
         FlowUnits = src->FlowUnits;
         break;
       case 104:

@@ -124,14 +124,14 @@ TEST_F(BoundaryChecks, ConnectionRulesOfEachType) {
 TEST_F(BoundaryChecks, AssignedFlowFollowsItsPipe) {
   CJctCommon& j = env.Make(JctTypeNum::FlowKnown, 1, {-2});  // the pipe starts here
   CJctFlowKnown& f = *j.JFlowKnown();
-  f.Position = 1;
+  f.SetPosition(1);
   bool ok = false;
   EXPECT_EQ(Check(j, 0, &ok), (Labels{"Flow Rate", "Flow Temperature", "Fluid"}));
   EXPECT_TRUE(ok);
-  EXPECT_EQ(f.Position, 0);
+  EXPECT_EQ(f.Position(), 0);
   BoundaryEnv::Connect(j, {2});  // the pipe ends here: an outflow needs no temperature
   EXPECT_EQ(Check(j, 0, &ok), (Labels{"Flow Rate", "Fluid"}));
-  EXPECT_EQ(f.Position, 1);
+  EXPECT_EQ(f.Position(), 1);
   BoundaryEnv::Connect(j, {});
   Check(j, 0, &ok);
   EXPECT_FALSE(ok);

@@ -209,9 +209,9 @@ TEST_F(BoundaryRecord, AssignedFlowRoundTripsAndTurnsFlowTypeZeroIntoNoUnits) {
   CJctFlowKnown& a = *env.Make(JctTypeNum::FlowKnown, 1, {-2}).JFlowKnown();
   EXPECT_EQ(a.BuildJctTypeData(false).substr(0, 30), ",1,0,None,0,0,None,0,None,0,NA");
   EXPECT_EQ(a.BuildJctTypeData(true), ",1,0,None,0,0,None,0,None");
-  a.Flow = 10.0f;
+  a.SetFlow(10.0f);
   a.FlowUnits = "lbm/sec";
-  a.Position = 1;
+  a.SetPosition(1);
   a.LossValue = 0.5f;
   a.SetEventParameter(0, 0);
   a.AddTransientData(1, 0.0f, 1.0f);
@@ -223,7 +223,7 @@ TEST_F(BoundaryRecord, AssignedFlowRoundTripsAndTurnsFlowTypeZeroIntoNoUnits) {
   ReadTypePart(b, ",0,25,kg/sec,0", true);
   EXPECT_EQ(b.FlowType, 1);
   EXPECT_EQ(b.FlowUnits, "None");
-  EXPECT_EQ(b.Flow, 25.0f);
+  EXPECT_EQ(b.Flow(), 25.0f);
 }
 
 TEST_F(BoundaryRecord, DeadEndKeepsItsLevelAndReadsShortRecords) {

@@ -173,7 +173,7 @@ TEST_F(BoundarySolver, TankLimitsOfAnExtendedTimeRun) {
 TEST_F(BoundarySolver, ClosedAssignedFlowImposesNoFlow) {
   CJctCommon& j = env.Make(JctTypeNum::FlowKnown, 1, {-2});
   CJctFlowKnown& f = *j.JFlowKnown();
-  f.Flow = 10.0f;
+  f.SetFlow(10.0f);
   f.FlowUnits = "lbm/sec";
   int32_t steady = 1;
   f.SetupInitialSolverData(steady);
@@ -187,7 +187,7 @@ TEST_F(BoundarySolver, ClosedAssignedFlowImposesNoFlow) {
 TEST_F(BoundarySolver, OutflowIsNegativeOnlyForExtendedTimeValues) {
   CJctFlowKnown& f = *env.Make(JctTypeNum::FlowKnown, 1, {2}).JFlowKnown();
   f.FlowUnits = "lbm/sec";
-  f.Position = 1;
+  f.SetPosition(1);
   f.FlowSolver = 4.0;
   f.SetTransientExists(true);
   std::string units;

@@ -69,7 +69,7 @@ TEST_F(BoundaryTables, PopUpLines) {
 
   CJctCommon& fj = env.Make(JctTypeNum::FlowKnown, 2, {3});
   CJctFlowKnown& f = *fj.JFlowKnown();
-  f.Position = 1;
+  f.SetPosition(1);
   f.TemperatureUnits = "deg. F";
   fj.SetSpecialCondition(1);
   lines = f.FillJctTypePopUp(0, fj);

@@ -50,7 +50,7 @@ TEST_F(BoundaryTransient, TablesEventsAndFlags) {
 TEST_F(BoundaryTransient, FirstValueAgainstTheSteadyFlow) {
   CJctCommon& j = env.Make(JctTypeNum::FlowKnown, 1, {-2});
   CJctFlowKnown& f = *j.JFlowKnown();
-  f.Flow = 10.0f;
+  f.SetFlow(10.0f);
   f.FlowUnits = "lbm/sec";
   f.AddTransientData(0, 0.0f, 10.005f);
   f.AddTransientData(0, 5.0f, 20.0f);
