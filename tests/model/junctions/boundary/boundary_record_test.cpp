@@ -263,3 +263,55 @@ TEST_F(BoundaryRecord, JunctionRecordsReadBackThroughTheOwner) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+struct DescriptorCase {
+  int16_t type;
+  const char* name;
+  int16_t maxPipes;
+  int16_t specialCondition;
+  int16_t transientSpecialCondition;
+  bool pipeValues;
+  bool restrictedArea;
+  bool supportsSpecialCondition;
+  bool events;
+  const char* header;
+};
+
+class BoundaryDescriptors : public ::testing::TestWithParam<DescriptorCase> {};
+
+TEST_P(BoundaryDescriptors, ValuesAfterInitialisation) {
+  const DescriptorCase c = GetParam();
+  BoundaryEnv env;
+  CJctCommon& j = env.AddJct(c.type, 1);
+  const CJctType& t = *j.SpecificJunctionType();
+  EXPECT_EQ(j.Name(), c.name);
+  EXPECT_EQ(j.MaxNumPipes(), c.maxPipes);
+  EXPECT_EQ(j.SpecialCondition(), c.specialCondition);
+  EXPECT_EQ(t.TransientSpecialCondition(), c.transientSpecialCondition);
+  EXPECT_EQ(t.JctTypeVerNum, 2);
+  EXPECT_EQ(t.JctHasPipeValues, c.pipeValues);
+  EXPECT_EQ(t.JctHasRestrictedArea, c.restrictedArea);
+  EXPECT_EQ(t.JctSupportsSpecialCondition, c.supportsSpecialCondition);
+  EXPECT_EQ(t.JctHasEvents, c.events);
+  EXPECT_EQ(t.JctSupportsTransientData, c.events);
+  EXPECT_TRUE(t.JctHasCostData);
+  EXPECT_FALSE(t.JctHasConstraints);
+  EXPECT_FALSE(t.JctDirectionalType);
+  EXPECT_EQ(t.JctCostDBDesc, "NA");
+  EXPECT_EQ(t.OptimizeFlag(), 0);
+  EXPECT_EQ(t.GetCustomHeader(), c.header);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Boundary, BoundaryDescriptors, ::testing::Values(
+  DescriptorCase{JctTypeNum::Tank,          "Tank",              25, -1,  0, true,  false, false, true,  "[Tank List]"},
+  DescriptorCase{JctTypeNum::FlowKnown,     "Assigned Flow",      1,  0,  0, false, false, true,  true,  "[Flow List]"},
+  DescriptorCase{JctTypeNum::PressureKnown, "Assigned Pressure", 25, -1,  0, true,  true,  false, true,  "[Pressure List]"},
+  DescriptorCase{JctTypeNum::DeadEnd,       "Dead End",           1, -1, -1, false, false, false, false, "[Dead End List]"}));
+// clang-format on
+
+}  // namespace
+}  // namespace korvi::testing
