@@ -81,8 +81,6 @@ class CJctPressureKnown : public TransientBoundaryType {
     if (InRange(index)) elevDelta_[index] = value;
   }
   std::string ElevationDeltaUnits() const override { return ElevationDeltaUnitsName; }
-  //! The stored K_In of slot 1, whether or not a pipe is connected.
-  float StoredKInOfSlot1() const { return kIn_[1]; }
   void ShiftPipeValues(int16_t from, int16_t to, int16_t otherJctIndex = -1) override;
 
   float RestrictedArea() const override { return restrictedArea_; }

@@ -119,6 +119,22 @@ TEST_F(BoundaryScenario, TankTablesAndFieldsRebuildWhole) {
   EXPECT_EQ(t.RemoveNonCustomData(",0,5,None"), ",,5,None");
 }
 
+TEST_F(BoundaryScenario, OldTankLinesCarryTwoLossFactorsAndSevenFields) {
+  CJctTank& t = *env.Make(JctTypeNum::Tank, 1, {2}).JTank();
+  const std::string scenario = ",1,2,0,feet,5,psia,62.4,lbm/ft3,60,more";
+  const std::string parent = ",1,3,0,feet,4,psia,62.4,lbm/ft3,60,more";
+  int32_t pos = 2;
+  int32_t parentPos = 2;
+  int16_t source = 2;
+  int16_t scenVer = 0;
+  int16_t parentVer = 0;
+  const std::string delta =
+      t.BuildJctTypeScenarioData(2, pos, scenario, 1, parentPos, parent, 1, 0, source, "Old", 6, &scenVer, 6, &parentVer);
+  EXPECT_EQ(delta, ",,2,,,5,,,,");
+  EXPECT_EQ(source, 1);
+  EXPECT_EQ(scenVer, 0);
+}
+
 TEST_F(BoundaryScenario, CopyBetweenJunctionsOfTheSameType) {
   CJctCommon& a = env.Make(JctTypeNum::Tank, 1, {2, 3});
   CJctTank& s = *a.JTank();
