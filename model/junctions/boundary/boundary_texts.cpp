@@ -2,8 +2,6 @@
 
 #include "model/junctions/boundary/boundary_texts.h"
 
-#include <array>
-
 #include "common/controls/edit_grid_rows.h"
 #include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
@@ -25,80 +23,6 @@ std::string OptimizationLevelText(int16_t level) {
       return "Cost Report Only";
     default:
       return "None";
-  }
-}
-
-std::string EventParameterName(int16_t code) {
-  static const std::array<const char*, 26> kNames = {
-      "Time Absolute",
-      "Pressure Static at Pipe",
-      "Pressure Stagnation at Pipe",
-      "Mass Flow Rate in Pipe",
-      "Volumetric Flow Rate in Pipe",
-      "HGL at Pipe",
-      "EGL at Pipe",
-      "Compressor/Fan Speed",
-      "Check Valve State",
-      "Relief Valve State",
-      "Control Valve State",
-      "Pressure Static Diff. at Junction",
-      "Pressure Stag. Diff. at Junction",
-      "HGL Diff. at Junction",
-      "EGL Diff. at Junction",
-      "Pressure Static Diff. Between Pipes",
-      "Pressure Stag. Diff. Between Pipes",
-      "HGL Diff. Between Pipes",
-      "EGL Diff. Between Pipes",
-      "Spray Discharge Outflow",
-      "",
-      "",
-      "Velocity in Pipe",
-      "Time Difference",
-      "Tank Pressure",
-      "Valve Open Percent",
-  };
-  if (code < 0 || code >= static_cast<int16_t>(kNames.size())) return {};
-  return kNames[static_cast<size_t>(code)];
-}
-
-std::string EventOperatorName(int16_t code) {
-  static const std::array<const char*, 6> kNames = {"Greater Than",          "Greater Than or Equal To",
-                                                     "Equal To",              "Less Than or Equal To",
-                                                     "Less Than",             "State Equal To"};
-  if (code < 0 || code >= static_cast<int16_t>(kNames.size())) return {};
-  return kNames[static_cast<size_t>(code)];
-}
-
-std::string EventValveStateName(int16_t code, bool controlValve) {
-  if (controlValve) {
-    switch (code) {
-      case 0:
-        return "Controlling";
-      case 1:
-        return "Failed Open";
-      case 2:
-        return "Failed Closed";
-      case 4:
-        return "Start Failing Open";
-      case 5:
-        return "Start Failing Closed";
-      case 6:
-        return "Re-Opening to Control";
-      default:
-        return {};
-    }
-  }
-  switch (code) {
-    case 0:
-      return "Valve Open";
-    case 1:
-      return "Valve Closed";
-    case 3:
-      return "Valve Start Opening";
-    case 4:
-      return "Valve Start Closing";
-    default:
-      return {};
   }
 }
 

@@ -38,15 +38,6 @@ inline constexpr std::string_view kCrLf = "\r\n";
 //! level "None".
 std::string OptimizationLevelText(int16_t level);
 
-//! Event trigger parameter names (0 "Time Absolute" ... 25 "Valve Open
-//! Percent"); empty for 20, 21 and unknown codes.
-std::string EventParameterName(int16_t code);
-//! Comparison names 0 "Greater Than" ... 5 "State Equal To"; empty otherwise.
-std::string EventOperatorName(int16_t code);
-//! Awaited valve state names: control valves with \p controlValve true,
-//! check and relief valves otherwise; empty for other codes.
-std::string EventValveStateName(int16_t code, bool controlValve);
-
 //! The general number text of a single value (regional decimal symbol).
 std::string NumberText(float value);
 //! "value units" (units as stored) or "Unspecified" when the units are not

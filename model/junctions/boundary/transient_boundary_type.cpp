@@ -11,6 +11,7 @@
 #include "model/junctions/boundary/boundary_texts.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/pipes/pipe_name_tables.h"
 #include "units/unit_codes.h"
@@ -247,7 +248,7 @@ std::string TransientBoundaryType::GetTransientTextData() const {
     }
     if (absoluteTime_ >= 1) {
       const int16_t param = EventParameter(k);
-      line("Event Parameter: " + boundary::EventParameterName(param));
+      line("Event Parameter: " + GetEventParameterName(param, false));
       const auto end = [](int16_t location) { return location == 1 ? std::string(" inlet") : std::string(" outlet"); };
       switch (GetEventParameterKind(param)) {
         case 1:
@@ -267,12 +268,12 @@ std::string TransientBoundaryType::GetTransientTextData() const {
       }
       std::string criteria;
       if ((param >= 0 && param <= 7) || (param >= 11 && param <= 25)) {
-        criteria = boundary::EventOperatorName(EventOperator(k)) + " " + SingleToText(EventValue(k)) + " " +
+        criteria = GetEventOperatorName(EventOperator(k)) + " " + SingleToText(EventValue(k)) + " " +
                    EventValueUnits(k);
       } else if (param == 8 || param == 9) {
-        criteria = boundary::EventValveStateName(EventOperator(k), false);
+        criteria = GetEventValveStateName(EventOperator(k), false);
       } else if (param == 10) {
-        criteria = boundary::EventValveStateName(EventOperator(k), true);
+        criteria = GetEventValveStateName(EventOperator(k), true);
       }
       line("Event Criteria: " + criteria);
     }
@@ -297,7 +298,7 @@ std::string TransientBoundaryType::SpecialConditionTextShort(int16_t tsc) {
 
 void TransientBoundaryType::FillTransientGridRows(Grid& grid, const TransientRowIds& ids) const {
   const auto eventText = [](int16_t param) {
-    return param < 0 ? std::string("Undefined") : boundary::EventParameterName(param);
+    return param < 0 ? std::string("Undefined") : GetEventParameterName(param, false);
   };
   boundary::AddGridRow(grid, "First Event", eventText(EventParameter(0)), ids.firstEvent);
   boundary::AddGridRow(grid, "Second Event", eventText(EventParameter(1)), ids.secondEvent);
