@@ -81,6 +81,17 @@ struct JctPreferences {
   bool ShowSpecialConditionSymbol = true;
   //! Toolbox entries by junction type number 0..27 (relief valves default to
   //! icon 3).
+  //! Parameter preferences: the preferred pressure kind (0 head, 1
+  //! pressure) and flow kind (0 volumetric, 1 mass, 2 velocity) of new
+  //! loss curves and imposed flows.
+  int16_t PreferredPressureType = 1;
+  int16_t PreferredFlowType = 1;
+  //! Settings "[INI Controls]" "TeeLossType": loss model of new tees.
+  int16_t DefaultTeeLossType = 2;
+  //! Support file "[Advanced Features]" "SpecialValveCurve": the flow
+  //! parameter method of Cv valves is offered; a valve record that uses it
+  //! turns it on.
+  bool SpecialValveCurveEnabled = false;
   std::array<JctToolboxEntry, 28> Toolbox = [] {
     std::array<JctToolboxEntry, 28> t{};
     t[21].IconIndex = 3;

@@ -1,0 +1,138 @@
+// Presentation helpers of the junction type classes.
+
+#include "model/junctions/fittings/jct_type_text.h"
+
+#include "common/controls/edit_grid_rows.h"
+#include "common/text/number_conversion.h"
+#include "model/junctions/jct_context.h"
+#include "model/junctions/jct_type.h"
+#include "platform/controls/lists.h"
+#include "platform/grid.h"
+
+namespace korvi {
+
+std::string JctNumText(float value) { return SingleToText(value); }
+
+std::string JctNumUnits(float value, std::string_view units) {
+  return SingleToText(value) + " " + std::string(units);
+}
+
+std::string JctJoinNumbers(const std::vector<float>& values) {
+  const std::string sep = DecimalSymbol() == "," ? ":" : ",";
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += sep;
+    text += SingleToText(values[i]);
+  }
+  return text;
+}
+
+std::string JctOptimizationLevelName(int16_t level) {
+  switch (level) {
+    case 5: return "Optimized";
+    case 3: return "Cost in Objective";
+    case 2: return "Cost Report Only";
+    default: return "None";
+  }
+}
+
+void AddJctOptimizationLines(OneBased<std::string>& lines, int16_t level, const std::string& costDBDesc) {
+  lines.Add("Optimization Level= " + JctOptimizationLevelName(level));
+  if (level == 5 || level == 3 || level == 2) lines.Add("Cost Database= " + costDBDesc);
+}
+
+void AdjustJctElevationRows(Grid& grid) {
+  for (int32_t r = grid.Rows() - 1; r >= 0; --r) {
+    if (grid.Cols() <= 3) break;
+    const std::string& name = grid.TextMatrix(r, 3);
+    if (name == "Inlet Elevation") {
+      grid.SetTextMatrix(r, 3, "Elevation");
+    } else if (name == "Outlet Elevation") {
+      grid.RemoveItem(r);
+    }
+  }
+}
+
+void AddJctListGridRow(const CJctType& type, Grid& grid, std::string_view name, std::string_view value,
+                       int16_t code) {
+  JctModelContext* ctx = type.Context();
+  if (ctx != nullptr) ctx->CurrentJctEditAction[3] = "Replace With";
+  AddEditGridRow(grid, name, value, 3, code, "Replace With");
+}
+
+int16_t JctListGridAction(const CJctType& type) {
+  const JctModelContext* ctx = type.Context();
+  return GetJctEditActionFromText(ctx != nullptr ? ctx->CurrentJctEditAction[3] : std::string("Replace With"));
+}
+
+bool JctGridRowTicked(const Grid& grid, int32_t row) { return grid.CellChecked(row, 1) == gridcheck::Checked; }
+
+std::string MDTwoLines(std::string_view first, std::string_view second) {
+  return std::string(first) + "\r\n" + std::string(second);
+}
+
+void MDHeaderColumn(Grid& grid, int16_t& column, std::string_view text, MDAlign align) {
+  ++column;
+  if (column >= grid.Cols()) grid.SetCols(column + 1);
+  grid.SetCol(column);
+  grid.SetText(text);
+  int a = gridalign::LeftCenter;
+  if (align == MDAlign::Centre) a = gridalign::CenterCenter;
+  if (align == MDAlign::Right) a = gridalign::RightCenter;
+  grid.SetColAlignment(column, a);
+}
+
+void MDCell(std::string& row, std::string_view text) {
+  row += '\t';
+  row += text;
+}
+
+void MDSelectionItem(ListControl& list, int16_t& position, std::string_view text, int16_t id) {
+  ++position;
+  int at = position;
+  if (at < 0 || at > list.ListCount()) at = list.ListCount();
+  list.AddItem(std::string(text), at);
+  list.SetItemData(list.NewIndex(), id);
+}
+
+void MDMarkSelection(ListControl& list, const CJctType& type) {
+  auto* box = dynamic_cast<ListBox*>(&list);
+  if (box == nullptr) return;
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (type.MDParamIndex(static_cast<int16_t>(list.ItemData(i))) > 0) box->SetSelected(i, true);
+}
+
+namespace {
+
+std::string FlowPart(int16_t flowType, std::string_view flowUnits) {
+  switch (flowType) {
+    case 0: return "Volumetric Flow Rate (" + std::string(flowUnits) + ")";
+    case 1: return "Mass Flow Rate (" + std::string(flowUnits) + ")";
+    case 2: return "Velocity (" + std::string(flowUnits) + ")";
+    case 3: return "Reynolds Number";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::string GetLossCurveLabel(int16_t curveKind, int16_t pressureType, int16_t flowType,
+                              std::string_view pressureUnits, std::string_view flowUnits) {
+  std::string text;
+  if (curveKind == 2) {
+    text = "K vs. ";
+  } else if (curveKind == 3) {
+    text = (pressureType == 0 ? "Delta Head (" : "Delta Pressure (") + std::string(pressureUnits) + ") vs. ";
+  } else if (curveKind == 5) {
+    text = "Cv vs. ";
+  }
+  return text + FlowPart(flowType, flowUnits);
+}
+
+std::string GetVariableLossCurveLabel(int16_t curveKind, int16_t pressureType, int16_t flowType,
+                                      std::string_view pressureUnits, std::string_view flowUnits) {
+  const std::string label = GetLossCurveLabel(curveKind, pressureType, flowType, pressureUnits, flowUnits);
+  return (curveKind == 2 || curveKind == 3) ? "Variable: " + label : label;
+}
+
+}  // namespace korvi
