@@ -66,6 +66,14 @@ void JctScenarioWalker::Table(int16_t countSlot, int16_t tableSlot, int16_t colu
   if (changeFlag != 0) dataSource_ = 1;
 }
 
+void JctScenarioWalker::Rows(int16_t slot, int16_t currentRows, int16_t parentRows, int16_t columns) {
+  int32_t changeFlag = 0;
+  AppendScenarioTableFields(action_, 1, slot, columns, line_, currentRows, curPos_, curLine_, parentRows, parPos_,
+                            parLine_, sepType_, changeFlag, scenarioName_, field_mode::EmptyWhenEqual, false, -1,
+                            this);
+  if (changeFlag != 0) dataSource_ = 1;
+}
+
 void JctScenarioWalker::RawDataSet(int16_t slot) {
   Field(slot);  // the key
   Pair groups = Read();
