@@ -200,6 +200,10 @@ struct JctModelContext {
   //! edit grids (element 0 unused); a fill resets a kind to "Replace With".
   std::array<std::string, 8> CurrentJctEditAction{};
   JctRunSettings Run;
+  //! Density of the model's fluid at its reference conditions [lbm/ft3]
+  //! (system properties); 0 while unknown.  Converts an older valve loss
+  //! curve given as a head difference into a pressure difference.
+  float ReferenceDensityLbmPerCuFt = 0.0f;
   RunMessageLog RunMessages;
   //! Messages of the last load (malformed lines and the like).
   std::vector<std::string> LoadMessages;
