@@ -125,25 +125,8 @@ void JctBaseArea::UpdateBaseAreaSqFt() {
 
 float JctBaseArea::BaseAreaRatio() const {
   const CJctCommon* owner = type_.Owner();
-  if (owner == nullptr || owner->LoadFlag()) return 1.0f;
-  const CPipe* first = JctConnectedPipe(type_, 1);
-  const float a1 = first != nullptr ? first->Area(1) : 0.0f;
-  if (first == nullptr || !(a1 > 0.0f)) return 1.0f;
-  switch (baseAreaType_) {
-    case 4:
-      return first->Area(3) / a1;
-    case 1:
-    case 5: {
-      const CPipe* pipe = JctConnectedPipe(type_, owner->NumberOfPipes() >= 2 ? int16_t{2} : int16_t{1});
-      if (pipe == nullptr) return 1.0f;
-      return pipe->Area(baseAreaType_ == 1 ? 1 : 3) / a1;
-    }
-    case 2:
-    case 3:
-      return baseAreaSqFt_ > 0.0f ? baseAreaSqFt_ / a1 : 1.0f;
-    default:
-      return 1.0f;
-  }
+  if (owner != nullptr) return owner->BaseAreaRatio();
+  return 1.0f;
 }
 
 float JctBaseArea::LookupDiameterFt(float ratio) const {

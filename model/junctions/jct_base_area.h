@@ -78,12 +78,8 @@ class JctBaseArea {
   //! Recomputes BaseAreaSqFt from the base area type (does nothing while
   //! suspended).
   void UpdateBaseAreaSqFt();
-  //! The factor that carries a loss factor given on the base area over to
-  //! the first pipe's area: the base area over the first pipe's working
-  //! area (type 0: 1; 1 and 5: the second pipe's working or reduced area,
-  //! the first's when there is one pipe; 4: the first pipe's reduced area;
-  //! 2 and 3: BaseAreaSqFt).  1 while the owner is being read or copied
-  //! into, when a pipe or an area is missing, and for other types.
+  //! The owner's base area ratio (base area over the first pipe's working
+  //! area, CJctCommon::BaseAreaRatio); 1 without an owner.
   float BaseAreaRatio() const;
   //! The diameter [ft] to which a loss factor multiplied by \p ratio^2 (the
   //! owner's BaseAreaRatio, base area over first pipe area) refers: that of

@@ -44,7 +44,7 @@ constexpr std::array<CatalogueEntry, 28> kCatalogue = {{
     {"", 0, false},
     {"", 0, false},
     {"", 0, false},
-    {"Separator", 2, false},
+    {"Separator", 3, false},  // three for the internal kind
     {"Three Way Valve", 3, true},
 }};
 

@@ -9,6 +9,7 @@
 #include "model/junctions/fittings/jct_scenario_walker.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/junctions/jct_type.h"
 #include "model/pipes/pipe_name_tables.h"
@@ -20,65 +21,6 @@ namespace korvi {
 namespace {
 constexpr const char* kCrLf = "\r\n";
 }  // namespace
-
-std::string GetEventParameterName(int16_t code) {
-  static const char* const kNames[] = {"Time Absolute",
-                                       "Pressure Static at Pipe",
-                                       "Pressure Stagnation at Pipe",
-                                       "Mass Flow Rate in Pipe",
-                                       "Volumetric Flow Rate in Pipe",
-                                       "HGL at Pipe",
-                                       "EGL at Pipe",
-                                       "Compressor/Fan Speed",
-                                       "Check Valve State",
-                                       "Relief Valve State",
-                                       "Control Valve State",
-                                       "Pressure Static Diff. at Junction",
-                                       "Pressure Stag. Diff. at Junction",
-                                       "HGL Diff. at Junction",
-                                       "EGL Diff. at Junction",
-                                       "Pressure Static Diff. Between Pipes",
-                                       "Pressure Stag. Diff. Between Pipes",
-                                       "HGL Diff. Between Pipes",
-                                       "EGL Diff. Between Pipes",
-                                       "Spray Discharge Outflow",
-                                       "",
-                                       "",
-                                       "Velocity in Pipe",
-                                       "Time Difference",
-                                       "Tank Pressure",
-                                       "Valve Open Percent"};
-  if (code < 0 || code > 25) return {};
-  return kNames[code];
-}
-
-std::string GetEventOperatorName(int16_t code) {
-  static const char* const kNames[] = {"Greater Than", "Greater Than or Equal To", "Equal To",
-                                       "Less Than or Equal To", "Less Than", "State Equal To"};
-  if (code < 0 || code > 5) return {};
-  return kNames[code];
-}
-
-std::string GetEventValveStateName(int16_t state, bool controlValve) {
-  if (controlValve) {
-    switch (state) {
-      case 0: return "Controlling";
-      case 1: return "Failed Open";
-      case 2: return "Failed Closed";
-      case 4: return "Start Failing Open";
-      case 5: return "Start Failing Closed";
-      case 6: return "Re-Opening to Control";
-      default: return {};
-    }
-  }
-  switch (state) {
-    case 0: return "Valve Open";
-    case 1: return "Valve Closed";
-    case 3: return "Valve Start Opening";
-    case 4: return "Valve Start Closing";
-    default: return {};
-  }
-}
 
 JctTransientData::JctTransientData(CJctType& type) : type_(type) {}
 
@@ -261,7 +203,7 @@ bool JctTransientData::SteadyTransientConsistent(const JctTransientCheck& check,
       const float factor = units != nullptr && !timeUnit.empty()
                                ? units->GetUnitConversionFactor(UnitFamilyIndex::Time, "seconds", timeUnit)
                                : 1.0f;
-      t = ctx->TransientStartTimeSeconds * factor;
+      t = ctx->TransientStartTime * factor;
     }
     const float f = first->GetInterpolatedValue(t, 1, true, false);
     if (!AreValuesClose(steady, f, 0.999)) {
@@ -315,7 +257,7 @@ std::string JctTransientData::GetTransientTextData(const std::string& label,
     }
     if (AbsoluteTime > 0) {
       const int16_t code = EventParameter(i);
-      text += nl + "Event Parameter: " + GetEventParameterName(code);
+      text += nl + "Event Parameter: " + GetEventParameterName(code, false);
       const auto word = [](int16_t location) { return location == 1 ? " inlet" : " outlet"; };
       switch (GetEventParameterKind(code)) {
         case 1:

@@ -32,14 +32,6 @@ class JctFieldReader;
 class JctFieldWriter;
 class JctScenarioWalker;
 
-//! Display name of an event trigger parameter 0..25 (empty for 20, 21 and
-//! other codes).
-std::string GetEventParameterName(int16_t code);
-//! 0 "Greater Than" ... 5 "State Equal To"; empty for other codes.
-std::string GetEventOperatorName(int16_t code);
-//! Valve state names of the state triggers (control valves with the flag).
-std::string GetEventValveStateName(int16_t state, bool controlValve);
-
 //! What the consistency check of a type needs to know (see
 //! JctTransientData::SteadyTransientConsistent).
 struct JctTransientCheck {

@@ -46,7 +46,7 @@ CJctAreaChange::CJctAreaChange() : CJctType(JctTypeNum::AreaChange, TypeDescript
 
 CJctAreaChange::~CJctAreaChange() = default;
 
-float CJctAreaChange::LossValue(int32_t diaChangeType) const {
+float CJctAreaChange::LossValue(int16_t diaChangeType) const {
   if (diaChangeType == 0 || diaChangeType == 2) return LossValueUser();
   if (diaChangeType == 1 || diaChangeType == 3) return solverLossValue_;
   return 0.0f;

@@ -32,8 +32,8 @@ class CJctAreaChange : public CJctType {
   //! Included angle of a conical change [degrees]; negative: not given.
   float Angle = -1.0f;
 
-  float LossValue(int32_t diaChangeType) const;
-  float LossValueUser() const;
+  float LossValue(int16_t diaChangeType) const override;
+  float LossValueUser() const override;
   //! Stores the value (as its text) as both the user and the solver loss
   //! factor.
   void SetLossValueUser(float value);
@@ -45,9 +45,9 @@ class CJctAreaChange : public CJctType {
 
   int32_t BaseAreaType() const override { return area_.BaseAreaType(); }
   void SetBaseAreaType(int32_t value) override { area_.SetBaseAreaType(static_cast<int16_t>(value)); }
-  float BaseAreaValue() const { return area_.BaseAreaValue(); }
+  float BaseAreaValue() const override { return area_.BaseAreaValue(); }
   void SetBaseAreaValue(float value) override { area_.SetBaseAreaValue(value); }
-  const std::string& BaseAreaUnits() const { return area_.BaseAreaUnits(); }
+  std::string BaseAreaUnits() const override { return area_.BaseAreaUnits(); }
   void SetBaseAreaUnits(const std::string& units) override { area_.SetBaseAreaUnits(units); }
   float BaseAreaSqFt() const override { return area_.BaseAreaSqFt(); }
   void SetBaseAreaSqFt(float value) { area_.SetBaseAreaSqFt(value); }

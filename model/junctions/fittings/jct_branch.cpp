@@ -19,6 +19,7 @@
 #include "model/junctions/jct_collection.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/pipes/pipe_name_tables.h"
 #include "platform/grid.h"
@@ -69,7 +70,7 @@ void CJctBranch::SetPipeValue(OneBased<float>& a, int16_t position, float value)
   a[static_cast<size_t>(position)] = value;
 }
 
-bool CJctBranch::IsThereBoundaryFlow() const { return BoundaryFlow != 0.0f && IsSpecified(BoundaryFlowUnits); }
+bool CJctBranch::IsThereBoundaryFlow() const { return boundaryFlow_ != 0.0f && IsSpecified(BoundaryFlowUnits); }
 
 void CJctBranch::ShiftPipeValues(int16_t from, int16_t to, int16_t otherJctIndex) {
   const auto valid = [](int16_t i) { return i >= 1 && i <= kMaxPipes; };
@@ -124,7 +125,7 @@ void CJctBranch::InitializeJctType(std::string& jctName, int16_t& maxNumPipes, i
   }
   const JctModelContext* ctx = Context();
   BoundaryFlowType = ctx != nullptr ? ctx->Prefs.PreferredFlowType : int16_t{1};
-  BoundaryFlow = 0.0f;
+  boundaryFlow_ = 0.0f;
   BoundaryFlowUnits = "None";
   BoundaryTempEnthFlag = 0;
   BoundaryTemperature = 0.0f;
@@ -150,7 +151,7 @@ std::string CJctBranch::BuildJctTypeData(bool customJctDataOnly) const {
     }
   }
   w.Int(BoundaryFlowType);
-  w.Single(BoundaryFlow);
+  w.Single(boundaryFlow_);
   w.Text(BoundaryFlowUnits);
   w.Int(BoundaryTempEnthFlag);
   w.Single(BoundaryTemperature);
@@ -231,12 +232,12 @@ void CJctBranch::ParseJctTypeData(const std::string& dataString, int32_t& iPos, 
     }
   }
   r.Int(BoundaryFlowType);
-  r.Single(BoundaryFlow);
+  r.Single(boundaryFlow_);
   r.Text(BoundaryFlowUnits);
   if (BoundaryFlowType == 0) {
     BoundaryFlowType = 1;
     BoundaryFlowUnits = "None";
-    BoundaryFlow = 0.0f;
+    boundaryFlow_ = 0.0f;
   }
   r.Int(BoundaryTempEnthFlag);
   r.Single(BoundaryTemperature);
@@ -316,7 +317,7 @@ void CJctBranch::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel) 
   const CJctBranch* other = otherJct.JBranch();
   if (other == nullptr || other == this) return;
   BoundaryFlowType = other->BoundaryFlowType;
-  BoundaryFlow = other->BoundaryFlow;
+  boundaryFlow_ = other->boundaryFlow_;
   BoundaryFlowUnits = other->BoundaryFlowUnits;
   BoundaryTemperature = other->BoundaryTemperature;
   BoundaryTempEnthFlag = other->BoundaryTempEnthFlag;
@@ -339,16 +340,16 @@ int32_t CJctBranch::ChangeJctSpecificParams(int32_t prameterID, int32_t changeCo
   int32_t status = 0;
   switch (prameterID) {
     case 100: {
-      float value = BoundaryFlow;
+      float value = boundaryFlow_;
       ApplySingleChange(changeCode, newSingleParam, value, status);
       if (status != 0) return status;
       if (value != 0.0f) {
-        BoundaryFlow = value;
+        boundaryFlow_ = value;
         if (!IsSpecified(BoundaryFlowUnits) && ctx != nullptr)
           BoundaryFlowUnits = ctx->PreferredUnit(BoundaryFlowType == 1 ? UnitFamilyIndex::MassFlow
                                                                        : UnitFamilyIndex::VolumeFlow);
       } else {
-        BoundaryFlow = 0.0f;
+        boundaryFlow_ = 0.0f;
         BoundaryFlowUnits = "None";
       }
       return 0;
@@ -386,7 +387,7 @@ bool CJctBranch::JctConnectionsOK(const CJctCommon& parent) {
 bool CJctBranch::JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) {
   (void)parent, (void)allowExtendedResults;
   bool ok = true;
-  if (IsSpecified(BoundaryFlowUnits) && BoundaryFlow != 0.0f) {
+  if (IsSpecified(BoundaryFlowUnits) && boundaryFlow_ != 0.0f) {
     const bool tempOk = BoundaryTemperatureUnits != "None";
     AddPropertyDefinedItem("Imposed Flow Temperature", tempOk);
     if (!tempOk) ok = false;
@@ -413,7 +414,7 @@ void CJctBranch::SetupInitialSolverData(int32_t& solverType) {
   if (IsSpecified(BoundaryFlowUnits)) {
     const UnitConverter* units = JctUnits(*this);
     if (BoundaryFlowType == 1 && units != nullptr)
-      SteadyFlow = BoundaryFlow * units->MassFlowToLbmPerSecFactor(BoundaryFlowUnits);
+      SteadyFlow = boundaryFlow_ * units->MassFlowToLbmPerSecFactor(BoundaryFlowUnits);
     const CJctCommon* owner = Owner();
     if (owner != nullptr && owner->SpecialCondition() == 1) SteadyFlow = 0.0f;
   }
@@ -449,7 +450,7 @@ bool CJctBranch::SteadyTransientConsistent(const CJctCommon& parentObj, std::str
   check.NothingToCheck = !IsSpecified(BoundaryFlowUnits);
   check.Closed = parentObj.SpecialCondition() == 1;
   const bool pct = transient_.PctDependentValues != 0;
-  check.SteadyValue = check.Closed ? 0.0f : (pct ? 100.0f : BoundaryFlow);
+  check.SteadyValue = check.Closed ? 0.0f : (pct ? 100.0f : boundaryFlow_);
   check.RepeatFactor = 0.99999;
   check.FirstPointMessage = [pct, closed = check.Closed](float first, float steady) {
     const std::string f = FormatSingleForDisplay(first, true);
@@ -486,7 +487,7 @@ void CJctBranch::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   AddEditGridHeaderRow(geGrid, "Transient Data", 0, 0);
   const auto eventText = [this](int16_t i) {
     const int16_t p = transient_.EventParameter(i);
-    return p < 0 ? std::string("Undefined") : GetEventParameterName(p);
+    return p < 0 ? std::string("Undefined") : GetEventParameterName(p, false);
   };
   AddEditGridRow(geGrid, "First Event", eventText(0), 0, 115, "");
   AddEditGridRow(geGrid, "Second Event", eventText(1), 0, 116, "");
@@ -508,7 +509,7 @@ void CJctBranch::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   if (sc == 0 || sc == 1) AddEditGridRow(geGrid, "Special Condition", sc == 0 ? "None" : "Closed", 0, 101, "");
   AddEditGridRow(geGrid, "Fluid", IsSpecified(Fluidname) ? Fluidname : std::string("Unspecified"), 0, 105, "");
   AddEditGridRow(geGrid, "Imposed Flow",
-                 IsSpecified(BoundaryFlowUnits) ? JctNumUnits(BoundaryFlow, BoundaryFlowUnits) : std::string("None"),
+                 IsSpecified(BoundaryFlowUnits) ? JctNumUnits(boundaryFlow_, BoundaryFlowUnits) : std::string("None"),
                  0, 102, "");
   AddEditGridRow(geGrid, "Imposed Flow Temperature",
                  IsSpecified(BoundaryTemperatureUnits) ? JctNumUnits(BoundaryTemperature, BoundaryTemperatureUnits)
@@ -558,7 +559,7 @@ bool CJctBranch::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGr
       case 105: Fluidname = src->Fluidname; break;
       case 102:
         BoundaryFlowType = src->BoundaryFlowType;
-        BoundaryFlow = src->BoundaryFlow;
+        boundaryFlow_ = src->boundaryFlow_;
         BoundaryFlowUnits = src->BoundaryFlowUnits;
         break;
       case 103:
@@ -602,7 +603,7 @@ OneBased<std::string> CJctBranch::FillJctTypePopUp(int16_t typeFlag, const CJctC
   if (sc == 0 && full) lines.Add("Special Condition: None");
   if (sc == 1) lines.Add("Special Condition: Closed");
   if (IsSpecified(BoundaryFlowUnits)) {
-    lines.Add("Imposed Flow= " + JctNumUnits(BoundaryFlow, BoundaryFlowUnits));
+    lines.Add("Imposed Flow= " + JctNumUnits(boundaryFlow_, BoundaryFlowUnits));
   } else if (full) {
     lines.Add("Imposed Flow= None");
   }
@@ -669,7 +670,7 @@ void CJctBranch::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid,
   };
   const int16_t n = parentObj.NumberOfPipes();
   switch (paramNum) {
-    case 102: valuePair(IsSpecified(BoundaryFlowUnits), BoundaryFlow, BoundaryFlowUnits); break;
+    case 102: valuePair(IsSpecified(BoundaryFlowUnits), boundaryFlow_, BoundaryFlowUnits); break;
     case 103: valuePair(IsSpecified(BoundaryTemperatureUnits), BoundaryTemperature, BoundaryTemperatureUnits); break;
     case 105: MDCell(clipString, IsSpecified(Fluidname) ? TrimSpaces(Fluidname) : std::string()); break;
     case 104:

@@ -31,7 +31,6 @@ class CJctBranch : public CJctType {
   ~CJctBranch() override;
 
   int16_t BoundaryFlowType = 1;
-  float BoundaryFlow = 0.0f;
   std::string BoundaryFlowUnits = "None";
   int16_t BoundaryTempEnthFlag = 0;
   std::string BoundaryTemperatureUnits = "None";
@@ -45,6 +44,9 @@ class CJctBranch : public CJctType {
   JctTransientData& Transient() { return transient_; }
   const JctTransientData& Transient() const { return transient_; }
 
+  //! Imposed flow in BoundaryFlowUnits; positive into the network.
+  float BoundaryFlow() const override { return boundaryFlow_; }
+  void SetBoundaryFlow(float value) { boundaryFlow_ = value; }
   //! True when a flow is imposed (not 0, units specified).
   bool IsThereBoundaryFlow() const;
 
@@ -141,6 +143,7 @@ class CJctBranch : public CJctType {
   float PipeValue(const OneBased<float>& a, int16_t position) const;
   void SetPipeValue(OneBased<float>& a, int16_t position, float value);
 
+  float boundaryFlow_ = 0.0f;
   std::string elevationDeltaUnits_ = "None";
   OneBased<float> kIn_{kMaxPipes};
   OneBased<float> kOut_{kMaxPipes};

@@ -53,7 +53,7 @@ CJctElbow::CJctElbow() : CJctType(JctTypeNum::Elbow, TypeDescriptor()) {}
 
 CJctElbow::~CJctElbow() = default;
 
-float CJctElbow::LossValue(int32_t diaChangeType) const {
+float CJctElbow::LossValue(int16_t diaChangeType) const {
   if (diaChangeType == 0 || diaChangeType == 2) return lossValueUser_;
   if (diaChangeType == 1 || diaChangeType == 3) return solverLossValue_;
   return 0.0f;

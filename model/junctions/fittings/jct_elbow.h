@@ -36,8 +36,8 @@ class CJctElbow : public CJctType {
 
   //! Kinds 0 and 2 the entered (or last computed user) loss factor, 1 and 3
   //! the solver's, others 0.
-  float LossValue(int32_t diaChangeType) const;
-  float LossValueUser() const { return lossValueUser_; }
+  float LossValue(int16_t diaChangeType) const override;
+  float LossValueUser() const override { return lossValueUser_; }
   //! Stores the value as both loss factors; computes nothing.
   void SetLossValueUser(float value) {
     lossValueUser_ = value;
@@ -49,7 +49,7 @@ class CJctElbow : public CJctType {
   JctConstraintList& Constraints() { return constraints_; }
   const JctConstraintList& Constraints() const { return constraints_; }
   float RestrictedAreaSqFt() const { return area_.RestrictedAreaSqFt; }
-  float LossMultiplierValue() const { return area_.LossMultiplierValue(); }
+  float LossMultiplierValue() const override { return area_.LossMultiplierValue(); }
   float CdAMultiplier() const { return area_.CdAMultiplier(); }
   CRawDataSet* LossMultipliers() const { return area_.LossMultipliers(); }
   void AddLossMultiplier(float diam, float multiplier, float lossActual, float cdAMultiplier, float cdAActual) {
@@ -59,9 +59,9 @@ class CJctElbow : public CJctType {
 
   int32_t BaseAreaType() const override { return area_.BaseAreaType(); }
   void SetBaseAreaType(int32_t value) override { area_.SetBaseAreaType(static_cast<int16_t>(value)); }
-  float BaseAreaValue() const { return area_.BaseAreaValue(); }
+  float BaseAreaValue() const override { return area_.BaseAreaValue(); }
   void SetBaseAreaValue(float value) override { area_.SetBaseAreaValue(value); }
-  const std::string& BaseAreaUnits() const { return area_.BaseAreaUnits(); }
+  std::string BaseAreaUnits() const override { return area_.BaseAreaUnits(); }
   void SetBaseAreaUnits(const std::string& units) override { area_.SetBaseAreaUnits(units); }
   float BaseAreaSqFt() const override { return area_.BaseAreaSqFt(); }
   void SetBaseAreaSqFt(float value) { area_.SetBaseAreaSqFt(value); }

@@ -34,13 +34,9 @@ JctTypeDescriptor TypeDescriptor() {
   return d;
 }
 
-constexpr int16_t kMaxSeparatorPipes = 3;
-
 }  // namespace
 
-CJctSeparator::CJctSeparator() : CJctType(JctTypeNum::Separator, TypeDescriptor()) {
-  MaxJctTypePipes = kMaxSeparatorPipes;
-}
+CJctSeparator::CJctSeparator() : CJctType(JctTypeNum::Separator, TypeDescriptor()) {}
 
 CJctSeparator::~CJctSeparator() = default;
 

@@ -102,37 +102,4 @@ void MDMarkSelection(ListControl& list, const CJctType& type) {
     if (type.MDParamIndex(static_cast<int16_t>(list.ItemData(i))) > 0) box->SetSelected(i, true);
 }
 
-namespace {
-
-std::string FlowPart(int16_t flowType, std::string_view flowUnits) {
-  switch (flowType) {
-    case 0: return "Volumetric Flow Rate (" + std::string(flowUnits) + ")";
-    case 1: return "Mass Flow Rate (" + std::string(flowUnits) + ")";
-    case 2: return "Velocity (" + std::string(flowUnits) + ")";
-    case 3: return "Reynolds Number";
-    default: return {};
-  }
-}
-
-}  // namespace
-
-std::string GetLossCurveLabel(int16_t curveKind, int16_t pressureType, int16_t flowType,
-                              std::string_view pressureUnits, std::string_view flowUnits) {
-  std::string text;
-  if (curveKind == 2) {
-    text = "K vs. ";
-  } else if (curveKind == 3) {
-    text = (pressureType == 0 ? "Delta Head (" : "Delta Pressure (") + std::string(pressureUnits) + ") vs. ";
-  } else if (curveKind == 5) {
-    text = "Cv vs. ";
-  }
-  return text + FlowPart(flowType, flowUnits);
-}
-
-std::string GetVariableLossCurveLabel(int16_t curveKind, int16_t pressureType, int16_t flowType,
-                                      std::string_view pressureUnits, std::string_view flowUnits) {
-  const std::string label = GetLossCurveLabel(curveKind, pressureType, flowType, pressureUnits, flowUnits);
-  return (curveKind == 2 || curveKind == 3) ? "Variable: " + label : label;
-}
-
 }  // namespace korvi

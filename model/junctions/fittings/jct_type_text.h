@@ -57,12 +57,4 @@ void MDSelectionItem(ListControl& list, int16_t& position, std::string_view text
 //! Marks every item whose id is in the type's column list as selected.
 void MDMarkSelection(ListControl& list, const CJctType& type);
 
-//! "K vs. ", "Delta Head (" / "Delta Pressure (" + units + ") vs. " or
-//! "Cv vs. " by the curve kind, followed by the independent variable.
-std::string GetLossCurveLabel(int16_t curveKind, int16_t pressureType, int16_t flowType,
-                              std::string_view pressureUnits, std::string_view flowUnits);
-//! The same for kinds 2 and 3 with the prefix "Variable: ".
-std::string GetVariableLossCurveLabel(int16_t curveKind, int16_t pressureType, int16_t flowType,
-                                      std::string_view pressureUnits, std::string_view flowUnits);
-
 }  // namespace korvi

@@ -22,6 +22,7 @@
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_name_tables.h"
@@ -142,7 +143,7 @@ void CJctValve::InitializeJctType(std::string& jctName, int16_t& maxNumPipes, in
 
 // ------------------------------------------------------------------ loss model
 
-float CJctValve::LossValue(int32_t diaChangeType) const {
+float CJctValve::LossValue(int16_t diaChangeType) const {
   if (diaChangeType == 0 || diaChangeType == 2) return userLossValue_;
   if (diaChangeType == 1 || diaChangeType == 3) return solverLossValue_;
   return 0.0f;
@@ -235,7 +236,7 @@ void CJctValve::UpdateLossFactor(int32_t& diaChangeType) {
   area_.SetFLMultiplier(area_.MultiplierOrOne(5, d));
   area_.SetIDMultiplier(area_.MultiplierOrOne(7, d));
   if (lossType_ != 0 && lossType_ != 6) return;
-  XtSolver = solverXT_ * area_.CdAMultiplier();
+  xtSolver_ = solverXT_ * area_.CdAMultiplier();
   XtpSolver = solverXT_;
   if (!(IDSolver > 0.0f)) return;
 
@@ -284,7 +285,7 @@ void CJctValve::UpdateLossFactor(int32_t& diaChangeType) {
   const double t = (c / (dIn * dIn)) * (c / (dIn * dIn));
   FP = static_cast<float>(1.0 / std::sqrt(1.0 + t * fpSumK_ / kN2));
   const double fp = FP;
-  XtpSolver = static_cast<float>((XtSolver / (fp * fp)) / (1.0 + t * (k1 + kb1) * XtSolver / kN5));
+  XtpSolver = static_cast<float>((xtSolver_ / (fp * fp)) / (1.0 + t * (k1 + kb1) * xtSolver_ / kN5));
 }
 
 // ------------------------------------------------------------------ open percentage
@@ -659,6 +660,25 @@ void CJctValve::SetDataOrigin(int16_t slotNumber, const std::string& scenarioNam
   if (slotNumber < 1 || slotNumber > 60) return;
   const int16_t entry = kEntry[slotNumber];
   if (entry >= 0) CJctType::SetDataOrigin(entry, scenarioName);
+}
+
+void CJctValve::ConvertOldValveName(std::string& customName) {
+  if (!IsSpecified(customName)) return;
+  const CAddLossMgr* library = Library();
+  const std::string wanted = UpperCase1252(TrimSpaces(customName));
+  if (library != nullptr) {
+    for (int32_t i = 1; i <= library->count(); ++i) {
+      const CAddLoss* item = library->AddLossItem(i);
+      if (item == nullptr || item->Category != 2) continue;
+      if (UpperCase1252(item->GetDisplayName(2, true)) != wanted) continue;
+      valveSource_ = 0;
+      AddLossID = item->ID;
+      AddLossIndex = i;
+      customName = "None";
+      return;
+    }
+  }
+  valveSource_ = 1;
 }
 
 // ------------------------------------------------------------------ copying, references, global change
@@ -1101,7 +1121,7 @@ void CJctValve::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   AddEditGridHeaderRow(geGrid, "Transient Data", 0, 0);
   const auto eventText = [this](int16_t i) {
     const int16_t p = transient_.EventParameter(i);
-    return p < 0 ? std::string("Undefined") : GetEventParameterName(p);
+    return p < 0 ? std::string("Undefined") : GetEventParameterName(p, false);
   };
   AddEditGridRow(geGrid, "First Event", eventText(0), 0, 122, "");
   AddEditGridRow(geGrid, "Second Event", eventText(1), 0, 123, "");

@@ -67,7 +67,6 @@ class CJctValve : public CJctType {
   int16_t SpecialLossType = 0;
   int32_t AddLossID = 0;
   int32_t AddLossIndex = 0;
-  float XtSolver = 0.0f;
   float XtpSolver = 0.0f;
   float IDSolver = 0.0f;
   float FP = 1.0f;
@@ -89,8 +88,8 @@ class CJctValve : public CJctType {
   void SetExitType(bool value) { exitType_ = value; }
 
   // ---- loss model
-  float LossValue(int32_t diaChangeType) const;
-  float LossValueUser() const { return userLossValue_; }
+  float LossValue(int16_t diaChangeType) const override;
+  float LossValueUser() const override { return userLossValue_; }
   //! Stores the value as the entered and the solver loss value, then
   //! recomputes (kind 0).
   void SetLossValueUser(float value);
@@ -112,6 +111,14 @@ class CJctValve : public CJctType {
   void SetCurveFitConstant(int16_t index, float value);
   void UpdateLossFactor(int32_t& diaChangeType) override;
   float FPSumK() const { return fpSumK_; }
+  //! Solver XT times the XT (CdA column) multiplier.
+  float XtSolver() const override { return xtSolver_; }
+  float PipingGeometryFactor() const override { return FP; }
+  //! An older model named the valve's library valve in \p customName: the
+  //! valve becomes that handbook valve when the fittings library has a valve
+  //! whose display name (with source letter) matches, ignoring case, and the
+  //! name becomes "None"; otherwise the valve stays user specified.
+  void ConvertOldValveName(std::string& customName) override;
 
   // ---- open percentage table (X % open; Y1 Cv, Y2 flow area, Y3 XT)
   CRawDataSet* OpenPctInfo() const { return openPct_.get(); }
@@ -128,7 +135,7 @@ class CJctValve : public CJctType {
   JctBaseArea& Area() { return area_; }
   const JctBaseArea& Area() const { return area_; }
   float RestrictedAreaSqFt() const { return area_.RestrictedAreaSqFt; }
-  float LossMultiplierValue() const { return area_.LossMultiplierValue(); }
+  float LossMultiplierValue() const override { return area_.LossMultiplierValue(); }
   float CdAMultiplier() const { return area_.CdAMultiplier(); }
   float FLMultiplier() const { return area_.FLMultiplier(); }
   float IDMultiplier() const { return area_.IDMultiplier(); }
@@ -141,9 +148,9 @@ class CJctValve : public CJctType {
   void ClearAllLossMultipliers(bool terminateObject);
   int32_t BaseAreaType() const override { return area_.BaseAreaType(); }
   void SetBaseAreaType(int32_t value) override { area_.SetBaseAreaType(static_cast<int16_t>(value)); }
-  float BaseAreaValue() const { return area_.BaseAreaValue(); }
+  float BaseAreaValue() const override { return area_.BaseAreaValue(); }
   void SetBaseAreaValue(float value) override { area_.SetBaseAreaValue(value); }
-  const std::string& BaseAreaUnits() const { return area_.BaseAreaUnits(); }
+  std::string BaseAreaUnits() const override { return area_.BaseAreaUnits(); }
   void SetBaseAreaUnits(const std::string& units) override { area_.SetBaseAreaUnits(units); }
   float BaseAreaSqFt() const override { return area_.BaseAreaSqFt(); }
   void SetBaseAreaSqFt(float value) { area_.SetBaseAreaSqFt(value); }
@@ -257,6 +264,7 @@ class CJctValve : public CJctType {
   std::string idUnits_ = "None";
   float openPctSolver_ = 0.0f;
   float fpSumK_ = 0.0f;
+  float xtSolver_ = 0.0f;
   float savedLossValueUser_ = 0.0f;
   float savedRestrictedArea_ = 0.0f;
   float savedPctOpen_ = 0.0f;
