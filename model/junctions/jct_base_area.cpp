@@ -56,6 +56,7 @@ void JctBaseArea::Initialize() {
   baseAreaSqFt_ = 0.0f;
   if (multiplierColumns_ > 0) {
     multipliers_ = NewTable();
+    SetLossMultDiamUnitFactor();
     lossMultiplier_ = 1.0f;
   }
 }
@@ -180,7 +181,10 @@ void JctBaseArea::SetLossMultDiamUnitFactor() {
 }
 
 void JctBaseArea::AddLossMultiplier(float diam, std::initializer_list<float> values) {
-  if (multipliers_ == nullptr) multipliers_ = NewTable();
+  if (multipliers_ == nullptr) {
+    multipliers_ = NewTable();
+    SetLossMultDiamUnitFactor();
+  }
   int16_t column = 1;
   int16_t point = 0;
   for (float v : values) {
