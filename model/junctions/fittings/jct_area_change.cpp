@@ -431,7 +431,7 @@ void CJctAreaChange::FillJctTypeMDSelection(ListControl& localList, int16_t& ins
   MDSelectionItem(localList, insertLineNum, "CdA", 106);
   MDSelectionItem(localList, insertLineNum, "Optimization Level", 108);
   MDSelectionItem(localList, insertLineNum, "Cost Database", 109);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

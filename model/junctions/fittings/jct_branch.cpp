@@ -720,7 +720,7 @@ void CJctBranch::FillJctTypeMDSelection(ListControl& localList, int16_t& insertL
   MDSelectionItem(localList, insertLineNum, "Loss Factors", 104);
   MDSelectionItem(localList, insertLineNum, "Optimization Level", 107);
   MDSelectionItem(localList, insertLineNum, "Cost Database", 108);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

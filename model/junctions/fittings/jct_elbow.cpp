@@ -459,7 +459,7 @@ void CJctElbow::FillJctTypeMDSelection(ListControl& localList, int16_t& insertLi
   MDSelectionItem(localList, insertLineNum, "Optimization Level", 108);
   MDSelectionItem(localList, insertLineNum, "Constraint List", 109);
   MDSelectionItem(localList, insertLineNum, "Cost Database", 111);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

@@ -272,7 +272,7 @@ void CJctSeparator::FillJctTypeMDSelection(ListControl& localList, int16_t& inse
   MDSelectionItem(localList, insertLineNum, "Flowrate Units", 103);
   MDSelectionItem(localList, insertLineNum, "Optimization Level", 105);
   MDSelectionItem(localList, insertLineNum, "Cost Database", 106);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

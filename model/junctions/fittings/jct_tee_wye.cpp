@@ -263,7 +263,7 @@ void CJctTeeWye::FillJctTypeMDSelection(ListControl& localList, int16_t& insertL
   MDSelectionItem(localList, insertLineNum, "Pipes A, B, C", 104);
   MDSelectionItem(localList, insertLineNum, "Optimization Level", 106);
   MDSelectionItem(localList, insertLineNum, "Cost Database", 107);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

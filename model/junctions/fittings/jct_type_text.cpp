@@ -2,6 +2,8 @@
 
 #include "model/junctions/fittings/jct_type_text.h"
 
+#include <algorithm>
+
 #include "common/controls/edit_grid_rows.h"
 #include "common/text/number_conversion.h"
 #include "model/junctions/jct_context.h"
@@ -95,11 +97,13 @@ void MDSelectionItem(ListControl& list, int16_t& position, std::string_view text
   list.SetItemData(list.NewIndex(), id);
 }
 
-void MDMarkSelection(ListControl& list, const CJctType& type) {
+void MDMarkSelection(ListControl& list, const std::vector<int16_t>& chosen) {
   auto* box = dynamic_cast<ListBox*>(&list);
   if (box == nullptr) return;
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (type.MDParamIndex(static_cast<int16_t>(list.ItemData(i))) > 0) box->SetSelected(i, true);
+  for (int i = 0; i < list.ListCount(); ++i) {
+    const auto id = static_cast<int16_t>(list.ItemData(i));
+    if (std::find(chosen.begin(), chosen.end(), id) != chosen.end()) box->SetSelected(i, true);
+  }
 }
 
 }  // namespace korvi

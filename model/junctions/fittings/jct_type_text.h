@@ -54,7 +54,7 @@ void MDHeaderColumn(Grid& grid, int16_t& column, std::string_view text, MDAlign 
 void MDCell(std::string& row, std::string_view text);
 //! Inserts a selection item after \p position (which moves on by one).
 void MDSelectionItem(ListControl& list, int16_t& position, std::string_view text, int16_t id);
-//! Marks every item whose id is in the type's column list as selected.
-void MDMarkSelection(ListControl& list, const CJctType& type);
+//! Marks every item whose id is in the column list \p chosen as selected.
+void MDMarkSelection(ListControl& list, const std::vector<int16_t>& chosen);
 
 }  // namespace korvi

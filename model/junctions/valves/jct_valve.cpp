@@ -1532,7 +1532,7 @@ void CJctValve::FillJctTypeMDSelection(ListControl& localList, int16_t& insertLi
       {"FL", 128},                {"Valve Diameter", 129},     {"Optimization Level", 112},
       {"Constraint List", 113},   {"Cost Database", 115}};
   for (const auto& [text, id] : kItems) MDSelectionItem(localList, insertLineNum, text, id);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi
