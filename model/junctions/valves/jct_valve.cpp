@@ -662,23 +662,10 @@ void CJctValve::SetDataOrigin(int16_t slotNumber, const std::string& scenarioNam
   if (entry >= 0) CJctType::SetDataOrigin(entry, scenarioName);
 }
 
-void CJctValve::ConvertOldValveName(std::string& customName) {
-  if (!IsSpecified(customName)) return;
+void CJctValve::SetAddLossID(int32_t lossID) {
+  AddLossID = lossID;
   const CAddLossMgr* library = Library();
-  const std::string wanted = UpperCase1252(TrimSpaces(customName));
-  if (library != nullptr) {
-    for (int32_t i = 1; i <= library->count(); ++i) {
-      const CAddLoss* item = library->AddLossItem(i);
-      if (item == nullptr || item->Category != 2) continue;
-      if (UpperCase1252(item->GetDisplayName(2, true)) != wanted) continue;
-      valveSource_ = 0;
-      AddLossID = item->ID;
-      AddLossIndex = i;
-      customName = "None";
-      return;
-    }
-  }
-  valveSource_ = 1;
+  AddLossIndex = library != nullptr && lossID >= 1 ? library->GetAddLossIndex(lossID) : 0;
 }
 
 // ------------------------------------------------------------------ copying, references, global change

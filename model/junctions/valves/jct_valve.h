@@ -81,7 +81,9 @@ class CJctValve : public CJctType {
   int16_t LossType() const override { return lossType_; }
   void SetLossType(int16_t value) { lossType_ = value; }
   int16_t ValveSource() const override { return valveSource_; }
-  void SetValveSource(int16_t value) { valveSource_ = value; }
+  void SetValveSource(int16_t value) override { valveSource_ = value; }
+  //! The handbook valve's fittings library ID; the library index follows.
+  void SetAddLossID(int32_t lossID) override;
   int16_t ValveState() const override { return valveState_; }
   void SetValveState(int16_t value) override { valveState_ = value; }
   bool ExitType() const { return exitType_; }
@@ -114,11 +116,7 @@ class CJctValve : public CJctType {
   //! Solver XT times the XT (CdA column) multiplier.
   float XtSolver() const override { return xtSolver_; }
   float PipingGeometryFactor() const override { return FP; }
-  //! An older model named the valve's library valve in \p customName: the
-  //! valve becomes that handbook valve when the fittings library has a valve
-  //! whose display name (with source letter) matches, ignoring case, and the
-  //! name becomes "None"; otherwise the valve stays user specified.
-  void ConvertOldValveName(std::string& customName) override;
+
 
   // ---- open percentage table (X % open; Y1 Cv, Y2 flow area, Y3 XT)
   CRawDataSet* OpenPctInfo() const { return openPct_.get(); }
