@@ -275,6 +275,21 @@ TEST(JctValveRecord, OlderLayouts) {
   }
 }
 
+TEST(JctValveRecord, HandbookValveOutsideTheLoadedLibrariesKeepsItsLink) {
+  ValveModel m;
+  m.valve->SetLossType(1);
+  m.valve->SetValveSource(0);
+  m.valve->AddLossID = 204010;  // an item of a database that is not connected
+  m.valve->SetLossValueUser(0.8f);
+  ValveModel o;
+  ReadBack(*m.valve, *o.valve);
+  EXPECT_EQ(o.valve->ValveSource(), 0);
+  EXPECT_EQ(o.valve->AddLossID, 204010);
+  EXPECT_EQ(o.valve->AddLossIndex, 0);
+  EXPECT_FLOAT_EQ(o.valve->LossValueUser(), 0.8f);  // the last K stays until the item is back
+  EXPECT_EQ(o.valve->BuildJctTypeData(false), m.valve->BuildJctTypeData(false));
+}
+
 TEST(JctValveRecord, OldHandbookIdNumbering) {
   EXPECT_EQ(CJctValve::ConvertOldAddLossID(140), 0);
   EXPECT_EQ(CJctValve::ConvertOldAddLossID(141), 200001);
@@ -359,6 +374,24 @@ TEST(JctValveScenario, IdenticalLinesGiveCommasAndMarkedCounts) {
   const std::string full = m.valve->BuildJctTypeScenarioData(1, a, "," + delta.substr(1), 0, b, line, 0, 0, source,
                                                              "S", -1, &ver, -1, &pver);
   EXPECT_EQ(full, line);
+}
+
+TEST(JctValveScenario, HeadCurveOfAScenarioLineKeepsItsConstants) {
+  ValveModel m;
+  m.valve->SetLossType(3);
+  const std::string parent = m.valve->BuildJctTypeData(false);
+  m.valve->PressureType = 0;
+  m.valve->PressureUnits = "feet";
+  m.valve->SetCurveFitConstant(1, 0.5f);
+  const std::string mine = m.valve->BuildJctTypeData(false);
+  int32_t a = 2, b = 2;
+  int16_t source = 2, ver = 3, pver = 3;
+  const std::string delta = m.valve->BuildJctTypeScenarioData(2, a, mine, 0, b, parent, 0, 0, source, "S", -1, &ver,
+                                                              -1, &pver);
+  a = b = 2;
+  const std::string full = m.valve->BuildJctTypeScenarioData(1, a, delta, 0, b, parent, 0, 0, source, "S", -1, &ver,
+                                                             -1, &pver);
+  EXPECT_EQ(full, mine);  // the reader converts the head curve; the line does not wipe it
 }
 
 TEST(JctValveScenario, ComponentComparisonIgnoresTheDataSource) {
