@@ -12,6 +12,7 @@
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "common/text/numeric_utils.h"
+#include "model/junctions/custom_jct.h"
 #include "model/junctions/fittings/jct_scenario_walker.h"
 #include "model/junctions/fittings/jct_type_text.h"
 #include "model/junctions/jct_base_area.h"
@@ -109,11 +110,25 @@ void CJctBranch::ShiftPipeValues(int16_t from, int16_t to, int16_t otherJctIndex
 }
 
 void CJctBranch::TransferPipeValuesTo(CJctType& target) const {
+  if (auto* branch = dynamic_cast<CJctBranch*>(&target)) {
+    // A component's branch has no pipes of its own: its arrays take the values.
+    for (int16_t i = 1; i <= std::min<int16_t>(NumJctTypePipes, kMaxPipes); ++i) {
+      const auto k = static_cast<size_t>(i);
+      branch->kIn_[k] = kIn_[k];
+      branch->kOut_[k] = kOut_[k];
+      branch->elevDelta_[k] = elevDelta_[k];
+    }
+    return;
+  }
   for (int16_t i = 1; i <= std::min<int16_t>(NumJctTypePipes, kMaxPipes); ++i) {
     target.SetK_In(i, kIn_[static_cast<size_t>(i)]);
     target.SetK_Out(i, kOut_[static_cast<size_t>(i)]);
     target.SetElevationDelta(i, elevDelta_[static_cast<size_t>(i)]);
   }
+}
+
+void CJctBranch::TransferNonCustomJctType(CCustomJct& custJct) {
+  if (CJctType* target = custJct.InternalJctObj()) TransferPipeValuesTo(*target);
 }
 
 void CJctBranch::InitializeJctType(std::string& jctName, int16_t& maxNumPipes, int16_t& spcCond) {

@@ -65,6 +65,9 @@ class CJctBranch : public CJctType {
   //! Gives another branch object (a component's) this branch's per-pipe
   //! values for positions 1..NumJctTypePipes.
   void TransferPipeValuesTo(CJctType& target) const;
+  //! The per-pipe values are model data a component entry does not define:
+  //! they go to the entry's own type object.
+  void TransferNonCustomJctType(CCustomJct& custJct) override;
 
   // ---- transient data and events
   int16_t PctDependentValues() const override { return transient_.PctDependentValues; }

@@ -327,6 +327,12 @@ TEST(JctFittingRecords, BranchOlderLayoutsAndMissingPerPipeValues) {
   EXPECT_FLOAT_EQ(c.JBranch()->BoundaryFlow(), 5.0f);
   EXPECT_EQ(c.JBranch()->Fluidname, "Steam");
 
+  // The per-pipe values reach a component's own branch object.
+  CJctBranch component;
+  c.JBranch()->TransferPipeValuesTo(component);
+  component.NumJctTypePipes = 3;
+  EXPECT_FLOAT_EQ(component.K_Out(2), 20.0f);
+
   // An older volumetric imposed flow is dropped.
   std::string vol = line;
   vol.replace(vol.find(",1,5,lbm/sec,"), 13, ",0,5,ft3/sec,");
