@@ -196,6 +196,23 @@ TEST(JctFittingRecords, DefaultsOfNewObjects) {
             ",0,1,-1,0,0,None,0,0,None,0,NA");
   CJctCommon& branch = env.AddJct(JctTypeNum::Branch, 5);
   EXPECT_EQ(branch.SpecificJunctionType()->BuildJctTypeData(true), ",1,0,None,0,0,None,None,None");
+  env.AddPipe(1);
+  env.AddPipe(2);
+  branch.AddPipe(1, false, false);
+  branch.AddPipe(-2, false, false);
+  const std::string full = branch.SpecificJunctionType()->BuildJctTypeData(false);
+  const std::string head =
+      ",0,0,0,0,0,0,1,0,None,0,0,None,None,None,0,NA,0,0,0,0,0,-1,-1,0,None,-1,-1,-1,-1,-1,-1,0,None,-1,-1,-1,-1,";
+  EXPECT_EQ(full.substr(0, head.size()), head) << full;
+  EXPECT_EQ(full.substr(head.size()).rfind("None,1,0,", 0), 0u) << full;  // then the two empty tables
+
+  CJctSeparator& sep = *env.AddJct(JctTypeNum::Separator, 6).JSeparator();
+  sep.FlowrateUnits = "lbm/sec";
+  sep.AddSpecies("WATER", -1.0f);
+  sep.AddSpecies("HYDROGEN", 2.5f);
+  sep.JctCostDBDesc = "NA";
+  EXPECT_EQ(sep.BuildJctTypeData(false), ",0,lbm/sec,2,WATER,-1,HYDROGEN,2.5,0,NA");
+  EXPECT_EQ(sep.BuildJctTypeData(true), ",0,lbm/sec,2,WATER,-1,HYDROGEN,2.5");
 }
 
 TEST(JctFittingRecords, EveryTypeReadsBackItsOwnLine) {
