@@ -391,9 +391,10 @@ std::string CJctValve::BuildJctTypeData(bool customJctDataOnly) const {
   w.Text(FlowUnits);
   w.Single(MaxGraphX);
   w.Int(CurveFitType);
-  w.Int(NumCurveFitConsts);
-  for (int16_t i = 0; i < std::min<int16_t>(NumCurveFitConsts, kMaxCurveConstants); ++i)
-    w.Single(curve_[static_cast<size_t>(i)]);
+  // The count written is the number of constants that follow it.
+  const int16_t constants = std::clamp<int16_t>(NumCurveFitConsts, 0, kMaxCurveConstants);
+  w.Int(constants);
+  for (int16_t i = 0; i < constants; ++i) w.Single(curve_[static_cast<size_t>(i)]);
   w.Int(BackPressureType);
   w.Single(BackPressure);
   w.Text(BackPressureUnits);
