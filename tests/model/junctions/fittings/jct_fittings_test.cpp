@@ -17,6 +17,7 @@
 #include "model/junctions/fittings/jct_tee_wye.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_test_env.h"
+#include "common/controls/edit_grid_rows.h"
 #include "platform/grid.h"
 
 namespace korvi::testing {
@@ -518,6 +519,55 @@ TEST(JctFittingPresentation, PopUpsAndGridRows) {
   teeJ.JTeeWye()->FillJctTypeMDGrid(teeJ, grid, 103, row);
   teeJ.JTeeWye()->FillJctTypeMDGrid(teeJ, grid, 104, row);
   EXPECT_EQ(row, "\t30\t0, 0, 0");
+}
+
+//! Fills a grid with one ticked row per code.
+void TickRows(Grid& g, std::initializer_list<int16_t> codes) {
+  g.SetCols(5);
+  for (int16_t code : codes) {
+    AddEditGridRow(g, "Row", "Value", 0, code, "");
+    g.SetCellChecked(g.Rows() - 1, 1, gridcheck::Checked);
+  }
+}
+
+TEST(JctFittingGridCopy, BranchTransientTableInAnotherUnitIsRefused) {
+  JctEnv env;
+  CJctCommon& src = env.AddJct(JctTypeNum::Branch, 1);
+  CJctCommon& dst = env.AddJct(JctTypeNum::Branch, 12);
+  src.JBranch()->BoundaryFlowUnits = "kg/sec";
+  src.JBranch()->Fluidname = "Air";
+  src.JBranch()->Transient().AddTransientData(0, 0.0f, 1.0f);
+  src.JBranch()->Transient().AddTransientData(0, 1.0f, 2.0f);
+  src.JBranch()->TransientData(0)->SetYUnits(1, "kg/sec");
+  dst.JBranch()->BoundaryFlowUnits = "lbm/sec";
+  Grid g;
+  TickRows(g, {109, 105});
+  EXPECT_TRUE(dst.JBranch()->CopyJctTypeDataFromGrid(src, g));
+  EXPECT_EQ(dst.JBranch()->TransientData(0)->NumDataPoints(), 0);
+  EXPECT_EQ(dst.JBranch()->Fluidname, "Air");  // the other rows still apply
+  ASSERT_EQ(dst.GetNumErrorArray(), 3);
+  EXPECT_EQ(dst.GetErrorArray(1),
+            "Junction J12 - New transient data units (kg/sec) do not match original Source/Sink Flow units (lbm/sec).");
+  // Ticking the imposed flow too checks the table against the source's unit.
+  Grid both;
+  TickRows(both, {102, 109});
+  EXPECT_FALSE(dst.JBranch()->CopyJctTypeDataFromGrid(src, both));
+  EXPECT_EQ(dst.JBranch()->TransientData(0)->NumDataPoints(), 2);
+}
+
+TEST(JctFittingGridCopy, AreaChangeAngleRowCarriesTheGeometry) {
+  JctEnv env;
+  CJctCommon& src = env.AddJct(JctTypeNum::AreaChange, 1);
+  CJctCommon& dst = env.AddJct(JctTypeNum::AreaChange, 2);
+  src.JAreaChange()->ACType = 1;
+  src.JAreaChange()->Angle = 40.0f;
+  src.JAreaChange()->SetLossValueUser(2.0f);
+  Grid g;
+  TickRows(g, {103});
+  EXPECT_FALSE(dst.JAreaChange()->CopyJctTypeDataFromGrid(src, g));
+  EXPECT_EQ(dst.JAreaChange()->ACType, 1);
+  EXPECT_EQ(dst.JAreaChange()->Angle, 40.0f);
+  EXPECT_EQ(dst.JAreaChange()->LossValueUser(), 0.0f);
 }
 
 }  // namespace
