@@ -18,7 +18,7 @@ struct BranchModel : JctEnv {
   CJctCommon* jct = nullptr;
   CJctBranch* branch = nullptr;
   BranchModel() {
-    jctx.AnalysisType = 0;
+    jctx.Run.AnalysisType = 0;
     jct = &AddJct(JctTypeNum::Branch, 7);
     branch = jct->JBranch();
     branch->SetBoundaryFlow(10.0f);
@@ -54,13 +54,13 @@ TEST(JctTransientData, BranchFirstPointAndRepeatTests) {
   m.Table(0, {{0.0f, 95.0f}, {5.0f, 5.0f}});
   EXPECT_FALSE(m.branch->SteadyTransientConsistent(*m.jct, msg));
   EXPECT_EQ(msg, "Initial transient branch flow percentage should be 100%, but is specified as 95%.");
-  m.jctx.AnalysisType = 1;
+  m.jctx.Run.AnalysisType = 1;
   EXPECT_TRUE(m.branch->SteadyTransientConsistent(*m.jct, msg));
 }
 
 TEST(JctTransientData, ValveRepeatToleranceIsLooser) {
   JctEnv env;
-  env.jctx.AnalysisType = 0;
+  env.jctx.Run.AnalysisType = 0;
   CJctCommon& j = env.AddJct(JctTypeNum::Valve, 1);
   CJctValve& v = *j.JValve();
   v.SetLossType(0);

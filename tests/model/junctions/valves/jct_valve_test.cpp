@@ -494,7 +494,7 @@ TEST(JctValveSolver, SetupAndGoalSeekHandOver) {
 
 TEST(JctValveTransient, ConsistencyWithTheSteadyState) {
   ValveModel m;
-  m.jctx.AnalysisType = 0;
+  m.jctx.Run.AnalysisType = 0;
   m.valve->SetLossType(0);
   m.valve->SetLossValueUser(100.0f);
   m.valve->Transient().AddTransientData(0, 0.0f, 100.05f);
@@ -512,7 +512,7 @@ TEST(JctValveTransient, ConsistencyWithTheSteadyState) {
   m.valve->Transient().AddTransientData(0, 10.0f, 50.0f);
   EXPECT_FALSE(m.valve->SteadyTransientConsistent(*m.jct, msg));
   EXPECT_EQ(msg.rfind("The valve is closed (using a Special Condition)", 0), 0u);
-  m.jctx.AnalysisType = 1;
+  m.jctx.Run.AnalysisType = 1;
   EXPECT_TRUE(m.valve->SteadyTransientConsistent(*m.jct, msg));
 }
 
