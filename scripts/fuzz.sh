@@ -10,7 +10,8 @@
 #   --smoke      the short run of the test command: 3 seconds per target and
 #                a throw-away corpus
 #   target       pipe_record, loss_string, database_sections,
-#                database_rewrite, unit_preferences (default: every target)
+#                database_rewrite, unit_preferences, field_readers (default:
+#                every target)
 #
 # Seeds come from fuzz/seeds/, data/ and the test fixtures.  A longer run
 # keeps what it found in build-fuzz/corpus/<target>, so the next run starts
@@ -34,7 +35,7 @@ while (($#)); do
   esac
 done
 if ((${#targets[@]} == 0)); then
-  targets=(pipe_record loss_string database_sections database_rewrite unit_preferences)
+  targets=(pipe_record loss_string database_sections database_rewrite unit_preferences field_readers)
 fi
 
 if [[ -z "$bin" ]]; then
@@ -77,6 +78,7 @@ cp "$root/data/databases/fittings_library.txt" "$seeds/database/" 2>/dev/null ||
 seed_of() {
   case "$1" in
     database_*) echo database ;;
+    field_readers) echo pipe_record ;;
     *) echo "$1" ;;
   esac
 }
