@@ -13,7 +13,6 @@
 #include "files/databases/insulation_section.h"
 #include "files/databases/material_section.h"
 #include "fuzz/fuzz_support.h"
-#include "model/fittings/add_loss_mgr.h"
 #include "units/reference_densities.h"
 #include "units/unit_converter.h"
 #include "units/unit_state.h"

@@ -14,6 +14,7 @@
 #include "files/databases/material_section.h"
 #include "fuzz/fuzz_support.h"
 #include "model/fittings/add_loss_mgr.h"
+#include "model/fittings/unit_conversion_adapter.h"
 #include "units/reference_densities.h"
 #include "units/unit_converter.h"
 #include "units/unit_state.h"
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       back.ParseInsulationData(insulation.BuildData());
     }
   }
-  CAddLossMgr losses;
+  UnitConverterView view{setup.units, setup.conv};
+  CAddLossMgr losses(view);
   AddAddLossSectionText(losses, text, 2, false);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "fuzz/fuzz_support.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/pipe_add_loss.h"
+#include "model/fittings/unit_conversion_adapter.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "units/reference_densities.h"
@@ -24,7 +25,8 @@ struct Model {
   UnitState units;
   ReferenceDensities densities;
   UnitConverter conv{app, units, densities};
-  CAddLossMgr fittings;
+  UnitConverterView fittingUnits{units, conv};
+  CAddLossMgr fittings{fittingUnits};
   PipeModelContext ctx;
   PipeCollection pipes{ctx};
 
