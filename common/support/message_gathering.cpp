@@ -39,14 +39,30 @@ MessageGatheringScope::MessageGatheringScope(AppContext& app, std::string object
 
 void MessageGatheringScope::SetObjectName(std::string name) { app_.Gathering->SetCurrentObject(std::move(name)); }
 
-MessageGatheringScope::~MessageGatheringScope() noexcept(false) {
+void MessageGatheringScope::Finish() {
+  if (finished_) return;
+  finished_ = true;
   app_.Gathering->SetCurrentObject(previousObject_);
   if (!outermost_) return;
   app_.Gathering = nullptr;
-  if (std::uncaught_exceptions() != uncaught_) return;
   for (const MessageGathering::Entry& e : own_.Entries()) {
     if (e.Beep && app_.Messages) app_.Messages->Beep();
     ShowMessage(app_, MessageGathering::ShownText(e), e.Style);
+  }
+}
+
+MessageGatheringScope::~MessageGatheringScope() {
+  if (finished_) return;
+  if (std::uncaught_exceptions() != uncaught_) {
+    finished_ = true;
+    app_.Gathering->SetCurrentObject(previousObject_);
+    if (outermost_) app_.Gathering = nullptr;
+    return;
+  }
+  try {
+    Finish();
+  } catch (...) {
+    // A destructor cannot report: the caller who wants failures calls Finish.
   }
 }
 

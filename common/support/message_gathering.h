@@ -58,23 +58,30 @@ class MessageGathering {
 //! Gathers the warnings of a load on \p app while it lives.  The outermost
 //! scope of a context shows each gathered warning once when it ends (through
 //! ShowMessage, so a batch run logs them); an inner scope only names its
-//! object for the time it lives.  When the scope ends by an exception the
-//! gathered warnings are dropped.
+//! object for the time it lives.  Finish() ends the scope where the load
+//! ends, so that a failure to show reaches the caller; a scope left without
+//! Finish shows its warnings as it is destroyed (a failure then is not
+//! reported), or drops them when it is left by an exception.
 class MessageGatheringScope {
  public:
   MessageGatheringScope(AppContext& app, std::string objectName);
-  ~MessageGatheringScope() noexcept(false);
+  ~MessageGatheringScope();
   MessageGatheringScope(const MessageGatheringScope&) = delete;
   MessageGatheringScope& operator=(const MessageGatheringScope&) = delete;
 
   //! Names the object being read from now on (a record names its object
   //! only once its number is read).
   void SetObjectName(std::string name);
+  //! Ends the scope: the outer object name comes back and, for the
+  //! outermost scope, the gathered warnings are shown.  Later calls do
+  //! nothing.
+  void Finish();
 
  private:
   AppContext& app_;
   MessageGathering own_;
   bool outermost_ = false;
+  bool finished_ = false;
   std::string previousObject_;
   int uncaught_ = 0;
 };

@@ -645,6 +645,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   // own); the geometry update above does not refresh it for a pipe outside
   // the model's table.  Take it again at the diameter just computed.
   if (!pipeLossString_.empty()) UpdateLossK(0);
+  if (gather) gather->Finish();
 }
 
 void CPipe::ConvertOldHeatTransfer() {

@@ -1050,6 +1050,7 @@ TEST(PipeDamagedRecordTest, AnUnknownUnitIsReportedOncePerLoad) {
       env.NewPipe()->ParseData(Join(f), 0.0f);
     }
     EXPECT_EQ(env.messages.Boxes().size(), 1u);  // nothing shown before the load ends
+    load.Finish();
   }
   ASSERT_EQ(env.messages.Boxes().size(), 2u);
   EXPECT_NE(env.messages.Boxes()[1].text.find("Met in Pipe 2 (P) and in 2 other objects."), std::string::npos)
