@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libmuparser-dev
   libzip-dev libxml2-dev
+  clang libclang-rt-14-dev
   libxkbcommon-dev
   xvfb xauth fonts-liberation2
 )

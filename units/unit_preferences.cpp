@@ -16,9 +16,6 @@ namespace {
 
 using F = UnitFamilyIndex;
 
-// Most names read from one availability line (the largest family's size).
-constexpr int kMaxAvailabilityNames = 46;
-
 void WriteLines(const std::vector<std::string>& lines, std::ostream& out) {
   for (const std::string& line : lines) out << line << "\r\n";
 }
@@ -59,7 +56,11 @@ void ReadCustomUnits(UnitState& state, const KeyedTextReader& reader, std::strin
   int32_t index = 0;
   std::string value;
   reader.GetVariableValue("NumberCustomUnits", index, value, message);
-  const int count = index < 1 ? 0 : TextToInteger(value);
+  int count = index < 1 ? 0 : TextToInteger(value);
+  // The section cannot hold more unit lines than it has key lines: a larger
+  // count (a damaged file) does not make the reader look up keys that
+  // cannot be there.
+  count = std::min<int>(count, reader.GetVariableCount());
   if (count <= 0) {
     message.clear();
     return;
@@ -132,12 +133,13 @@ void ReadUnitAvailability(UnitState& state, const KeyedTextReader& reader, std::
     if (lineIndex < 1) continue;
     index = lineIndex;
 
-    // The names up to the end of the text, empty ones included (they are
-    // skipped below, and the names after them still count).
+    // Every name up to the end of the text, empty ones included (they are
+    // skipped below, and the names after them still count).  No limit: a
+    // family that has grown by custom units lists them all.
     std::vector<std::string> names;
     int32_t pos = 1;
     bool failed = false;
-    while (static_cast<int>(names.size()) < kMaxAvailabilityNames) {
+    while (true) {
       std::string field;
       int16_t status = FieldStatus::Read;
       GetNextField(value, pos, SepType::Comma, field, status, true);

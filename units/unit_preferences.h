@@ -49,8 +49,8 @@ void WriteUnitAvailability(const UnitState& state, std::ostream& out);
 //! Sets unit statuses from the availability lines of the section loaded in
 //! \p reader: a plain name makes its unit available, a "*" name listed but
 //! not available; hidden units, unknown and empty names are left alone, and
-//! units a line does not name keep their status.  At most 46 names per line
-//! are read.
+//! units a line does not name keep their status.  Every name of a line is
+//! read.
 void ReadUnitAvailability(UnitState& state, const KeyedTextReader& reader, std::string& message);
 
 }  // namespace korvi

@@ -17,6 +17,7 @@ namespace korvi {
 class CLanguage;
 class SystemServices;
 class SearchPathSource;
+class MessageGathering;
 
 struct AppContext {
   // --- Main window and start-up (subsystem 35) ---
@@ -66,6 +67,9 @@ struct AppContext {
   MessageService* Messages = nullptr;
   //! Application-data folders and the working folder.
   SystemServices* System = nullptr;
+  //! The warnings of the load in progress, gathered to be shown once each
+  //! when it ends (MessageGatheringScope); null while nothing is gathered.
+  MessageGathering* Gathering = nullptr;
 };
 
 }  // namespace korvi

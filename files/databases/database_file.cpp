@@ -101,9 +101,25 @@ bool FindSectionCount(TextInputFile& file, std::string_view header, int16_t& cou
   return true;
 }
 
+bool IsSectionHeader(std::string_view line) {
+  const std::string t = TrimSpaces(line);
+  return t.size() >= 2 && t.front() == '[' && t.back() == ']';
+}
+
 std::vector<std::string> ReadSectionLines(TextInputFile& file, int16_t count) {
   std::vector<std::string> lines;
-  for (int i = 0; i < count && !file.AtEnd(); ++i) lines.push_back(file.ReadLine());
+  while (static_cast<int>(lines.size()) < count && !file.AtEnd()) {
+    const int64_t mark = file.Position();
+    std::string line = file.ReadLine();
+    if (IsSectionHeader(line)) {
+      file.Seek(mark);  // the next section begins here
+      break;
+    }
+    // Blank lines are no items: writers put one after a section, and a
+    // section shorter than its count must not take it in.
+    if (TrimSpaces(line).empty()) continue;
+    lines.push_back(std::move(line));
+  }
   return lines;
 }
 
@@ -131,8 +147,7 @@ bool RewriteDatabaseSection(const std::string& path, std::string_view header, co
         error = "The count line of section " + std::string(header) + " cannot be read.";
         return false;
       }
-      std::vector<std::string> old;
-      for (int i = 0; i < n && !in.AtEnd(); ++i) old.push_back(in.ReadLine());
+      std::vector<std::string> old = ReadSectionLines(in, n);
       if (static_cast<int>(old.size()) < n) {
         // Never pad the section with empty items: the file stays as it is.
         error = "The section " + std::string(header) + " holds fewer lines than its count.";
@@ -182,10 +197,11 @@ bool ReplaceDatabaseSection(const std::string& path, std::string_view header, co
     phase.out.push_back(CountLine(static_cast<int32_t>(items.size())));
     phase.out.insert(phase.out.end(), items.begin(), items.end());
     phase.out.push_back(" ");
-    // Skip the old section up to the next section header.
+    // Skip the old section up to the next section header (leading blanks
+    // and all: a header is a header however it is indented).
     while (!in.AtEnd()) {
       std::string line = in.ReadLine();
-      if (!line.empty() && line[0] == '[') {
+      if (IsSectionHeader(line)) {
         phase.out.push_back(TrimSpaces(line));  // the rest of the file comes back trimmed, this line too
         break;
       }

@@ -34,8 +34,15 @@ std::string GetDBFileDescription(const std::string& path);
 //! missing; \p count is then 0.
 bool FindSectionCount(TextInputFile& file, std::string_view header, int16_t& count);
 
-//! The \p count lines that follow a section's count line in \p file; stops
-//! early at the end of the file.
+//! True for a section header line: trimmed of blanks, it begins with "["
+//! and ends with "]".  Sections are bounded by their headers.
+bool IsSectionHeader(std::string_view line);
+
+//! The item lines (at most \p count) that follow a section's count line in
+//! \p file.  A section never reaches into the next one: reading stops
+//! before the next header line (which stays unread) or at the end of the
+//! file.  Blank lines are no items (writers put one after each section) and
+//! are passed over.
 std::vector<std::string> ReadSectionLines(TextInputFile& file, int16_t count);
 
 //! The item lines of a section of the file at \p path; nullopt when the file
@@ -68,8 +75,8 @@ bool RewriteDatabaseSection(const std::string& path, std::string_view header, co
                             std::string& error);
 
 //! Replaces section \p header of the file at \p path whole: the old section
-//! runs from its header to the next line that begins with "[" (or the end of
-//! the file); the new one is the header, "Number= " with the number of
+//! runs from its header to the next section header (IsSectionHeader, leading
+//! blanks allowed) or the end of the file; the new one is the header, "Number= " with the number of
 //! \p items, the items and a line holding one blank.  A missing file counts
 //! as empty and a missing section is appended.  False with \p error and the
 //! file unchanged on failure.

@@ -1,8 +1,11 @@
 #include "files/databases/insulation_section.h"
 
+#include <unordered_map>
+
 #include "common/files/keyed_reader.h"
 #include "common/files/text_file.h"
 #include "common/support/messages.h"
+#include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
 #include "files/databases/database_file.h"
 #include "common/files/record_cursor.h"
@@ -32,20 +35,11 @@ std::string DatabaseFile(const DatabaseContext& ctx, int16_t dbIndex) {
 
 }  // namespace
 
-std::string ReadFreeFormatName(std::string_view line) {
-  size_t p = line.find_first_not_of(' ');
-  if (p == std::string_view::npos) return std::string();
-  if (line[p] == '"') {
-    size_t close = line.find('"', p + 1);
-    return std::string(line.substr(p + 1, close == std::string_view::npos ? std::string_view::npos : close - p - 1));
-  }
-  size_t comma = line.find(',', p);
-  return TrimSpaces(line.substr(p, comma == std::string_view::npos ? std::string_view::npos : comma - p));
-}
+std::string ReadFreeFormatName(std::string_view line) { return InsulationLineName(line); }
 
 int16_t LoadInsulationFromLines(CInsulation& insulation, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    if (RecordField(line, 1) == insulation.Name) {
+    if (InsulationLineName(line) == insulation.Name) {
       insulation.ParseInsulationData(line);
       return 0;
     }
@@ -79,14 +73,21 @@ void ReadInsulationNames(DatabaseContext& ctx) {
     int16_t count = 0;
     if (!FindSectionCount(file, InsulationHeader(), count)) continue;
     const std::vector<std::string> lines = ReadSectionLines(file, count);
-    for (const std::string& line : lines) {
+    std::vector<std::string> names;
+    names.reserve(lines.size());
+    std::unordered_map<std::string, size_t> firstOfName;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      names.push_back(InsulationLineName(lines[i]));
+      firstOfName.emplace(names.back(), i);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
       CInsulation insulation;
-      insulation.Name = ReadFreeFormatName(line);
+      insulation.Name = names[i];
       insulation.DBSourceNum = d;
       insulation.ReadOnly = IsReadOnlySource(db.DBSourceType());
       // The entry loads the first line of its name, as a fresh read of the
-      // file would; the result is not tested.
-      LoadInsulationFromLines(insulation, lines);
+      // file would.
+      insulation.ParseInsulationData(lines[firstOfName.at(names[i])]);
       ctx.Library.Insulations.Add(std::move(insulation));
     }
   }
@@ -147,7 +148,7 @@ bool ChangeInsulationInDatabase(DatabaseContext& ctx, int16_t dbIndex, CInsulati
   edit.EditItems = [&](const std::vector<std::string>& old) {
     std::vector<std::string> items;
     for (const std::string& line : old) {
-      items.push_back(SameNameIgnoringCase(RecordField(line, 1), oldName) ? newLine : TrimSpaces(line));
+      items.push_back(SameNameIgnoringCase(InsulationLineName(line), oldName) ? newLine : TrimSpaces(line));
     }
     return items;
   };
@@ -169,8 +170,8 @@ void RenameInsulationInDatabase(DatabaseContext& ctx, int16_t dbIndex, std::stri
   edit.EditItems = [&](const std::vector<std::string>& old) {
     std::vector<std::string> items;
     for (const std::string& line : old) {
-      if (SameNameIgnoringCase(RecordField(line, 1), oldName)) {
-        items.push_back(std::string(newName) + RemoveLeftChars(line, static_cast<int>(oldName.size())));
+      if (SameNameIgnoringCase(InsulationLineName(line), oldName)) {
+        items.push_back(EncodeFieldCommas(newName, "", true) + InsulationLineRest(line));
       } else {
         items.push_back(TrimSpaces(line));
       }
@@ -193,7 +194,7 @@ bool DeleteInsulationFromDatabase(DatabaseContext& ctx, int16_t dbIndex, std::st
   edit.EditItems = [&](const std::vector<std::string>& old) {
     std::vector<std::string> items;
     for (const std::string& line : old) {
-      if (!SameNameIgnoringCase(RecordField(line, 1), name)) items.push_back(TrimSpaces(line));
+      if (!SameNameIgnoringCase(InsulationLineName(line), name)) items.push_back(TrimSpaces(line));
     }
     return items;
   };

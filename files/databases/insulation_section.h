@@ -4,8 +4,10 @@
 //! from its database line, and the writers that add, change, rename and
 //! delete insulation lines.
 //!
-//! Lines are found by their first field (the name), trimmed; the writers
-//! compare it ignoring letter case, the loader of one insulation exactly.
+//! Lines are found by their name (InsulationLineName: the first field by the
+//! record field rules, or a quoted name); the writers compare it ignoring
+//! letter case, the loader of one insulation exactly.  Names are written
+//! with their commas encoded, never quoted.
 
 #include <cstdint>
 #include <string>
@@ -16,8 +18,8 @@
 
 namespace korvi {
 
-//! The name at the start of an insulation line read the free-format way:
-//! leading blanks skipped, up to the first comma, or the text between double
+//! The name at the start of an insulation line (InsulationLineName): the
+//! first field with its comma markers decoded, or the text between double
 //! quotes (which may hold commas); trimmed.
 std::string ReadFreeFormatName(std::string_view line);
 

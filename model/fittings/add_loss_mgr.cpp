@@ -172,9 +172,12 @@ void CAddLossMgr::ParseLossString(int32_t& iPos, std::string_view lossString, in
   localAngle = 0.0f;
   localAreaRatio = 0.0f;
   if (iPos >= static_cast<int32_t>(lossString.size())) return;
+  // Entries are separated by one blank; further blanks (two between
+  // entries, or leading ones) separate nothing and are passed over, so that
+  // no entry after them is lost.
   std::string entry;
-  int16_t status = 0;
-  GetNextField(lossString, iPos, SepType::Blank, entry, status, true);
+  int16_t status = FieldStatus::Empty;
+  while (status == FieldStatus::Empty) GetNextField(lossString, iPos, SepType::Blank, entry, status, true);
   if (status != FieldStatus::Read || entry.empty()) return;
 
   int32_t p = 1;

@@ -128,7 +128,8 @@ class CAddLossMgr {
   int32_t count() const { return static_cast<int32_t>(items_.Count()); }
   //! Library index of the first item with that ID; 0 when none.
   int32_t GetAddLossIndex(int32_t lossID) const;
-  //! Reads one entry of a pipe loss string from \p iPos (see LossStringEntry).
+  //! Reads one entry of a pipe loss string from \p iPos (see LossStringEntry);
+  //! blanks beyond the one that separates two entries are passed over.
   void ParseLossString(int32_t& iPos, std::string_view lossString, int32_t& lossCategory, int32_t& refNumber,
                        int16_t& localQuantity, float& localAngle, float& localAreaRatio, int32_t& lossIndex) const;
 

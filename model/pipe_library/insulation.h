@@ -27,19 +27,27 @@ class CInsulation : public PhysicalProperties {
   //! Record version; replaced by the version read from the line.
   int16_t Version() const { return version_; }
 
-  //! The insulation line: name, version, then the property block.
+  //! The insulation line: name (its commas encoded, EncodeFieldCommas),
+  //! version, then the property block.
   std::string BuildData();
   //! Copies Name, DBSourceNum and ReadOnly only.
   void CopyMeFrom(const CInsulation& other);
-  //! Reads an insulation line into the object (the name field is read and
-  //! ignored); every value read replaces the stored one.
+  //! Reads an insulation line into the object (the name field, encoded or
+  //! quoted, is read past and ignored); every value read replaces the
+  //! stored one.
   void ParseInsulationData(std::string_view line);
 
  private:
   int16_t version_ = 1;
 };
 
-//! First field of an insulation line, trimmed (the key of the line).
+//! The name of an insulation line (the key of the line), read by the record
+//! field rules: the first field, trimmed, its comma markers turned back into
+//! commas.  A name written between double quotes is also read (up to the
+//! closing quote, commas and all).
 std::string InsulationLineName(std::string_view line);
+//! The line after its name field: from the comma that ends the name on
+//! (empty when the line holds only a name).
+std::string InsulationLineRest(std::string_view line);
 
 }  // namespace korvi

@@ -145,6 +145,14 @@ bool PhysicalProperties::DataExists(int16_t i) const {
   return false;
 }
 
+bool PhysicalProperties::HasPropertyData() const {
+  if (numRawDataSets_ > 0 && raw_) return true;
+  for (int16_t i = 0; i < count_; ++i) {
+    if (DataExists(i)) return true;
+  }
+  return false;
+}
+
 std::string PhysicalProperties::BuildBlock() {
   std::string out = TemperatureUnits;
   out += "," + SingleToFileText(MaxTemp);

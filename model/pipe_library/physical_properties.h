@@ -96,6 +96,8 @@ class PhysicalProperties {
   //! False when property i has no constants, else True when one of its valid
   //! constants is non-zero.  Raw data sets are not considered.
   bool DataExists(int16_t i) const;
+  //! True when some property has data (DataExists) or a raw data set is held.
+  bool HasPropertyData() const;
 
   //! The block as written in a record line, from the temperature units to the
   //! raw data set: units, max, min, count, the entries, the raw-data count and

@@ -102,8 +102,11 @@ void CPipeSize::SetPipeType(int16_t i, CPipeType type) {
 }
 
 int16_t CPipeSize::AddNewType(std::string_view typeName) {
+  // Names that differ only in letter case name one type: the look-ups by
+  // name ignore case, so a second such type could never be found.
+  const std::string given = UpperCase1252(typeName);
   for (size_t i = 1; i <= types_.Count(); ++i) {
-    if (types_[i].Name == typeName) return static_cast<int16_t>(i);
+    if (UpperCase1252(types_[i].Name) == given) return static_cast<int16_t>(i);
   }
   CPipeType type(Services());
   type.Name = std::string(typeName);
@@ -199,9 +202,9 @@ void CPipeMaterial::SetPipeSize(int16_t i, CPipeSize size) {
 }
 
 int16_t CPipeMaterial::AddNewSize(std::string_view sizeName) {
-  for (size_t i = 1; i <= sizes_.Count(); ++i) {
-    if (sizes_[i].Name == sizeName) return static_cast<int16_t>(i);
-  }
+  // As for types: one size per name, letter case ignored.
+  const int16_t existing = GetSizeIndex(sizeName);
+  if (existing > 0) return existing;
   CPipeSize size(Services());
   size.Name = std::string(sizeName);
   size.MaterialName = Name;
@@ -275,7 +278,11 @@ void CPipeMaterial::ParsePhysicalProperties(std::string_view line, int16_t /*sou
 std::string CPipeMaterial::BuildData(int16_t buildDB, int16_t originMST) {
   int16_t nf = 0, ni = 0;
   std::string blocks = BuildDataSetBlocks(buildDB, originMST, nf, ni);
-  if (nf == 0 && ni == 0) return std::string();
+  // A material of this database whose only data are its physical properties
+  // still writes its line (on its own level), or the properties would be
+  // lost at the next save.
+  const bool ownProperties = originMST == MstLevel::Material && buildDB == MSTSourceDBIndex && HasPropertyData();
+  if (nf == 0 && ni == 0 && !ownProperties) return std::string();
   std::string line = IntegerToText(Geometry) + "," + Name + EmptyFields(6) + "," +
                      IntegerToText(GetMSTLineFieldCount(Geometry));
   if (Geometry != 0) line += EmptyFields(4);

@@ -6,8 +6,10 @@
 //! thickness; every level carries friction and insulation data sets
 //! (CMstItem); a material carries its physical properties.
 //!
-//! Adding a child by name compares names exactly and returns an existing
-//! child of that name; looking a child up by name ignores letter case.
+//! Names of sizes and of types are compared ignoring letter case, both when
+//! a child is added (an existing child of that name is returned, so two
+//! names differing only in case never become two children) and when one is
+//! looked up.
 //! Lists keep insertion order; deletion moves the later items up.  Items keep
 //! copies of their owners' names and geometry, never a reference to them.
 //!
@@ -93,8 +95,8 @@ class CPipeSize : public CMstItem {
   const CPipeType* PipeType(int16_t i) const;
   //! Puts \p type at position \p i; ignored outside 1 to NumTypes().
   void SetPipeType(int16_t i, CPipeType type);
-  //! Position of the type of exactly that name, appended (with its size's
-  //! data sets) when new.
+  //! Position of the type of that name (letter case ignored), appended (with
+  //! its size's data sets) when new.
   int16_t AddNewType(std::string_view typeName);
   //! Removes the type at that position; nothing outside 1 to NumTypes().
   void DeleteType(int16_t i);
@@ -134,8 +136,8 @@ class CPipeMaterial : public CMstItem, public PhysicalProperties {
   CPipeSize* PipeSize(int16_t i);
   const CPipeSize* PipeSize(int16_t i) const;
   void SetPipeSize(int16_t i, CPipeSize size);
-  //! Position of the size of exactly that name, appended (with the material's
-  //! data sets of every database) when new.
+  //! Position of the size of that name (letter case ignored), appended (with
+  //! the material's data sets of every database) when new.
   int16_t AddNewSize(std::string_view sizeName);
   void DeleteSize(int16_t i);
   //! Removes the size's types of \p sourceDB, then the size itself unless it
@@ -148,6 +150,9 @@ class CPipeMaterial : public CMstItem, public PhysicalProperties {
   //! size and type lines and lines without the block change nothing.
   void ParsePhysicalProperties(std::string_view line, int16_t sourceDB);
 
+  //! The material's record line; empty when it carries no data set for
+  //! these filters, unless it is the material's own database, origin 0, and
+  //! the material holds physical-property data.
   std::string BuildData(int16_t buildDB, int16_t originMST);
   //! Appends the non-empty record lines of the material, then of its sizes,
   //! then of each size's types, for database \p sourceDB.

@@ -585,6 +585,9 @@ class CPipe : public DataOriginSink {
   void UpdateSinePipe();
   void UpdatePipeIDRange();
   void RepairVertices();
+  //! Notes a damaged record in the program's trace file (only where the
+  //! program's services are set up).
+  void NoteDamagedRecord(const std::string& what) const;
   void ConvertOldHeatTransfer();
   void FlagRedraw();
   void SetVRDisplayDefaults();
@@ -622,6 +625,10 @@ class CPipe : public DataOriginSink {
   std::string lengthUnits_ = "None", elevationUnits_ = "None";
   float beginElevation_ = 0.0f, beginElevFeet_ = 0.0f, lengthTotalFeet_ = 0.0f;
   OneBased<float> segLength_, segEndElev_, segLengthFeet_, segEndElevFeet_;
+  //! Running sum of the segment lengths in LengthUnits, segment by segment
+  //! in index order (the same sum UpdateLengthTotalFeet forms), so that
+  //! adding a segment does not add up all the others again.
+  float segLengthSum_ = 0.0f;
 
   std::string pipeLossString_;
   std::unique_ptr<PipeFittingsList> addLoss_;

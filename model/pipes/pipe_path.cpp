@@ -161,9 +161,12 @@ void CPipe::AddLengthSegment(float segLen, float endElev) {
   for (OneBased<float>* a : {&segLength_, &segEndElev_, &segLengthFeet_, &segEndElevFeet_}) a->Resize(n);
   segLength_[n] = segLen;
   segEndElev_[n] = endElev;
+  segLengthSum_ += segLen;
   if (IsSpecified(lengthUnits_)) {
-    segLengthFeet_[n] = LengthFactor(lengthUnits_) * segLen;
-    UpdateLengthTotalFeet();
+    const float factor = LengthFactor(lengthUnits_);
+    segLengthFeet_[n] = factor * segLen;
+    lengthTotalFeet_ = segLengthSum_ * factor;
+    UpdateSinePipe();
   }
   if (IsSpecified(elevationUnits_)) {
     segEndElevFeet_[n] = LengthFactor(elevationUnits_) * endElev;
@@ -174,6 +177,7 @@ void CPipe::AddLengthSegment(float segLen, float endElev) {
 void CPipe::ClearAllLengthSegments() {
   for (OneBased<float>* a : {&segLength_, &segEndElev_, &segLengthFeet_, &segEndElevFeet_})
     *a = OneBased<float>();
+  segLengthSum_ = 0.0f;
   SinePipe = 0.0f;
 }
 
@@ -204,9 +208,12 @@ float CPipe::ElevationFeetAt(int16_t location) const {
 }
 
 void CPipe::UpdateLengthTotalFeet() {
-  if (!IsSpecified(lengthUnits_)) return;
+  // The sum is formed again here, as writers that change a stored length in
+  // place rely on this refresh.
   float sum = 0.0f;
   for (int k = 1; k <= NumLengthSegments(); ++k) sum += segLength_[static_cast<size_t>(k)];
+  segLengthSum_ = sum;
+  if (!IsSpecified(lengthUnits_)) return;
   lengthTotalFeet_ = sum * LengthFactor(lengthUnits_);
   UpdateSinePipe();
 }

@@ -2,9 +2,14 @@
 // file, the scenarios, the clipboard and the undo blocks store, its writer
 // and its reader with the conversions of older layouts.
 
+#include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/files/field_reader.h"
+#include "common/files/file_paths.h"
+#include "common/support/message_gathering.h"
 #include "common/support/sentinels.h"
 #include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
@@ -115,6 +120,16 @@ class RecordWalker {
 };
 
 bool ReadOk(int16_t status) { return status == FieldStatus::Read; }
+
+//! True when the record holds the field (read or empty): a list count never
+//! makes the reader go on past the fields the line holds.
+bool Present(int16_t status) { return status == FieldStatus::Read || status == FieldStatus::Empty; }
+
+std::string PipeObjectName(int16_t number, const std::string& name) {
+  std::string text = "Pipe " + IntegerToText(number);
+  if (!name.empty()) text += " (" + name + ")";
+  return text;
+}
 
 }  // namespace
 
@@ -271,6 +286,10 @@ std::string CPipe::BuildData() const {
 }
 
 void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
+  // An unknown unit is reported once per record (once per load when the
+  // caller gathers a whole load), not at every conversion.
+  std::optional<MessageGatheringScope> gather;
+  if (ctx_ && ctx_->App) gather.emplace(*ctx_->App, "Pipe");
   SuspendUpdates hold(*this);
   const bool current = convertFromVer == 0.0f || convertFromVer >= 3.0f;
   RecordWalker w(dataString);
@@ -282,39 +301,60 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   // Identity and lengths.
   w.Int(number_);
   if (w.Text(t) != FieldStatus::OutOfText) name_ = t;
+  if (gather) gather->SetObjectName(PipeObjectName(number_, name_));
   if (w.Text(t) != FieldStatus::OutOfText) SetLengthUnits(t);
   if (w.Text(t) != FieldStatus::OutOfText) SetElevationUnits(IsSpecified(t) ? t : lengthUnits_);
   f = beginElevation_;
   if (ReadOk(w.Single(f))) SetBeginElevation(f);
+  // Lists stop at the fields the line holds: a count beyond them is a
+  // damaged record, read as far as it goes.
   int16_t n = 0;
   w.Int(n);
   ClearAllLengthSegments();
   for (int i = 1; i <= n; ++i) {
     float len = 0.0f, elev = 0.0f;
-    w.Single(len);
+    if (!Present(w.Single(len))) {
+      NoteDamagedRecord("holds " + std::to_string(i - 1) + " of its " + std::to_string(n) + " length segments");
+      break;
+    }
     w.Single(elev);
     AddLengthSegment(len, elev);
   }
 
-  // Vertices.
+  // Vertices.  A path has at most MaxVertices vertices: of a longer one the
+  // first MaxVertices - 1 and the last are kept, so that it still ends where
+  // the pipe ends; every vertex of the record is read past.
   w.Int(VertexType);
   int16_t m = 0;
   w.Int(m);
-  ResizeVertices(m);
-  for (int i = 1; i <= NumVerticies(); ++i) {
-    float x = 0, y = 0, z = 0;
-    w.Single(x);
-    w.Single(y);
-    w.Single(z);
-    SetXwksp(i, x);
-    SetYwksp(i, y);
-    SetZwksp(i, z);
-    if (VertexType == 1) {
-      w.Single(x);
-      w.Single(y);
-      w.Single(z);
-      SetActualXYZ(i, x, y, z);
+  std::vector<std::array<float, 6>> path;
+  for (int i = 1; i <= m; ++i) {
+    std::array<float, 6> v{};
+    if (!Present(w.Single(v[0]))) {
+      NoteDamagedRecord("holds " + std::to_string(i - 1) + " of its " + std::to_string(m) + " vertices");
+      break;
     }
+    w.Single(v[1]);
+    w.Single(v[2]);
+    if (VertexType == 1) {
+      w.Single(v[3]);
+      w.Single(v[4]);
+      w.Single(v[5]);
+    }
+    path.push_back(v);
+  }
+  if (path.size() > static_cast<size_t>(MaxVertices)) {
+    NoteDamagedRecord("has " + std::to_string(path.size()) + " vertices; the first " +
+                      std::to_string(MaxVertices - 1) + " and the last are kept");
+    path.erase(path.begin() + (MaxVertices - 1), path.end() - 1);
+  }
+  ResizeVertices(static_cast<int16_t>(path.size()));
+  for (int i = 1; i <= NumVerticies(); ++i) {
+    const std::array<float, 6>& v = path[static_cast<size_t>(i - 1)];
+    SetXwksp(i, v[0]);
+    SetYwksp(i, v[1]);
+    SetZwksp(i, v[2]);
+    if (VertexType == 1) SetActualXYZ(i, v[3], v[4], v[5]);
   }
   RepairVertices();
 
@@ -452,7 +492,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
     int16_t param = 0, minMax = 0;
     float value = 0.0f;
     std::string units;
-    w.Int(param);
+    if (!Present(w.Int(param))) break;
     w.Int(minMax);
     w.Single(value);
     w.Text(units);
@@ -496,7 +536,8 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   int16_t c = 0;
   w.Int(c);
   for (int i = 1; i <= c; ++i) {
-    if (w.Text(t) != FieldStatus::OutOfText) AddConstraint(DecodeFieldCommas(t));
+    if (!Present(w.Text(t))) break;
+    AddConstraint(DecodeFieldCommas(t));
   }
   w.Single(StaticBoundaryAngle);
 
@@ -516,10 +557,11 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
     int16_t h = 0;
     w.Int(h);
     for (int i = 1; i <= h; ++i) {
-      auto layer = std::make_unique<CHTResistance>(ctx_ ? ctx_->Units : nullptr);
       const std::string window = w.Window(16);
+      if (window.empty()) break;
+      auto layer = std::make_unique<CHTResistance>(ctx_ ? ctx_->Units : nullptr);
       int32_t p = 1;
-      if (!window.empty()) layer->ParseData(window, p);
+      layer->ParseData(window, p);
       w.pos += p - 1;
       const int16_t slot = layer->ResistanceType;
       if (slot >= 0 && slot <= 6) layers_[static_cast<size_t>(slot)] = std::move(layer);
@@ -529,7 +571,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
     int16_t pairs = 0;
     w.Int(pairs);
     for (int i = 1; i <= pairs; ++i) {
-      w.Text(t);
+      if (!Present(w.Text(t))) break;
       int32_t ignored = 0;
       w.Long(ignored);
     }
@@ -554,7 +596,8 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   int16_t b = 0;
   const int16_t bStatus = w.Int(b);
   for (int i = 1; i <= b; ++i) {
-    if (w.Text(t) != FieldStatus::OutOfText && !t.empty()) AddCostDB(DecodeFieldCommas(t));
+    if (!Present(w.Text(t))) break;
+    if (!t.empty()) AddCostDB(DecodeFieldCommas(t));
   }
   if (b <= 0 && !ReadOk(bStatus)) AddCostDB("%ALL%");
   if (costDBs_.empty() && PipeCostDBDesc == "All Cost Databases") {
@@ -571,7 +614,9 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   for (int i = 1; i <= k; ++i) {
     int32_t type = 0;
     float value = 0.0f;
-    w.Long(type);
+    // A type that is not a whole number is read past (status 2); only the
+    // end of the line ends the list.
+    if (w.Long(type) == FieldStatus::OutOfText) break;
     w.Single(value);
     StoreCostMult(type, value);
   }
@@ -600,6 +645,7 @@ void CPipe::ParseData(const std::string& dataString, float convertFromVer) {
   // own); the geometry update above does not refresh it for a pipe outside
   // the model's table.  Take it again at the diameter just computed.
   if (!pipeLossString_.empty()) UpdateLossK(0);
+  if (gather) gather->Finish();
 }
 
 void CPipe::ConvertOldHeatTransfer() {
@@ -626,6 +672,13 @@ void CPipe::ConvertOldHeatTransfer() {
   Internal_hc = 0;
   if (!IsSpecified(ConductivityUnits) && ctx_) ConductivityUnits = ctx_->PreferredUnit(UnitFamilyIndex::Conductivity);
   if (!IsSpecified(thicknessUnits_) && ctx_) SetThicknessUnits(ctx_->PreferredUnit(UnitFamilyIndex::Diameter));
+}
+
+void CPipe::NoteDamagedRecord(const std::string& what) const {
+  // Only a program with its services set up keeps a trace file; a pipe of a
+  // bare context (tests, tools) has nowhere to write it.
+  if (!ctx_ || !ctx_->App || !ctx_->App->System) return;
+  WriteDebugLine(*ctx_->App, "The record of " + PipeObjectName(number_, name_) + " " + what);
 }
 
 void CPipe::RepairVertices() {

@@ -180,5 +180,40 @@ TEST(UnitPreferenceLines, AvailabilityLinesReadByNameWherever) {
   EXPECT_EQ(GetAvailableUnitsList(s, F::Time), "days|hours|minutes|seconds|years");
 }
 
+TEST(UnitPreferenceLines, EveryNameOfALongFamilyIsRead) {
+  // The mass flow family already holds 46 units: a custom one is the 47th
+  // name of its line, and its "listed, not available" status survives a
+  // save and a reload.
+  UnitState s;
+  AddCustom(s, F::MassFlow, "bbl/day oil", "Barrels of oil per day", 1, 0.0034f, 0);
+  const CUnitFamily& flow = s.Family(F::MassFlow);
+  ASSERT_EQ(flow.NumUnits(), 47);
+  const int16_t custom = flow.GetCustomIndex("bbl/day oil");
+  s.UnitFamilies[F::MassFlow].UnitType(custom)->Status = 2;
+  std::ostringstream out;
+  WriteCustomUnits(s, out);
+  WriteUnitAvailability(s, out);
+  KeyedTextReader reader;
+  LoadSection(reader, out.str());
+
+  UnitState r;
+  std::string message;
+  ReadCustomUnits(r, reader, message);
+  ReadUnitAvailability(r, reader, message);
+  const CUnitFamily& back = r.Family(F::MassFlow);
+  ASSERT_EQ(back.GetCustomIndex("bbl/day oil"), custom);
+  EXPECT_EQ(back.UnitType(custom)->Status, 2);
+  EXPECT_EQ(BuildUnitAvailabilityLines(r), BuildUnitAvailabilityLines(s));
+}
+
+TEST(UnitPreferenceLines, ACustomUnitCountBeyondTheSectionReadsWhatIsThere) {
+  KeyedTextReader reader;
+  LoadSection(reader, "NumberCustomUnits=32767\r\nCustomUnit1 = 0,furlong,Furlong,1,660,0\r\n");
+  UnitState s;
+  std::string message;
+  ReadCustomUnits(s, reader, message);
+  EXPECT_GT(s.Family(F::Length).GetCustomIndex("furlong"), 0);
+}
+
 }  // namespace
 }  // namespace korvi

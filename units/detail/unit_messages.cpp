@@ -1,7 +1,9 @@
 #include "units/detail/unit_messages.h"
 
 #include "common/support/app_context.h"
+#include "common/support/message_gathering.h"
 #include "common/support/messages.h"
+#include "units/detail/unit_text.h"
 
 namespace korvi::unit_messages {
 
@@ -15,8 +17,13 @@ std::string UnknownUnitText(std::string_view word, std::string_view unit) {
 }
 
 void ReportUnknownUnit(const AppContext& app, std::string_view word, std::string_view unit) {
-  if (app.Messages) app.Messages->Beep();
   const std::string text = UnknownUnitText(word, unit);
+  if (app.Gathering != nullptr) {
+    // One warning per unknown name for the whole load.
+    app.Gathering->Add("unknown unit:" + std::string(unit_text::TrimBlanks(unit)), text, msg::Exclamation, true);
+    return;
+  }
+  if (app.Messages) app.Messages->Beep();
   ShowMessage(app, text, msg::Exclamation, msg::NoHelpContext);
 }
 

@@ -18,7 +18,8 @@ std::string UnknownUnitText(std::string_view word, std::string_view unit);
 
 //! Sounds the beep and shows UnknownUnitText through the message routine
 //! (exclamation icon, OK button, no help context; one line of "BATCH.LOG"
-//! in batch runs).
+//! in batch runs).  While a load gathers its warnings (AppContext::
+//! Gathering), the warning is gathered instead: one per unit name.
 void ReportUnknownUnit(const AppContext& app, std::string_view word, std::string_view unit);
 
 }  // namespace korvi::unit_messages

@@ -2,6 +2,7 @@
 
 #include "common/text/field_encoding.h"
 #include "common/text/number_conversion.h"
+#include "common/text/not_specified.h"
 #include "common/text/number_pattern.h"
 #include "model/pipe_library/pipe_library.h"
 #include "model/pipe_library/pipe_names.h"
@@ -88,8 +89,9 @@ bool CheckApplies(int16_t mode, int16_t geometry, int check) {
     case MstEntryMode::NewMaterial:
       return true;
     case MstEntryMode::NewSize:
-      return check == 2 || check == 3 || check == 5 || (check == 4 && roundDiameter);
+      return check == 2 || check == 3 || check == 5 || check == 10 || (check == 4 && roundDiameter);
     case MstEntryMode::NewType:
+      return check == 3 || check == 5 || check == 11 || (check == 4 && roundDiameter);
     case MstEntryMode::EditType:
       return check == 3 || check == 5 || (check == 4 && roundDiameter);
     case MstEntryMode::FrictionDataSet:
@@ -97,6 +99,29 @@ bool CheckApplies(int16_t mode, int16_t geometry, int check) {
     default:
       return false;
   }
+}
+
+}  // namespace
+
+namespace {
+
+//! The size of the entries' material and size names; null when either is
+//! not in the library.
+const CPipeSize* EnteredSize(const MstEntries& e, const PipeLibrary& library) {
+  const CPipeMaterial* m = library.PipeMaterial(library.GetPipeMaterialIndex(e.Material));
+  return m ? m->PipeSize(m->GetSizeIndex(e.Size)) : nullptr;
+}
+
+//! True when the entries' size already has a type of the entered name,
+//! letter case ignored (schedule groups do not count here).
+bool TypeNameInUse(const MstEntries& e, const PipeLibrary& library) {
+  const CPipeSize* size = EnteredSize(e, library);
+  if (size == nullptr) return false;
+  const std::string given = UpperCase1252(TrimSpaces(e.Type));
+  for (int16_t t = 1; t <= size->NumTypes(); ++t) {
+    if (UpperCase1252(size->PipeType(t)->Name) == given) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -122,6 +147,12 @@ MstEntryCheck CheckMstEntries(int16_t mode, const MstEntries& e, const PipeLibra
       // a new material never merges silently into an existing one.
       fails(9, library.GetPipeMaterialIndex(e.Material) > 0,
             "'" + e.Material + "' is already in use as a Pipe Material Name. Please specify a different Name."),
+      // A new size or type never joins an existing one of the same name
+      // (letter case ignored, as every look-up by name ignores it).
+      fails(10, !e.Size.empty() && EnteredSize(e, library) != nullptr,
+            "'" + e.Size + "' is already in use as a Size Name. Please specify a different Name."),
+      fails(11, !e.Type.empty() && TypeNameInUse(e, library),
+            "'" + e.Type + "' is already in use as a Type Name. Please specify a different Name."),
   };
   for (const MstEntryCheck& c : checks) {
     if (!c.Passed()) return c;

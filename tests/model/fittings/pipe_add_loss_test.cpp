@@ -46,7 +46,7 @@ TEST(PipeLossString, TheExampleParsesAndBuildsBackUnchanged) {
   EXPECT_EQ(list.BuildLossString(), example);
 }
 
-TEST(PipeLossString, ParsingMergesAndStopsAsTheFormSays) {
+TEST(PipeLossString, ParsingMergesSkipsExtraBlanksAndStopsAtABadID) {
   auto lib = SampleLibrary();
   struct Case {
     std::string in;
@@ -56,8 +56,11 @@ TEST(PipeLossString, ParsingMergesAndStopsAsTheFormSays) {
       {"201003:1 201003:2", "201003:3"},
       {"1:1:30:0.5 1:1:30:0.5", "1:1:30:0.5 1:1:30:0.5"},
       {"800:1:2:-1 800:1:3:-1", "800:1:5:-1"},
-      {"201003:1  202001:1", "201003:1"},
-      {" 201003:1", ""},
+      // Extra blanks separate nothing: no entry after them is lost.
+      {"201003:1  202001:1", "201003:1 202001:1"},
+      {"100001:2  800:1:1.5:-1", "100001:2 800:1:1.5:-1"},
+      {"  201003:1", "201003:1"},
+      {"201003:1   ", "201003:1"},
       {"201003:1 ", "201003:1"},
       {"None", ""},
       {"(None)", ""},

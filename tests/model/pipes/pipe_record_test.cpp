@@ -13,7 +13,11 @@
 #include "common/text/number_conversion.h"
 #include "fluids/viscosity_model.h"
 #include "model/pipes/pipe_record.h"
+#include "common/files/file_paths.h"
+#include "common/support/message_gathering.h"
 #include "pipe_test_env.h"
+#include "platform/headless/fixed_system_services.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {
@@ -921,6 +925,140 @@ TEST(PipeDamagedRecordTest, LargestCountsAreReadAndWrittenThrough) {
     EXPECT_EQ(p->NumConcentrations(), 32767);
     EXPECT_FALSE(p->ArchiveOutput().empty());
   }
+}
+
+// The inputs that fuzzing found: a vertex count far beyond the path limit
+// and a segment count far beyond the fields of the line.  Each list stops at
+// the fields the line holds; the damage goes to the trace file.
+TEST(PipeDamagedRecordTest, CountsBeyondTheLineStopAtItsEnd) {
+  PipeEnv env;
+  testing::TempFolder folder;
+  FixedSystemServices system;
+  system.working = folder.Path();
+  env.app.System = &system;
+
+  auto p = env.NewPipe();
+  p->ParseData("1,P,feet,feet,0,0,0,32767", 0.0f);
+  EXPECT_EQ(p->NumVerticies(), 0);
+  EXPECT_EQ(p->NumLengthSegments(), 0);
+  EXPECT_EQ(p->Name(), "P");
+
+  auto q = env.NewPipe();
+  q->ParseData("1,P,feet,feet,0,32767", 0.0f);
+  EXPECT_EQ(q->NumLengthSegments(), 0);
+  EXPECT_EQ(q->LengthTotalFeet(), 0.0f);
+
+  // Two of three segments present: both are kept.
+  auto r = env.NewPipe();
+  r->ParseData("1,P,feet,feet,0,3,10,1,20,2", 0.0f);
+  ASSERT_EQ(r->NumLengthSegments(), 2);
+  EXPECT_EQ(r->LengthTotalFeet(), 30.0f);
+
+  std::ifstream trace(folder.Path() / std::string(GeneralDebugFileName), std::ios::binary);
+  std::stringstream text;
+  text << trace.rdbuf();
+  EXPECT_NE(text.str().find("The record of Pipe 1 (P) holds 0 of its 32767 vertices"), std::string::npos)
+      << text.str();
+  EXPECT_NE(text.str().find("The record of Pipe 1 (P) holds 0 of its 32767 length segments"), std::string::npos);
+  EXPECT_NE(text.str().find("holds 2 of its 3 length segments"), std::string::npos);
+}
+
+// A path of more vertices than a pipe can hold keeps the first ten and the
+// last, and the fields after the vertices stay in place.
+TEST(PipeDamagedRecordTest, ALongPathKeepsItsEnds) {
+  PipeEnv env;
+  auto src = env.NewPipe();
+  src->SetNumber(7);
+  src->AddVertex(0, 0, 0, 0);
+  src->AddVertex(0, 100, 0, 0);
+  src->UpstreamJctLabel = 3;
+  src->DownstreamJctLabel = 4;
+  std::vector<std::string> f = Split(src->BuildData());
+  // With no segments the vertex count is the eighth field, then three reals
+  // per vertex.
+  const size_t count = 7;
+  ASSERT_EQ(f[count], "2");
+  std::vector<std::string> vertices;
+  for (int i = 1; i <= 15; ++i) {
+    vertices.push_back(std::to_string(i * 1000));
+    vertices.push_back(std::to_string(i * 10));
+    vertices.push_back("0");
+  }
+  f[count] = "15";
+  f.erase(f.begin() + count + 1, f.begin() + count + 7);
+  f.insert(f.begin() + count + 1, vertices.begin(), vertices.end());
+  auto p = env.NewPipe();
+  p->ParseData(Join(f), 0.0f);
+  ASSERT_EQ(p->NumVerticies(), CPipe::MaxVertices);
+  EXPECT_EQ(p->Xwksp(1), 1000.0f);
+  EXPECT_EQ(p->Xwksp(10), 10000.0f);
+  EXPECT_EQ(p->Xwksp(11), 15000.0f);
+  EXPECT_EQ(p->Ywksp(11), 150.0f);
+  EXPECT_EQ(p->UpstreamJctLabel, 3);
+  EXPECT_EQ(p->DownstreamJctLabel, 4);
+}
+
+// Many segments add up segment by segment: the total is the same sum the
+// unit change forms again from all of them.
+TEST(PipeDamagedRecordTest, SegmentTotalsKeepTheirSum) {
+  PipeEnv env;
+  auto p = env.NewPipe();
+  p->SetLengthUnits("meters");
+  p->SetElevationUnits("meters");
+  for (int i = 1; i <= 200; ++i) p->AddLengthSegment(0.1f * static_cast<float>(i), static_cast<float>(i));
+  const float running = p->LengthTotalFeet();
+  p->SetLengthUnits("meters");  // forms the sum again from every segment
+  EXPECT_EQ(p->LengthTotalFeet(), running);
+  EXPECT_FLOAT_EQ(p->LengthTotal(), 2010.0f);
+  p->ClearAllLengthSegments();
+  p->AddLengthSegment(5, 0);
+  EXPECT_FLOAT_EQ(p->LengthTotal(), 5.0f);
+}
+
+// A pipe in an unknown unit: one message per unknown unit name for the
+// record, naming the unit and the pipe; a load that holds many records
+// shows each unknown name once.
+TEST(PipeDamagedRecordTest, AnUnknownUnitIsReportedOncePerLoad) {
+  PipeEnv env;
+  env.messages.SetDefaultAnswer(msg::ResultOk);
+  auto src = env.NewPipe();
+  src->SetNumber(1);
+  src->SetName("P");
+  src->AddVertex(0, 0, 0, 0);
+  src->AddVertex(0, 100, 0, 0);
+  src->SetLengthUnits("feet");
+  src->SetElevationUnits("feet");
+  for (int i = 0; i < 3; ++i) src->AddLengthSegment(10, 0);
+  std::vector<std::string> f = Split(src->BuildData());
+  f[2] = "furlongs";
+  f[3] = "furlongs";
+  const std::string line = Join(f);
+
+  auto p = env.NewPipe();
+  p->ParseData(line, 0.0f);
+  ASSERT_EQ(env.messages.Boxes().size(), 1u);
+  const std::string& box = env.messages.Boxes()[0].text;
+  EXPECT_NE(box.find("Unknown units are:\r\n\r\n      furlongs"), std::string::npos) << box;
+  EXPECT_NE(box.find("Met in Pipe 1 (P)."), std::string::npos) << box;
+  EXPECT_EQ(env.messages.Beeps(), 1);
+  EXPECT_EQ(p->NumLengthSegments(), 3);
+
+  {
+    MessageGatheringScope load(env.app, "the model");
+    for (int i = 0; i < 3; ++i) {
+      f[0] = std::to_string(i + 2);
+      env.NewPipe()->ParseData(Join(f), 0.0f);
+    }
+    EXPECT_EQ(env.messages.Boxes().size(), 1u);  // nothing shown before the load ends
+    load.Finish();
+  }
+  ASSERT_EQ(env.messages.Boxes().size(), 2u);
+  EXPECT_NE(env.messages.Boxes()[1].text.find("Met in Pipe 2 (P) and in 2 other objects."), std::string::npos)
+      << env.messages.Boxes()[1].text;
+
+  // Outside a record read a conversion warns at once, as before.
+  EXPECT_EQ(env.conv.LengthToFeetFactor("furlongs"), 1.0f);
+  EXPECT_EQ(env.messages.Boxes().size(), 3u);
 }
 
 }  // namespace

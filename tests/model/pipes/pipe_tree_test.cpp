@@ -32,17 +32,28 @@ class PipeTreeTest : public ::testing::Test {
   PipeLibrary library_;
 };
 
-TEST_F(PipeTreeTest, AddNewSizeComparesExactlyAndLookupIgnoresCase) {
+// Adding and looking up by name both ignore letter case: names that differ
+// only in case are one size (one type), which the look-up finds.
+TEST_F(PipeTreeTest, SizeAndTypeNamesIgnoreCaseWhenAddedAndLookedUp) {
   CPipeMaterial& steel = NewMaterial("Steel");
   EXPECT_EQ(steel.AddNewSize("2 inch"), 1);
-  EXPECT_EQ(steel.AddNewSize("2 Inch"), 2);  // differs in case: a second size
-  EXPECT_EQ(steel.AddNewSize("2 inch"), 1);  // existing: same position
+  EXPECT_EQ(steel.AddNewSize("2 Inch"), 1);  // differs in case: the same size
+  EXPECT_EQ(steel.AddNewSize("3 inch"), 2);
   EXPECT_EQ(steel.NumSizes(), 2);
+  EXPECT_EQ(steel.PipeSize(1)->Name, "2 inch");  // the first spelling stays
   EXPECT_EQ(steel.GetSizeIndex("2 INCH"), 1);
-  EXPECT_EQ(steel.GetSizeIndex("3 inch"), 0);
+  EXPECT_EQ(steel.GetSizeIndex("4 inch"), 0);
   EXPECT_EQ(steel.PipeSize(2)->MaterialName, "Steel");
   EXPECT_EQ(steel.PipeSize(0), nullptr);
   EXPECT_EQ(steel.PipeSize(3), nullptr);
+
+  CPipeSize& size = *steel.PipeSize(1);
+  EXPECT_EQ(size.AddNewType("Sch 40"), 1);
+  EXPECT_EQ(size.AddNewType("SCH 40"), 1);
+  EXPECT_EQ(size.AddNewType("STD"), 2);  // schedule groups play no part in adding
+  EXPECT_EQ(size.AddNewType("STD (40)"), 3);
+  EXPECT_EQ(size.NumTypes(), 3);
+  EXPECT_EQ(size.GetTypeIndex("sch 40"), 1);
 }
 
 TEST_F(PipeTreeTest, GetTypeIndexFollowsScheduleGroups) {

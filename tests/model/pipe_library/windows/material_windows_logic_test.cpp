@@ -145,6 +145,29 @@ TEST_F(WindowsLogicTest, EntryDialogChecks) {
   dup.Material = "STEEL";
   EXPECT_EQ(CheckMstEntries(MstEntryMode::NewMaterial, dup, library_).Message,
             "'STEEL' is already in use as a Pipe Material Name. Please specify a different Name.");
+
+  // A new size or type whose name is already in use, letter case ignored,
+  // is refused: look-ups by name ignore case and would find the first only.
+  CPipeMaterial& steel = *library_.PipeMaterial(library_.GetPipeMaterialIndex("Steel"));
+  CPipeSize& two = *steel.PipeSize(steel.AddNewSize("2 inch"));
+  two.AddNewType("STD (40)");
+  MstEntries size = ok;
+  size.Material = "Steel";
+  size.Size = "2 INCH";
+  MstEntryCheck refused = CheckMstEntries(MstEntryMode::NewSize, size, library_);
+  EXPECT_EQ(refused.Check, 10);
+  EXPECT_EQ(refused.Message, "'2 INCH' is already in use as a Size Name. Please specify a different Name.");
+  size.Size = "3 inch";
+  EXPECT_EQ(CheckMstEntries(MstEntryMode::NewSize, size, library_).Check, 0);
+  MstEntries type = ok;
+  type.Material = "Steel";
+  type.Size = "2 inch";
+  type.Type = "std (40)";
+  refused = CheckMstEntries(MstEntryMode::NewType, type, library_);
+  EXPECT_EQ(refused.Check, 11);
+  EXPECT_EQ(refused.Message, "'std (40)' is already in use as a Type Name. Please specify a different Name.");
+  type.Type = "STD";  // a schedule group name of another type is a name of its own
+  EXPECT_EQ(CheckMstEntries(MstEntryMode::NewType, type, library_).Check, 0);
 }
 
 TEST_F(WindowsLogicTest, ImportRowsSplitAndCheck) {
