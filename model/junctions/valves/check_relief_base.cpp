@@ -543,7 +543,9 @@ void CJctCheckReliefBase::AddLossPopUpLines(OneBased<std::string>& lines) const 
   if (lossType_ == 0 && xt >= 0.0f) lines.Add("Xt= " + JctNumText(xt));
   if (lossType_ == 1 && v >= 0.0f) lines.Add("K= " + JctNumText(v));
   if (UsesRawDataCurve(lossType_)) {
-    lines.Add(GetVariableLossCurveLabel(lossType_, PressureType, FlowType, PressureUnits, FlowUnits));
+    // A Cv curve (5) is labelled by its flow axis alone.
+    lines.Add(GetVariableLossCurveLabel(lossType_ == 5 ? int16_t{0} : lossType_, PressureType, FlowType,
+                                        PressureUnits, FlowUnits));
     if (CurveFitType == 1 || CurveFitType == -2) {
       lines.Add("Constants= " + (NumCurveFitConsts != 0 ? ConstantsText() : std::string("Unspecified")));
     } else if (CurveFitType == 2) {
