@@ -42,3 +42,19 @@ float InverseCvLookup(const CRawDataSet* table, float localCv, int16_t cvColumn,
                       bool falling, bool countValidCv);
 
 }  // namespace korvi
+
+namespace korvi {
+
+//! The solver's valve routines the control valve asks for its fully open
+//! loss: the K (on the connecting pipe's area) that gives the valve's Cv
+//! pressure drop at a mass flow, and the Cv the valve needs for its present
+//! flow and pressures.  The solver hands one to the valve for a run; without
+//! one both answer 0.
+class ValveSolverHooks {
+ public:
+  virtual ~ValveSolverHooks() = default;
+  virtual float ValveLossFactors(int16_t jctIndex, double massFlow) const = 0;
+  virtual float CalcValveRequiredCv(int16_t jctIndex) const = 0;
+};
+
+}  // namespace korvi
