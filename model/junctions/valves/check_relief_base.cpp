@@ -52,15 +52,10 @@ void CJctCheckReliefBase::InitializeLossFields() {
   FD = 0.0f;
   FL = 0.0f;
   SetID(0.0f);
-  // Base area 0 / 0 / "None" / 0 ft2 stored directly, a new table with its
-  // eight columns and a loss multiplier of 1.
-  const float ra = area_.RestrictedArea();
-  const std::string rau = area_.RestrictedAreaUnits();
-  const float raSqFt = area_.RestrictedAreaSqFt;
+  // Restricted area 0 with units "None"; base area 0 / 0 / "None" / 0 ft2
+  // stored directly; a new table with its eight columns and a loss
+  // multiplier of 1.
   area_.Initialize();
-  area_.SetRestrictedArea(ra);
-  area_.SetRestrictedAreaUnits(rau);
-  area_.RestrictedAreaSqFt = raSqFt;
   area_.SetLossMultDiamUnitFactor();
   SetOptimizeFlag(0);
   ClearConstraints();
