@@ -6,6 +6,7 @@
 
 #include "common/rawdata/raw_data_set.h"
 #include "model/junctions/valves/jct_three_way_valve.h"
+#include "platform/grid.h"
 #include "tests/model/junctions/valves/valve_test_env.h"
 
 namespace korvi::testing {
@@ -181,6 +182,40 @@ TEST(ThreeWayValveTransient, ClosedSplitPipeAgainstTheFirstOpening) {
   EXPECT_EQ(msg,
             "Inconsistent input.\r\n\r\nSteady-state split flow pipe #2 is closed.\r\nInitial transient open "
             "percentage is 99.");
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(ThreeWayValveGrid, TickedOpeningTakesTheTableCvAndItsSpecialCondition) {
+  ValveEnv env;
+  CJctCommon& js = env.AddJct(JctTypeNum::ThreeWayValve, 1);
+  CJctThreeWayValve& source = ValveEnv::Type<CJctThreeWayValve>(js);
+  source.PctOpen = 70.0f;
+  source.AddConstraint("Source set");
+  CJctCommon& jt = env.AddJct(JctTypeNum::ThreeWayValve, 2);
+  CJctThreeWayValve& target = ValveEnv::Type<CJctThreeWayValve>(jt);
+  FillTable(target);
+  target.AddConstraint("Own set");
+  jt.SetSpecialCondition(1);
+
+  Grid grid;
+  grid.SetCols(5);
+  grid.SetRows(3);
+  const int32_t codes[] = {102, 107, 103};
+  for (int32_t r = 0; r < 3; ++r) grid.SetRowData(r, codes[r]);
+  grid.SetCellChecked(0, 1, gridcheck::Checked);
+  grid.SetCellChecked(1, 1, gridcheck::Checked);  // the list row replaces whatever its action
+  EXPECT_FALSE(target.CopyJctTypeDataFromGrid(js, grid));
+  EXPECT_FLOAT_EQ(target.PctOpen, 70.0f);
+  EXPECT_FLOAT_EQ(target.Cv1(), 28.0f);
+  EXPECT_FLOAT_EQ(target.Cv2(), 18.0f);
+  EXPECT_EQ(jt.SpecialCondition(), 0);
+  ASSERT_EQ(target.NumConstraints(), 1);
+  EXPECT_EQ(target.ConstraintName(1), "Source set");
 }
 
 }  // namespace
