@@ -17,6 +17,7 @@
 #include "model/junctions/fittings/jct_scenario_walker.h"
 #include "model/junctions/fittings/jct_type_text.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/junctions/valves/valve_sizing.h"
@@ -538,9 +539,7 @@ void CJctCheckReliefBase::AddLossPopUpLines(OneBased<std::string>& lines) const 
   if (lossType_ == 0 && xt >= 0.0f) lines.Add("Xt= " + JctNumText(xt));
   if (lossType_ == 1 && v >= 0.0f) lines.Add("K= " + JctNumText(v));
   if (UsesRawDataCurve(lossType_)) {
-    // A Cv curve (5) is labelled by its flow axis alone.
-    lines.Add(GetVariableLossCurveLabel(lossType_ == 5 ? int16_t{0} : lossType_, PressureType, FlowType,
-                                        PressureUnits, FlowUnits));
+    lines.Add(GetVariableLossCurveLabel(lossType_, PressureType, FlowType, PressureUnits, FlowUnits));
     if (CurveFitType == 1 || CurveFitType == -2) {
       lines.Add("Constants= " + (NumCurveFitConsts != 0 ? ConstantsText() : std::string("Unspecified")));
     } else if (CurveFitType == 2) {

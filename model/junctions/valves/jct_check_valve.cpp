@@ -10,6 +10,7 @@
 #include "model/junctions/fittings/jct_type_text.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_record_fields.h"
 #include "platform/grid.h"
@@ -423,7 +424,7 @@ void CJctCheckValve::FillJctTypeMDSelection(ListControl& localList, int16_t& ins
       {"Valve Diameter", 115},    {"Reopening Delta Pressure", 112}, {"Optimization Level", 108},
       {"Cost Database", 111}};
   for (const auto& [text, id] : kItems) MDSelectionItem(localList, insertLineNum, text, id);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

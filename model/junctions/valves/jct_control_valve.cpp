@@ -17,6 +17,7 @@
 #include "model/junctions/jct_base_area.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/pipes/pipe.h"
@@ -736,7 +737,7 @@ bool CJctControlValve::SteadyTransientConsistent(const CJctCommon& parentObj, st
       const float factor = units != nullptr && !timeUnit.empty()
                                ? units->GetUnitConversionFactor(UnitFamilyIndex::Time, "seconds", timeUnit)
                                : 1.0f;
-      t = ctx->TransientStartTimeSeconds * factor;
+      t = ctx->TransientStartTime * factor;
     }
     const float first = table->GetInterpolatedValue(t, 1, true, false);
     if (!AreValuesClose(steady, first, 0.999)) {
@@ -926,7 +927,7 @@ void CJctControlValve::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   AddEditGridRow(geGrid, "Full Open Loss Type", loss, 0, 105, "");
   AddEditGridHeaderRow(geGrid, "Transient Data", 0, 0);
   const auto eventName = [&](int16_t i) {
-    return transient_.EventParameter(i) < 0 ? std::string("Undefined") : GetEventParameterName(transient_.EventParameter(i));
+    return transient_.EventParameter(i) < 0 ? std::string("Undefined") : GetEventParameterName(transient_.EventParameter(i), false);
   };
   AddEditGridRow(geGrid, "First Event", eventName(0), 0, 128, "");
   AddEditGridRow(geGrid, "Second Event", eventName(1), 0, 129, "");
@@ -1218,7 +1219,7 @@ void CJctControlValve::FillJctTypeMDSelection(ListControl& localList, int16_t& i
       {"Fully Open Xt", 105},     {"Open Percentage", 107},    {"Valve Diameter", 121},
       {"Optimization Level", 108}, {"Constraint List", 110}};
   for (const auto& [text, id] : kItems) MDSelectionItem(localList, insertLineNum, text, id);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

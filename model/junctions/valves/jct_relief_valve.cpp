@@ -10,6 +10,7 @@
 #include "model/junctions/fittings/jct_type_text.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/pipes/pipe.h"
@@ -552,7 +553,7 @@ void CJctReliefValve::FillJctTypeMDSelection(ListControl& localList, int16_t& in
       {"Polynomial Constants", 105}, {"FD", 115},          {"FL", 116},
       {"Valve Diameter", 117},    {"Optimization Level", 111}, {"Cost Database", 114}};
   for (const auto& [text, id] : kItems) MDSelectionItem(localList, insertLineNum, text, id);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

@@ -13,6 +13,7 @@
 #include "model/junctions/jct_base_area.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/junctions/valves/valve_sizing.h"
@@ -467,8 +468,8 @@ OneBased<std::string> CJctThreeWayValve::FillJctTypePopUp(int16_t typeFlag, cons
   const int16_t e0 = transient_.EventParameter(0);
   const int16_t e1 = transient_.EventParameter(1);
   if (start >= 1 && (e0 >= 0 || e1 >= 0)) {
-    if (e0 >= 0) lines.Add("First Event Defined " + Parenthesize(GetEventParameterName(e0)));
-    if (start >= 2 && e1 >= 0) lines.Add("Second Event Defined " + Parenthesize(GetEventParameterName(e1)));
+    if (e0 >= 0) lines.Add("First Event Defined " + Parenthesize(GetEventParameterName(e0, false)));
+    if (start >= 2 && e1 >= 0) lines.Add("Second Event Defined " + Parenthesize(GetEventParameterName(e1, false)));
   }
   if (transient_.TableVaries(0) || transient_.TableVaries(1)) {
     static const char* const kStart[] = {"Start Time", "Single Event", "Cyclic Dual Events", "Sequential Dual Events"};
@@ -500,7 +501,7 @@ void CJctThreeWayValve::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   AddEditGridHeaderRow(geGrid, "Transient Data", 0, 0);
   const auto eventName = [&](int16_t i) {
     return transient_.EventParameter(i) < 0 ? std::string("Undefined")
-                                            : GetEventParameterName(transient_.EventParameter(i));
+                                            : GetEventParameterName(transient_.EventParameter(i), false);
   };
   AddEditGridRow(geGrid, "First Event", eventName(0), 0, 116, "");
   AddEditGridRow(geGrid, "Second Event", eventName(1), 0, 117, "");
@@ -671,7 +672,7 @@ void CJctThreeWayValve::FillJctTypeMDSelection(ListControl& localList, int16_t& 
       {"Special Condition", 101}, {"Open Pecentage", 102},      {"Cv Pipe #1", 104},    {"Cv Pipe #2", 105},
       {"Optimization Level", 106}, {"Constraint List", 107}, {"Cost Database", 109}};
   for (const auto& [text, id] : kItems) MDSelectionItem(localList, insertLineNum, text, id);
-  MDMarkSelection(localList, *this);
+  MDMarkSelection(localList, mdParams_);
 }
 
 }  // namespace korvi

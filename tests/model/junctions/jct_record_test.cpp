@@ -80,6 +80,13 @@ TEST(JctRecord, EveryTypeNumberReadsBackToTheSameLine) {
       c.InitializeJctType(type);
       ASSERT_TRUE(c.ParseData(again));
       EXPECT_EQ(c.BuildData(), again);
+    } else if (type == JctTypeNum::ControlValve) {
+      // A new control valve keeps both failure actions at 0; reading its
+      // record sets the default actions of its valve type, once.
+      CJctCommon c(&env.jctx);
+      c.InitializeJctType(type);
+      ASSERT_TRUE(c.ParseData(again));
+      EXPECT_EQ(c.BuildData(), again);
     } else {
       EXPECT_EQ(again, line);
     }
