@@ -329,7 +329,8 @@ void CJctCheckReliefBase::ConvertOldCurve() {
   PressureUnits = "None";
   FlowType = 1;
   FlowUnits = "None";
-  for (int16_t i = 0; i < NumCurveFitConsts && i < kMaxCurveFitConsts; ++i) curveFitConsts_[static_cast<size_t>(i)] = 0.0f;
+  for (int16_t i = 0; i < NumCurveFitConsts && i < kMaxCurveFitConsts; ++i)
+    curveFitConsts_[static_cast<size_t>(i)] = 0.0f;
 }
 
 void CJctCheckReliefBase::WriteAreaAndTable(JctFieldWriter& w) const {
@@ -528,7 +529,8 @@ bool CJctCheckReliefBase::CheckBaseAreaLine() {
 
 std::string CJctCheckReliefBase::ConstantsText() const {
   std::vector<float> values;
-  for (int16_t i = 0; i < NumCurveFitConsts && i < kMaxCurveFitConsts; ++i) values.push_back(curveFitConsts_[static_cast<size_t>(i)]);
+  for (int16_t i = 0; i < NumCurveFitConsts && i < kMaxCurveFitConsts; ++i)
+    values.push_back(curveFitConsts_[static_cast<size_t>(i)]);
   return JctJoinNumbers(values);
 }
 

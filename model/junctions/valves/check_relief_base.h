@@ -87,15 +87,15 @@ class CJctCheckReliefBase : public CJctType {
 
   // ================================================================ loss model
   //! Xt in use (loss type 0).
-  float XtSolver() const { return xtSolver_; }
+  float XtSolver() const override { return xtSolver_; }
   void SetXtSolver(float value) { xtSolver_ = value; }
   //! The piping geometry factor FP.
-  float PipingGeometryFactor() const { return FP; }
-  float LossValueUser() const { return lossValueUser_; }
+  float PipingGeometryFactor() const override { return FP; }
+  float LossValueUser() const override { return lossValueUser_; }
   //! Sets the user value and the solver's copy.
   void SetLossValueUser(float value);
   //! 0 and 2 the user value, 1 and 3 the solver's value, else 0.
-  float LossValue(int16_t diaChangeType) const;
+  float LossValue(int16_t diaChangeType) const override;
   //! The solver's loss value, for loss types 0 and 1 only.
   void SetSolverLossValue(double newValue);
   //! Curve constant \p index (0..NumCurveFitConsts - 1; other indexes read
@@ -110,11 +110,15 @@ class CJctCheckReliefBase : public CJctType {
                          float flMultiplier, float flActual, float idMultiplier, float idActual);
   void ClearAllLossMultipliers(bool terminateObject);
   void SetLossMultDiamUnitFactor() { area_.SetLossMultDiamUnitFactor(); }
-  float GetLossMultiplierFromDiameter(float localDiamFt) const { return area_.GetMultiplierFromDiameter(1, localDiamFt); }
-  float GetCdAMultiplierFromDiameter(float localDiamFt) const { return area_.GetMultiplierFromDiameter(3, localDiamFt); }
+  float GetLossMultiplierFromDiameter(float localDiamFt) const {
+    return area_.GetMultiplierFromDiameter(1, localDiamFt);
+  }
+  float GetCdAMultiplierFromDiameter(float localDiamFt) const {
+    return area_.GetMultiplierFromDiameter(3, localDiamFt);
+  }
   float GetFLMultiplierFromDiameter(float localDiamFt) const { return area_.GetMultiplierFromDiameter(5, localDiamFt); }
   float GetIDMultiplierFromDiameter(float localDiamFt) const { return area_.GetMultiplierFromDiameter(7, localDiamFt); }
-  float LossMultiplierValue() const { return area_.LossMultiplierValue(); }
+  float LossMultiplierValue() const override { return area_.LossMultiplierValue(); }
   float CdAMultiplier() const { return area_.CdAMultiplier(); }
   float FLMultiplier() const { return area_.FLMultiplier(); }
   float IDMultiplier() const { return area_.IDMultiplier(); }
@@ -123,9 +127,9 @@ class CJctCheckReliefBase : public CJctType {
   // ---- base area
   int32_t BaseAreaType() const override { return area_.BaseAreaType(); }
   void SetBaseAreaType(int32_t value) override { area_.SetBaseAreaType(static_cast<int16_t>(value)); }
-  float BaseAreaValue() const { return area_.BaseAreaValue(); }  // NOLINT
+  float BaseAreaValue() const override { return area_.BaseAreaValue(); }
   void SetBaseAreaValue(float value) override { area_.SetBaseAreaValue(value); }
-  std::string BaseAreaUnits() const { return area_.BaseAreaUnits(); }
+  std::string BaseAreaUnits() const override { return area_.BaseAreaUnits(); }
   void SetBaseAreaUnits(const std::string& units) override { area_.SetBaseAreaUnits(units); }
   float BaseAreaSqFt() const override { return area_.BaseAreaSqFt(); }
   //! A different value is stored and the loss factors recomputed.
@@ -147,7 +151,9 @@ class CJctCheckReliefBase : public CJctType {
   void SetIDUnits(const std::string& units);
 
   // ================================================================ constraint set links
-  bool FindConstraint(const std::string& name, int16_t& index) const { return constraints_.FindConstraint(name, index); }
+  bool FindConstraint(const std::string& name, int16_t& index) const {
+    return constraints_.FindConstraint(name, index);
+  }
   void RemoveConstraint(const std::string& name, int16_t index) { constraints_.RemoveConstraint(name, index); }
   //! Removes the entry at \p index by moving the last entry into it.
   void DeleteConstraint(int16_t index);

@@ -469,9 +469,13 @@ void CJctControlValve::ClearAllOpenPctData(bool terminateObject) {
   openPct_ = NewOpenPctTable();
 }
 
-float CJctControlValve::GetOpenPctFromCV(float localCv) const { return InverseCvLookup(openPct_.get(), localCv, 1, 0, false, true); }
+float CJctControlValve::GetOpenPctFromCV(float localCv) const {
+  return InverseCvLookup(openPct_.get(), localCv, 1, 0, false, true);
+}
 
-float CJctControlValve::GetAreaFromCV(float localCv) const { return InverseCvLookup(openPct_.get(), localCv, 1, 2, false, true); }
+float CJctControlValve::GetAreaFromCV(float localCv) const {
+  return InverseCvLookup(openPct_.get(), localCv, 1, 2, false, true);
+}
 
 // ------------------------------------------------------------------ solver
 
@@ -781,7 +785,8 @@ std::string CJctControlValve::GetTransientTextData() const {
       case 3: quantity = "Pressure Loss "; break;
       default: break;
     }
-    const std::string units = transient_.PctDependentValues != 0 ? std::string("Percent of Steady Value") : ControlUnits;
+    const std::string units =
+        transient_.PctDependentValues != 0 ? std::string("Percent of Steady Value") : ControlUnits;
     return "Time\t" + quantity + Parenthesize(units);
   };
   return transient_.GetTransientTextData(label, heading, false);
@@ -903,7 +908,9 @@ void CJctControlValve::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   if (ValveType >= 0 && ValveType <= 3) {
     AddEditGridRow(geGrid, "Valve Type", ValveTypeName(ValveType), 0, ValveType == 0 ? int16_t{102} : int16_t{103}, "");
     if (IsSpecified(ControlUnits)) {
-      std::string label = ValveType == 2 ? "Control Flow" : ValveType == 3 ? "Control Pressure Drop" : "Control Pressure";
+      std::string label = ValveType == 2   ? "Control Flow"
+                          : ValveType == 3 ? "Control Pressure Drop"
+                                           : "Control Pressure";
       std::string value = JctNumUnits(ControlValue, ControlUnits);
       if (ValveType <= 1) value += Stagnation != 0 ? " (static)" : " (stagnation)";
       AddEditGridRow(geGrid, label, value, 0, 103, "");
@@ -927,7 +934,8 @@ void CJctControlValve::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   AddEditGridRow(geGrid, "Full Open Loss Type", loss, 0, 105, "");
   AddEditGridHeaderRow(geGrid, "Transient Data", 0, 0);
   const auto eventName = [&](int16_t i) {
-    return transient_.EventParameter(i) < 0 ? std::string("Undefined") : GetEventParameterName(transient_.EventParameter(i), false);
+    return transient_.EventParameter(i) < 0 ? std::string("Undefined")
+                                            : GetEventParameterName(transient_.EventParameter(i), false);
   };
   AddEditGridRow(geGrid, "First Event", eventName(0), 0, 128, "");
   AddEditGridRow(geGrid, "Second Event", eventName(1), 0, 129, "");

@@ -105,9 +105,9 @@ class CJctControlValve : public CJctType {
   //! The solver's valve routines for the run (not owned); null: none.
   const ValveSolverHooks* SolverHooks = nullptr;
 
-  float XtSolver() const { return xtSolver_; }
+  float XtSolver() const override { return xtSolver_; }
   void SetXtSolver(float value) { xtSolver_ = value; }
-  float PipingGeometryFactor() const { return FP; }
+  float PipingGeometryFactor() const override { return FP; }
   float PipingSumK() const { return pipingSumK_; }
   bool ValveFailed() const override { return valveFailed_; }
   void SetValveFailed(bool value) override { valveFailed_ = value; }
@@ -197,7 +197,9 @@ class CJctControlValve : public CJctType {
   std::string GetTransientTextData() const;
 
   // ================================================================ constraint set links
-  bool FindConstraint(const std::string& name, int16_t& index) const { return constraints_.FindConstraint(name, index); }
+  bool FindConstraint(const std::string& name, int16_t& index) const {
+    return constraints_.FindConstraint(name, index);
+  }
   void RemoveConstraint(const std::string& name, int16_t index) { constraints_.RemoveConstraint(name, index); }
   void DeleteConstraint(int16_t index);
   int16_t NumConstraints() const override { return constraints_.NumConstraints(); }

@@ -311,7 +311,8 @@ void CJctReliefValve::SetupInitialSolverData(int32_t& solverType) {
   (void)solverType;
   const UnitConverter* units = JctUnits(*this);
   if (CrackPressureType == 1 && units != nullptr) {
-    if (IsSpecified(BackPressureUnits)) BackPressureSolver = units->ConvertPressure(BackPressure, BackPressureUnits, "");
+    if (IsSpecified(BackPressureUnits))
+      BackPressureSolver = units->ConvertPressure(BackPressure, BackPressureUnits, "");
     if (IsSpecified(CrackPressureUnits))
       CrackPressureSolver = units->ConvertPressure(CrackPressure, CrackPressureUnits, "psid");
   }

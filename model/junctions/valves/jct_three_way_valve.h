@@ -66,7 +66,7 @@ class CJctThreeWayValve : public CJctType {
   void SetOpenPctInfo(std::unique_ptr<CRawDataSet> table) { openPct_ = std::move(table); }
   CRawDataSet* LossMultipliers() const { return lossMult_.get(); }
   void SetLossMultipliers(std::unique_ptr<CRawDataSet> table);
-  float LossMultiplierValue() const { return lossMultiplierValue_ > 0.0f ? lossMultiplierValue_ : 1.0f; }
+  float LossMultiplierValue() const override { return lossMultiplierValue_ > 0.0f ? lossMultiplierValue_ : 1.0f; }
   void AddOpenPct(float pctOpen, float localCv1, float area1, float localCv2, float area2);
   void ClearAllOpenPctData(bool terminateObject);
   void AddLossMultiplier(float diam, float multiplier, float lossActual);
@@ -148,7 +148,9 @@ class CJctThreeWayValve : public CJctType {
   std::string GetTransientTextData();
 
   // ================================================================ constraint set links
-  bool FindConstraint(const std::string& name, int16_t& index) const { return constraints_.FindConstraint(name, index); }
+  bool FindConstraint(const std::string& name, int16_t& index) const {
+    return constraints_.FindConstraint(name, index);
+  }
   void RemoveConstraint(const std::string& name, int16_t index) { constraints_.RemoveConstraint(name, index); }
   void DeleteConstraint(int16_t index);
   int16_t NumConstraints() const override { return constraints_.NumConstraints(); }

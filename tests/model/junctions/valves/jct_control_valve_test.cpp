@@ -274,7 +274,8 @@ TEST(ControlValveTransient, AlwaysControlAndFirstValue) {
   v.AddTransientData(0, 0.0f, 90.0f);
   v.AddTransientData(0, 10.0f, 100.0f);
   EXPECT_FALSE(v.SteadyTransientConsistent(j, msg));
-  EXPECT_EQ(msg, "Inconsistent input.\r\n\r\nSteady-state pressure/head is 100.\r\nInitial transient pressure/head is 90.");
+  EXPECT_EQ(msg,
+            "Inconsistent input.\r\n\r\nSteady-state pressure/head is 100.\r\nInitial transient pressure/head is 90.");
 }
 
 }  // namespace
