@@ -4,6 +4,7 @@
 
 #include "model/junctions/valves/check_relief_base.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -252,6 +253,60 @@ void CJctCheckReliefBase::TransferSolverValuesToUser(int32_t& solverValueType, i
       SetRestrictedArea(GetSolverValueInUserUnits(solverValueType, gscParameter, units, solverValue));
     }
   }
+}
+
+// ------------------------------------------------------------------ loss data handed on
+
+bool CJctCheckReliefBase::GetLossData(JctLossData& data) const {
+  data.BaseAreaType = area_.BaseAreaType();
+  data.BaseAreaValue = area_.BaseAreaValue();
+  data.BaseAreaUnits = area_.BaseAreaUnits();
+  data.LossType = lossType_;
+  data.PressureType = PressureType;
+  data.PressureUnits = PressureUnits;
+  data.FlowType = FlowType;
+  data.FlowUnits = FlowUnits;
+  data.MaxGraphX = MaxGraphX;
+  data.CurveFitType = CurveFitType;
+  data.CurveFitConstants.clear();
+  for (int16_t i = 0; i < NumCurveFitConsts && i < kMaxCurveFitConsts; ++i)
+    data.CurveFitConstants.push_back(curveFitConsts_[static_cast<size_t>(i)]);
+  data.LossValueUser = lossValueUser_;
+  data.LossMultipliers = area_.LossMultipliers();
+  data.CopyMultipliers = false;
+  data.OrificeType = -1;
+  data.ScreenType = -1;
+  return true;
+}
+
+void CJctCheckReliefBase::SetLossData(const JctLossData& data, JctLossWrite what) {
+  JctBaseArea::Suspension taking(area_);
+  if (what == JctLossWrite::Full) {
+    SetBaseAreaType(data.BaseAreaType);
+    SetBaseAreaValue(data.BaseAreaValue);
+    SetBaseAreaUnits(data.BaseAreaUnits);
+  }
+  if (HoldsLossType(data.LossType)) SetLossType(data.LossType);
+  PressureType = data.PressureType;
+  PressureUnits = data.PressureUnits;
+  FlowType = data.FlowType;
+  FlowUnits = data.FlowUnits;
+  MaxGraphX = data.MaxGraphX;
+  CurveFitType = data.CurveFitType;
+  if (data.CurveFitType == 1) {
+    const size_t n = std::min<size_t>(data.CurveFitConstants.size(), kMaxCurveFitConsts);
+    NumCurveFitConsts = static_cast<int16_t>(n);
+    for (size_t i = 0; i < n; ++i) curveFitConsts_[i] = data.CurveFitConstants[i];
+  }
+  if (what == JctLossWrite::Full) {
+    SetLossValueUser(data.LossValueUser);
+    if (data.CopyMultipliers && data.LossMultipliers != nullptr && data.LossMultipliers != area_.LossMultipliers()) {
+      ClearAllLossMultipliers(false);
+      area_.LossMultipliers()->CopyMeFrom(*data.LossMultipliers);
+      SetLossMultDiamUnitFactor();
+    }
+  }
+  taking.Finish();
 }
 
 // ------------------------------------------------------------------ X-Y data set reference

@@ -181,6 +181,12 @@ class CJctCheckReliefBase : public CJctType {
     OutputMassFlowAcc = 0.0f;
   }
 
+  //! The loss data a junction of another type takes over when this valve
+  //! is replaced, and their take-over (a loss model the valve does not
+  //! have leaves its loss model as it was).
+  bool GetLossData(JctLossData& data) const override;
+  void SetLossData(const JctLossData& data, JctLossWrite what) override;
+
   //! Keeps the owner's X-Y data set reference in step with the loss type.
   void UpdateRawDataRefs(std::string& rawDataKey, int16_t jctNumber) override;
   std::string RemoveNonCustomData(const std::string& inString) const override { return inString; }
@@ -188,6 +194,8 @@ class CJctCheckReliefBase : public CJctType {
  protected:
   //! Loss types whose curve lives in the owner's X-Y data set.
   virtual bool UsesRawDataCurve(int16_t lossType) const { return lossType == 2 || lossType == 3; }
+  //! Loss types the valve can hold.
+  virtual bool HoldsLossType(int16_t lossType) const { return lossType >= 0 && lossType <= 3; }
   //! Upstream and downstream pipe diameters of the piping correction; both
   //! start at the valve diameter \p d.
   virtual void PipingDiameters(double d, double& d1, double& d2) const;

@@ -79,6 +79,7 @@ class CJctReliefValve : public CJctCheckReliefBase {
   void FillJctTypeMDSelection(ListControl& localList, int16_t& insertLineNum) const override;
 
  protected:
+  bool HoldsLossType(int16_t lossType) const override { return (lossType >= 0 && lossType <= 3) || lossType == 5; }
   bool UsesRawDataCurve(int16_t lossType) const override { return lossType == 2 || lossType == 3 || lossType == 5; }
   void PipingDiameters(double d, double& d1, double& d2) const override;
 

@@ -310,3 +310,29 @@ TEST(CheckValveChange, LossValueByParameter) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(CheckReliefLossData, ACheckValveHandsItsLossToAReliefValve) {
+  ValveEnv env;
+  CJctCommon& jc = env.AddJct(JctTypeNum::CheckValve, 1);
+  CJctCheckValve& check = ValveEnv::Type<CJctCheckValve>(jc);
+  FillCheckValve(check);
+  check.SetLossType(1);
+  CJctCommon& jr = env.AddJct(JctTypeNum::ReliefValve, 2);
+  CJctReliefValve& relief = ValveEnv::Type<CJctReliefValve>(jr);
+  jr.CopyPressureDropData(jc);
+  EXPECT_EQ(relief.LossType(), 1);
+  EXPECT_FLOAT_EQ(relief.LossValueUser(), 7.25f);
+  EXPECT_EQ(relief.BaseAreaType(), 3);
+  EXPECT_EQ(relief.BaseAreaUnits(), "inches");
+  EXPECT_EQ(relief.NumCurveFitConsts, 3);
+  EXPECT_FLOAT_EQ(relief.CurveFitConstant(1), -0.25f);
+  ASSERT_NE(relief.LossMultipliers(), nullptr);
+  EXPECT_EQ(relief.LossMultipliers()->NumDataPoints(), 2);
+  EXPECT_FALSE(relief.LoadingFlag());
+}
+
+}  // namespace
+}  // namespace korvi::testing
