@@ -719,7 +719,7 @@ std::string CJctControlValve::QuantityWord() const {
 
 bool CJctControlValve::SteadyTransientConsistent(const CJctCommon& parentObj, std::string& errorMessage) const {
   const JctModelContext* ctx = Context();
-  if (ctx == nullptr || ctx->AnalysisType == 1) return true;
+  if (ctx == nullptr || ctx->Run.AnalysisType == 1) return true;
   errorMessage.clear();
   if (AlwaysControl) {
     errorMessage =

@@ -265,7 +265,7 @@ TEST(ControlValveTransient, AlwaysControlAndFirstValue) {
   CJctControlValve& v = ValveEnv::Type<CJctControlValve>(j);
   std::string msg;
   EXPECT_TRUE(v.SteadyTransientConsistent(j, msg));  // steady run
-  env.jctx.AnalysisType = 0;
+  env.jctx.Run.AnalysisType = 0;
   EXPECT_FALSE(v.SteadyTransientConsistent(j, msg));
   EXPECT_NE(msg.find("Always Control - Never Fail"), std::string::npos);
   v.AlwaysControl = false;
