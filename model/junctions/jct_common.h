@@ -175,7 +175,8 @@ class CJctCommon {
 
   // ================================================================ solver
   int16_t JctEqnNumber = 0;
-  bool FlowJct = false;
+  //! Flow the junction imposes on the solution [lbm/s] (flow control valves).
+  float FlowJct = 0.0f;
   double OutputMassFlowAcc = 0.0;
   double OutputVolFlowAcc = 0.0;
   double OutputMassFlowThruAcc = 0.0;

@@ -689,10 +689,10 @@ void CJctControlValve::SetupTransientData() {
   if (flowStep) {
     const UnitConverter* units = JctUnits(*this);
     if (!IsSpecified(ControlUnits)) {
-      owner->FlowJct = static_cast<decltype(owner->FlowJct)>(0.0f);
+      owner->FlowJct = 0.0f;
     } else if (ValveType == 2 && ControlType != 0 && units != nullptr) {
       const float flow = ControlValue * units->MassFlowToLbmPerSecFactor(ControlUnits);
-      owner->FlowJct = static_cast<decltype(owner->FlowJct)>(flow);
+      owner->FlowJct = flow;
     }
   }
   const CRawDataSet* table = transient_.TransientData(0);

@@ -280,3 +280,35 @@ TEST(ControlValveTransient, AlwaysControlAndFirstValue) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(ControlValveTransient, StartOfTheTimeStepsByModelStatus) {
+  ValveEnv env;
+  CJctCommon& j = env.AddJct(JctTypeNum::ControlValve, 1);
+  CJctControlValve& v = ValveEnv::Type<CJctControlValve>(j);
+  v.ValveType = 2;
+  v.ControlValue = 7200.0f;
+  v.ControlUnits = "lbm/hr";
+  j.ModelStatus = 6;  // failed open: the valve imposes its set flow
+  v.SetupTransientData();
+  EXPECT_EQ(v.TransientState, 1);
+  EXPECT_NEAR(j.FlowJct, 2.0f, 1e-5);
+  EXPECT_EQ(v.FailureActionInletSolver, 0);
+  EXPECT_EQ(v.FailureActionOutletSolver, 0);
+
+  // Closed by the user with a transient table in force stays failed closed;
+  // without one it is held closed.
+  j.ModelStatus = 1;
+  v.AddTransientData(0, 0.0f, 7200.0f);
+  v.AddTransientData(0, 1.0f, 3600.0f);
+  v.SetupTransientData();
+  EXPECT_EQ(v.TransientState, 2);
+  v.SetTransientSpecialCondition(1);
+  v.SetupTransientData();
+  EXPECT_EQ(v.TransientState, 9);
+}
+
+}  // namespace
+}  // namespace korvi::testing
