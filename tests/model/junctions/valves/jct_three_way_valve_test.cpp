@@ -167,7 +167,7 @@ TEST(ThreeWayValveChange, OpeningByParameterRecomputesCv) {
 
 TEST(ThreeWayValveTransient, ClosedSplitPipeAgainstTheFirstOpening) {
   ValveEnv env;
-  env.jctx.AnalysisType = 0;
+  env.jctx.Run.AnalysisType = 0;
   CJctCommon& j = env.AddJct(JctTypeNum::ThreeWayValve, 1);
   CJctThreeWayValve& v = ValveEnv::Type<CJctThreeWayValve>(j);
   j.SetSpecialCondition(4);
