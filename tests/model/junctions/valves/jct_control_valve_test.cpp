@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/rawdata/raw_data_set.h"
+#include "common/text/not_specified.h"
 #include "model/junctions/valves/jct_control_valve.h"
 #include "tests/model/junctions/valves/valve_test_env.h"
 
@@ -308,6 +309,41 @@ TEST(ControlValveTransient, StartOfTheTimeStepsByModelStatus) {
   v.SetTransientSpecialCondition(1);
   v.SetupTransientData();
   EXPECT_EQ(v.TransientState, 9);
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(ControlValveComponent, ComparisonLineKeepsOnlyTheComponentFields) {
+  ValveEnv env;
+  CJctControlValve& v = ValveEnv::Type<CJctControlValve>(env.AddJct(JctTypeNum::ControlValve, 1));
+  v.AddOpenPct(0.0f, 0.0f, 0.0f, 0.6f);
+  const std::string custom = v.BuildJctTypeData(true);
+  // A changed set point, stagnation kind and failure actions are the
+  // junction's own: only the fields a component fixes remain.
+  CJctControlValve& w = ValveEnv::Type<CJctControlValve>(env.AddJct(JctTypeNum::ControlValve, 2));
+  w.AddOpenPct(0.0f, 0.0f, 0.0f, 0.6f);
+  w.Stagnation = 0;
+  w.ControlValue = 90.0f;
+  w.ControlUnits = "psia";
+  w.AlwaysControl = false;
+  w.FailureActionOutlet = 1;
+  int32_t ip = 2;
+  int32_t pp = 2;
+  int16_t source = 2;
+  int16_t sv = 2;
+  int16_t pv = 2;
+  const std::string compared = w.BuildJctTypeScenarioData(3, ip, w.BuildJctTypeData(true), 0, pp, custom, 0, 0, source,
+                                                          "", -1, &sv, 16, &pv);
+  EXPECT_TRUE(IsOnlyCommasFrom(w.RemoveNonCustomData(compared), 1)) << compared;
+  w.FullOpenLoss = 5.0f;  // a component field
+  ip = pp = 2;
+  const std::string differs = w.BuildJctTypeScenarioData(3, ip, w.BuildJctTypeData(true), 0, pp, custom, 0, 0, source,
+                                                         "", -1, &sv, 16, &pv);
+  EXPECT_FALSE(IsOnlyCommasFrom(w.RemoveNonCustomData(differs), 1));
 }
 
 }  // namespace
