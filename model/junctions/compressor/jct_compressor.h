@@ -283,6 +283,9 @@ class CJctCompressor : public CJctType {
   std::unique_ptr<CRawDataSet> NewTransientTable() const;
   void RegisterRawData(CCompressorConfiguration& config);
   float ConvertPressureTo(float value, const std::string& from, const std::string& to) const;
+  //! Factor from a pressure-rise unit to psi: a pressure-difference unit, or
+  //! a pressure unit taken as a difference (no gauge offset).
+  float PressureRiseToPsiFactor(const std::string& unit) const;
 
   int16_t compressorType_ = 0;
   float designFlowHead_ = 0.0f;

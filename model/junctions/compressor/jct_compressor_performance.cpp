@@ -34,6 +34,20 @@ float CJctCompressor::ConvertPressureTo(float value, const std::string& from, co
   return u != nullptr ? u->ConvertPressure(value, from, to) : value;
 }
 
+float CJctCompressor::PressureRiseToPsiFactor(const std::string& unit) const {
+  const UnitConverter* u = Units();
+  if (u == nullptr) return 1.0f;
+  const JctModelContext* ctx = Context();
+  const UnitState* state = ctx != nullptr && ctx->Pipe != nullptr ? ctx->Pipe->UnitPrefs : nullptr;
+  if (state != nullptr && !IsUnitInFamily(*state, UnitFamilyIndex::PressureDiff, unit) &&
+      IsUnitInFamily(*state, UnitFamilyIndex::Pressure, unit)) {
+    // A pressure unit (gauge or absolute) used for a rise: its scale only,
+    // without the offset of a gauge unit.
+    return u->ConvertPressure(1.0f, unit, "psia") - u->ConvertPressure(0.0f, unit, "psia");
+  }
+  return u->PressureDiffToPsiFactor(unit);
+}
+
 // ------------------------------------------------------------------ curves
 
 double CJctCompressor::CurveValue(const CCompressorConfiguration& c, int16_t fitType, int16_t numConsts,
@@ -530,8 +544,7 @@ void CJctCompressor::InitializeSolverVariables(bool forceUpdate) {
       break;
     case 4:
       if (unitOk)
-        PressureRiseSolver = static_cast<double>(u != nullptr ? u->PressureDiffToPsiFactor(unit) : 1.0f) *
-                             designFlowHead_ * NumberSeriesPumps();
+        PressureRiseSolver = static_cast<double>(PressureRiseToPsiFactor(unit)) * designFlowHead_ * NumberSeriesPumps();
       break;
     default:
       break;

@@ -154,8 +154,9 @@ float CJctCompressor::GetSolverValueInUserUnits(int32_t& solverValueType, int16_
   auto fromPsia = [this](float psia, const std::string& unit) { return ConvertPressureTo(psia, "psia", unit); };
   // A pressure rise is a difference: converted by the factor alone, never
   // with the offset of a gauge unit.
-  auto fromPsid = [u](float psi, const std::string& unit) {
-    return psi * (u != nullptr ? u->PsiToPressureDiffFactor(unit) : 1.0f);
+  auto fromPsid = [this](float psi, const std::string& unit) {
+    const float f = PressureRiseToPsiFactor(unit);
+    return f != 0.0f ? psi / f : 0.0f;
   };
   if (solverValueType == 2) {
     switch (gscParameter) {
