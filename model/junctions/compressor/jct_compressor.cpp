@@ -390,8 +390,10 @@ void CJctCompressor::ParseJctTypeData(const std::string& dataString, int32_t& iP
   r.Text(FlowUnits);
   r.Int(PowerType);
   r.Text(PowerUnits);
-  r.Int(CurrentConfig);
+  int16_t currentConfig = CurrentConfig;
+  r.Int(currentConfig);
   ClearConfigs();
+  CurrentConfig = currentConfig;
   int16_t numConfigs = 0;
   r.Int(numConfigs);
   for (int16_t i = 1; i <= numConfigs; ++i) {

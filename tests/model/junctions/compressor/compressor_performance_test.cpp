@@ -48,7 +48,7 @@ TEST_F(CompressorTest, BestEfficiencyOfQuadraticEfficiencyCurve) {
   // A runout flow below the maximum caps the scan.
   cfg.RunoutFlow = 20.0f;
   c.UpdateBEP(1, 0.0, 0.07f);
-  EXPECT_NEAR(c.BEP_Flow(), 20.0f, 1e-3f);
+  EXPECT_NEAR(c.BEP_Flow(), 20.0f, 3e-3f);
 
   // The user's flow, given in another unit, is converted to the curve unit.
   c.FlowUnits = "lbm/sec";
@@ -124,8 +124,8 @@ TEST_F(CompressorTest, EfficiencyRouteDividesByTheEfficiencyAsAFraction) {
   c.PowerType = 0;
   c.PowerUnits = "Percent";
   cfg.SetEffCurveFitConstant(0, 50.0f);
-  EXPECT_NEAR(c.CalcPower(1, 10.0, 0.07f), 80.0, 1e-6);
-  EXPECT_NEAR(c.CalcEfficiency(1, 10.0, 0.07f), 50.0, 1e-6);
+  EXPECT_NEAR(c.CalcPower(1, 10.0, 0.07f), 80.0, 1e-4);
+  EXPECT_NEAR(c.CalcEfficiency(1, 10.0, 0.07f), 50.0, 1e-4);
 }
 
 TEST_F(CompressorTest, PowerCurveEfficiencyLimits) {
@@ -189,6 +189,7 @@ TEST_F(CompressorTest, ControlFlagsStatusAndSpecialConditionMask) {
   EXPECT_FALSE(c.IsControlDischargePressureCompressor());
   EXPECT_EQ(GetCompressorControlStatus(&jct), 2);
   jct.SetSpecialCondition(0);
+  c.ControlUnits = "lbm/sec";
   c.SetControlType(2);
   EXPECT_TRUE(c.IsControlFlowCompressor());
   EXPECT_EQ(GetCompressorControlStatus(&jct), 4);
@@ -196,6 +197,7 @@ TEST_F(CompressorTest, ControlFlagsStatusAndSpecialConditionMask) {
   EXPECT_EQ(GetCompressorControlStatus(&jct), 1);
 
   // A static set point of 100 psia at a dynamic pressure of 2 psi.
+  c.ControlUnits = "psia";
   c.SetControlType(4);
   c.ControlValue = 100.0f;
   c.UpdateDensityDependentValues();

@@ -46,6 +46,8 @@ struct TypeEnv : PipeEnv {
     CJctCommon& j = *jcts.AddNewJunction(type);
     j.SetNumber(number);
     for (int16_t p : pipeNumbers) j.AddPipe(p, false, true);
+    int16_t position = 0;
+    for (int16_t p : pipeNumbers) j.SetPipeIndex(++position, pipes.GetPipeIndexFromNumber(p < 0 ? -p : p));
     return j;
   }
 };

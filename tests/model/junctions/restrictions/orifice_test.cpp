@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,6 +47,7 @@ TEST_F(RestrictionTest, SharpOrificeBetweenEqualPipes) {
   CJctCommon& e = env.AddJct(JctTypeNum::Orifice, 10);
   env.AddPipe(5, DiameterForArea(2.0f));
   e.AddPipe(5, false, true);
+  e.SetPipeIndex(1, env.pipes.GetPipeIndexFromNumber(5));
   CJctOrifice& x = *e.JOrifice();
   x.SetExitType(true);
   x.SetBaseAreaType(0);
