@@ -143,7 +143,26 @@ class CJctCompressor : public CJctType {
   float EventValue(int16_t index) const override { return Ev(index) ? Ev(index)->Value : 0.0f; }
   std::string EventValueUnits(int16_t index) const override { return Ev(index) ? Ev(index)->ValueUnits : "None"; }
   void SetEventValueUnits(int16_t index, const std::string& units) override;
+  void SetEventValue(int16_t index, float value) {
+    if (index == 0 || index == 1) events_[index].Value = value;
+  }
   CRawDataSet* TransientData(int16_t index) const override;
+  //! Replaces table \p index (0 or 1).
+  void SetTransientData(int16_t index, std::unique_ptr<CRawDataSet> table);
+  //! Releases table \p index, or empties it (one Y column, preferred time
+  //! units, Y units "None").
+  void ClearAllTransientData(int16_t index, bool terminateObject);
+  //! Adds a point to Y column 1 of table \p index in time order.
+  void AddTransientData(int16_t index, float time, float trans);
+  //! The description of the extended-time data; empty when no table varies.
+  std::string GetTransientTextData() const;
+  //! True when the start of the first table agrees with the steady-state
+  //! data of the compressor owned by \p parentObj; else the reason in
+  //! \p errorMessage.  \p steadyStateAnalysis: the model runs steady state
+  //! only (the check does not apply); \p runStartSeconds: the extended-time
+  //! run's start time [s].
+  bool SteadyTransientConsistent(const CJctCommon& parentObj, std::string& errorMessage,
+                                 bool steadyStateAnalysis = false, float runStartSeconds = 0.0f) const;
 
   // ================================================================ run-time members
   float EfficiencyDecimal = 0.0f;
