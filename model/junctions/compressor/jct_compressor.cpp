@@ -11,6 +11,7 @@
 #include "common/support/sentinels.h"
 #include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
+#include "common/text/numeric_utils.h"
 #include "common/text/number_conversion.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
@@ -649,6 +650,124 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLev
     }
   }
   loading_ = wasLoading;
+}
+
+}  // namespace korvi
+
+// ------------------------------------------------------------------ optimization family
+
+namespace korvi {
+
+void CJctCompressor::DeleteConstraint(int16_t index) {
+  if (index < 1 || index > NumConstraints()) return;
+  constraints_[static_cast<size_t>(index - 1)] = constraints_.back();
+  constraints_.pop_back();
+}
+
+bool CJctCompressor::RemoveConstraint(const std::string& constraintName, int16_t constraintIndex) {
+  (void)constraintName;
+  if (constraintIndex >= 1 && constraintIndex <= NumConstraints())
+    constraints_.erase(constraints_.begin() + (constraintIndex - 1));
+  return false;
+}
+
+bool CJctCompressor::FindConstraint(const std::string& constraintName, int16_t& constraintIndex) const {
+  const int16_t at = GetConstraintIndexForJunction(constraintName);
+  if (at == 0) return false;
+  constraintIndex = at;
+  return true;
+}
+
+int16_t CJctCompressor::GetConstraintIndexForJunction(const std::string& constraintName) const {
+  for (int16_t i = 1; i <= NumConstraints(); ++i)
+    if (constraints_[static_cast<size_t>(i - 1)] == constraintName) return i;
+  return 0;
+}
+
+void CJctCompressor::RenameConstraint(int16_t index, const std::string& newName) {
+  if (index >= 1 && index <= NumConstraints()) constraints_[static_cast<size_t>(index - 1)] = newName;
+}
+
+int32_t CJctCompressor::ChangeJctSpecificParams(int32_t prameterID, int32_t changeCode, float newSingleParam,
+                                                int16_t newIntParam, const std::string& newStringParam) {
+  (void)newStringParam;
+  int32_t status = 0;
+  switch (prameterID) {
+    case 4:
+      return newIntParam == 0 || newIntParam == 1 ? 0 : 4;
+    case 5: {
+      if (OptimizeFlag() == -1) return 4;
+      int16_t level = OptimizeFlag();
+      ApplyIntegerChange(changeCode, newIntParam, level, status);
+      if (status != 0) return status;
+      if (level != 0 && level != 2 && level != 3) return 4;
+      SetOptimizeFlag(level);
+      return 0;
+    }
+    case 1700: {
+      if (compressorType_ != 0 || controlType_ != 0) return 4;
+      const float given = changeCode == 1 || changeCode == 2 ? newSingleParam / 100.0f : newSingleParam;
+      float value = Speed;
+      ApplySingleChange(changeCode, given, value, status);
+      if (status != 0) return status;
+      if (!(value > 0.0f)) return 4;
+      Speed = value;
+      return 0;
+    }
+    case 1701: {
+      if (compressorType_ != 1 && compressorType_ != 2) return 4;
+      float value = designFlowHead_;
+      ApplySingleChange(changeCode, newSingleParam, value, status);
+      if (status != 0) return status;
+      if (!(value > 0.0f)) return 4;
+      SetDesignFlowHead(value);
+      return 0;
+    }
+    case 1702: {
+      if (compressorType_ != 0 || controlType_ <= 0) return 4;
+      float value = ControlValue;
+      ApplySingleChange(changeCode, newSingleParam, value, status);
+      if (status != 0) return status;
+      if (!(value > 0.0f)) return 4;
+      ControlValue = value;
+      return 0;
+    }
+    default:
+      return 2;
+  }
+}
+
+std::string CJctCompressor::RemoveNonCustomData(const std::string& inString) const {
+  std::string text = ReplaceSubstring(inString, "RDS", "", true);
+  int n = 0;
+  for (const auto& c : configs_) n += CountCharacter(c->BuildData(9999), ",");
+  const int k = NumSealDrags();
+  std::vector<int> fields = {4, 5, 13, n + 15, n + 16};
+  for (int f = 31; f <= 34; ++f) fields.push_back(n + 3 * k + f);
+  for (int f = 24; f <= 28; ++f) fields.push_back(n + 3 * k + f);
+  fields.push_back(n + 3 * k + 45);
+  for (int f : fields) text = ClearNthField(text, f, 0);
+  return text;
+}
+
+void CJctCompressor::UpdateRawDataRefs(std::string& rawDataFileName, int16_t jctNumber) {
+  if (IsNotSpecified(rawDataFileName)) return;
+  JctModelContext* ctx = Context();
+  if (ctx == nullptr || ctx->RawData == nullptr ||
+      ctx->RawData->AddRawDataReference(rawDataFileName, jctNumber, ctx->CurrentScenarioNumber,
+                                        CRawDataSet::kJunctionObject) == 0)
+    rawDataFileName = "None";
+}
+
+void CJctCompressor::UpdateRawDataLink(int16_t oldNumber, int16_t newNumber) {
+  JctModelContext* ctx = Context();
+  if (ctx == nullptr || ctx->RawData == nullptr) return;
+  for (const auto& c : configs_) {
+    if (IsNotSpecified(c->RawDataFileName)) continue;
+    ctx->RawData->RemoveRawDataReference(c->RawDataFileName, oldNumber, ctx->CurrentScenarioNumber);
+    ctx->RawData->AddRawDataReference(c->RawDataFileName, newNumber, ctx->CurrentScenarioNumber,
+                                      CRawDataSet::kJunctionObject);
+  }
 }
 
 }  // namespace korvi

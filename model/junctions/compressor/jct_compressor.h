@@ -225,6 +225,23 @@ class CJctCompressor : public CJctType {
   void ClearConstraints() override { constraints_.clear(); }
   void CopyOptimizationData(const CJctType& other) override;
   std::string LinkData() const override { return std::to_string(LinkDataValue); }
+  //! The last entry moves into position \p index and the list shrinks.
+  void DeleteConstraint(int16_t index);
+  //! The entries after \p constraintIndex move down one place; always false.
+  bool RemoveConstraint(const std::string& constraintName, int16_t constraintIndex);
+  //! True with \p constraintIndex at the first entry of that exact name.
+  bool FindConstraint(const std::string& constraintName, int16_t& constraintIndex) const;
+  int16_t GetConstraintIndexForJunction(const std::string& constraintName) const;
+  void RenameConstraint(int16_t index, const std::string& newName);
+  //! One change of the spreadsheet import (speed 1700, fixed flow 1701,
+  //! set point 1702, level 5, special condition request 4).
+  int32_t ChangeJctSpecificParams(int32_t prameterID, int32_t changeCode, float newSingleParam, int16_t newIntParam,
+                                  const std::string& newStringParam) override;
+  //! Empties the fields of a component difference that describe the
+  //! compressor's use in the model.
+  std::string RemoveNonCustomData(const std::string& inString) const override;
+  void UpdateRawDataRefs(std::string& rawDataFileName, int16_t jctNumber) override;
+  void UpdateRawDataLink(int16_t oldNumber, int16_t newNumber) override;
 
   // ================================================================ performance
   double CalcPressureRise(int16_t localConfig, double flowrate, float density) const;

@@ -63,6 +63,7 @@ class CJctOrifice : public CJctRestriction {
  protected:
   float ComputeFlowAreaSqFt() const override;
   float StandardK(float r1, float r2, float ratio, bool& ok) const override;
+  int16_t LossValueFieldOffset() const override { return 17; }
   float RatioWithoutDownstreamPipe(float r1) const override { return (void)r1, 1.0f; }
   bool IsExit() const override { return exitType_; }
   bool NeedsOwnerForLoss() const override { return true; }

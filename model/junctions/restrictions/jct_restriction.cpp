@@ -9,6 +9,7 @@
 #include "common/rawdata/raw_data_set.h"
 #include "common/support/sentinels.h"
 #include "common/text/not_specified.h"
+#include "common/text/numeric_utils.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
 #include "model/pipes/pipe.h"
@@ -354,6 +355,58 @@ void CJctRestriction::CopyRestrictionFrom(const CJctRestriction& o) {
   for (int i = 0; i < 5; ++i) constants_[i] = o.constants_[i];
   SetRestrictedArea(o.restrictedArea_);
   SetRestrictedAreaUnits(o.restrictedAreaUnits_);
+}
+
+}  // namespace korvi
+
+namespace korvi {
+
+bool CJctRestriction::RemoveConstraint(const std::string& constraintName, int16_t constraintIndex) {
+  (void)constraintName;
+  if (constraintIndex >= 1 && constraintIndex <= NumConstraints())
+    constraints_.erase(constraints_.begin() + (constraintIndex - 1));
+  return false;
+}
+
+bool CJctRestriction::FindConstraint(const std::string& constraintName, int16_t& constraintIndex) const {
+  const int16_t at = GetConstraintIndexForJunction(constraintName);
+  if (at == 0) return false;
+  constraintIndex = at;
+  return true;
+}
+
+int32_t CJctRestriction::ChangeJctSpecificParams(int32_t prameterID, int32_t changeCode, float newSingleParam,
+                                                 int16_t newIntParam, const std::string& newStringParam) {
+  (void)newStringParam;
+  if (prameterID == 4 && AcceptsSpecialConditionRequest()) return newIntParam == 0 || newIntParam == 1 ? 0 : 4;
+  if (prameterID == 5) {
+    if (OptimizeFlag() == -1) return 4;
+    int16_t level = OptimizeFlag();
+    int32_t status = 0;
+    ApplyIntegerChange(changeCode, newIntParam, level, status);
+    if (status != 0) return status;
+    if (level != 0 && level != 2 && level != 3) return 4;
+    SetOptimizeFlag(level);
+    return 0;
+  }
+  if (prameterID == TypeNumber() * 100) {
+    if (lossType_ != 0 && lossType_ != 1) return 3;
+    float value = mvarUserLossValue;
+    int32_t status = 0;
+    ApplySingleChange(changeCode, newSingleParam, value, status);
+    if (status != 0) return status;
+    if (value > 0.0f || (value == 0.0f && lossType_ == 1)) {
+      SetLossValueUser(value);
+      return 0;
+    }
+    return 4;
+  }
+  return 2;
+}
+
+std::string CJctRestriction::RemoveNonCustomData(const std::string& inString) const {
+  if (IsUserSpecified()) return inString;
+  return ClearNthField(inString, NumCurveFitConsts + LossValueFieldOffset(), 0);
 }
 
 }  // namespace korvi

@@ -120,6 +120,16 @@ class CJctRestriction : public CJctType {
   //! Position of the first constraint of that exact name; 0 when none.
   int16_t GetConstraintIndexForJunction(const std::string& constraintName) const;
   void RenameConstraint(int16_t index, const std::string& newName);
+  //! The entries after \p constraintIndex move down one place; always false.
+  bool RemoveConstraint(const std::string& constraintName, int16_t constraintIndex);
+  bool FindConstraint(const std::string& constraintName, int16_t& constraintIndex) const;
+  //! Level 5, the user loss value (the type's number x 100) and, for the
+  //! screen, the special condition request 4.
+  int32_t ChangeJctSpecificParams(int32_t prameterID, int32_t changeCode, float newSingleParam, int16_t newIntParam,
+                                  const std::string& newStringParam) override;
+  //! The standard kinds compute their loss value: it is emptied from a
+  //! component difference.
+  std::string RemoveNonCustomData(const std::string& inString) const override;
 
   // ================================================================ solver
   void SetupTransientData() override {}
@@ -144,6 +154,11 @@ class CJctRestriction : public CJctType {
   virtual bool IsExit() const { return false; }
   //! The orifice needs an owner before anything is recomputed.
   virtual bool NeedsOwnerForLoss() const { return false; }
+  //! The field of the user loss value in a component difference, less the
+  //! constant count.
+  virtual int16_t LossValueFieldOffset() const = 0;
+  //! The type answers the junction's special condition request.
+  virtual bool AcceptsSpecialConditionRequest() const { return false; }
   //! Makes the kind user specified (a curve loss type).
   virtual void SetUserSpecifiedKind() = 0;
   //! The initial state of the shared members.

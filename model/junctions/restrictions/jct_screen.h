@@ -35,6 +35,8 @@ class CJctScreen : public CJctRestriction {
  protected:
   float ComputeFlowAreaSqFt() const override;
   float StandardK(float r1, float r2, float ratio, bool& ok) const override;
+  int16_t LossValueFieldOffset() const override { return 16; }
+  bool AcceptsSpecialConditionRequest() const override { return true; }
   float RatioWithoutDownstreamPipe(float r1) const override { return r1; }
   void SetUserSpecifiedKind() override { ScreenType = 4; }
 };
