@@ -3,14 +3,17 @@
 #include "model/junctions/restrictions/jct_orifice.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/rawdata/raw_data_manager.h"
 #include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
+#include "common/text/number_conversion.h"
 #include "model/fittings/handbook_losses.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
+#include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
@@ -490,6 +493,60 @@ bool CJctOrifice::JctPropertiesOK(const CJctCommon& parent, bool allowExtendedRe
   }
   if (baseAreaType_ == 2 || baseAreaType_ == 3) add("Base Area", baseAreaValue_ > 0.0f && IsSpecified(baseAreaUnits_));
   return result;
+}
+
+}  // namespace korvi
+
+// ------------------------------------------------------------------ pop-up
+
+namespace korvi {
+
+OneBased<std::string> CJctOrifice::FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) {
+  (void)typeFlag, (void)parent;
+  const std::string sep = DecimalSymbol() == "," ? ":" : ",";
+  auto num = [](float v) { return SingleToText(v); };
+  std::vector<std::string> lines;
+  static const char* const kTypes[] = {"Orifice Type: Sharp-Edged", "Orifice Type: Round-Edged",
+                                       "Orifice Type: User Specified"};
+  lines.push_back(OrificeType >= 0 && OrificeType <= 2 ? kTypes[OrificeType] : "Orifice Type: ");
+  if (OrificeType == 1 && R_D > 0.0f) lines.push_back("r/D= " + num(R_D));
+  if (lossType_ == 0 && mvarUserLossValue >= 0.0f) lines.push_back("Cd= " + num(mvarUserLossValue));
+  if (lossType_ == 1 && mvarUserLossValue >= 0.0f) lines.push_back("K= " + num(mvarUserLossValue));
+  if (lossType_ == 2 || lossType_ == 3) {
+    lines.push_back(GetVariableLossCurveLabel(lossType_ == 2 ? 2 : 3, PressureType, FlowType, PressureUnits, FlowUnits));
+    if (CurveFitType == 1 || CurveFitType == -2) {
+      std::string line = "Constants= ";
+      if (NumCurveFitConsts == 0) line += "Unspecified";
+      for (int16_t i = 0; i < NumCurveFitConsts; ++i) line += (i > 0 ? sep : "") + num(CurveFitConstant(i));
+      lines.push_back(line);
+    } else if (CurveFitType == 2) {
+      lines.push_back("Loss Data: X-Y Interpolated");
+    }
+  }
+  if (IsSpecified(flowAreaUnits_)) lines.push_back("Flow Dimension: " + num(flowArea_) + " " + flowAreaUnits_);
+  if (IsSpecified(restrictedAreaUnits_))
+    lines.push_back("CdA= " + num(restrictedArea_) + " " + TrimSpaces(restrictedAreaUnits_));
+  if (exitType_ && IsSpecified(BackPressureUnits))
+    lines.push_back("Exit Pressure= " + num(BackPressure) + " " + TrimSpaces(BackPressureUnits));
+  if (exitType_ && IsSpecified(BackTemperatureUnits))
+    lines.push_back("Exit Temperature= " + num(BackTemperature) + " " + TrimSpaces(BackTemperatureUnits));
+  if (baseAreaType_ == 2) lines.push_back("Base Area= " + num(baseAreaValue_) + " " + baseAreaUnits_);
+  if (baseAreaType_ == 3) lines.push_back("Base Diameter= " + num(baseAreaValue_) + " " + baseAreaUnits_);
+  switch (OptimizeFlag()) {
+    case 5: lines.push_back("Optimization Level= Optimized"); break;
+    case 3: lines.push_back("Optimization Level= Cost in Objective"); break;
+    case 2: lines.push_back("Optimization Level= Cost Report Only"); break;
+    default: lines.push_back("Optimization Level= None"); break;
+  }
+  if (OptimizeFlag() == 5 || OptimizeFlag() == 3 || OptimizeFlag() == 2)
+    lines.push_back("Cost Database= " + JctCostDBDesc);
+  std::string constraints = "# Constraints= " + std::to_string(NumConstraints());
+  if (NumConstraints() == 1) constraints += " (" + ConstraintName(1) + ")";
+  lines.push_back(constraints);
+  OneBased<std::string> out;
+  for (auto& l : lines) out.Add(l);
+  NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
+  return out;
 }
 
 }  // namespace korvi

@@ -57,6 +57,9 @@ class CJctOrifice : public CJctRestriction {
                                   float& solverValue) override;
   void TransferSolverValuesToUser(int32_t& solverValueType, int16_t& gscParameter, bool& resetFlag) override;
 
+  //! The orifice's lines of the workspace pop-up (mode 0).
+  OneBased<std::string> FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) override;
+
   bool JctConnectionsOK(const CJctCommon& parent) override;
   bool JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) override;
 
