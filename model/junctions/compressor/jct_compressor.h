@@ -303,6 +303,13 @@ class CJctCompressor : public CJctType {
   //! The compressor's lines of the workspace pop-up (mode 0).
   OneBased<std::string> FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) override;
 
+  // ================================================================ Model Data columns
+  std::vector<int16_t> DefaultMDParams() const override;
+  void LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t paramNum) const override;
+  void FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid, int16_t paramNum,
+                         std::string& clipString) const override;
+  void FillJctTypeMDSelection(ListControl& localList, int16_t& insertLineNum) const override;
+
   // ================================================================ checks
   bool JctConnectionsOK(const CJctCommon& parent) override;
   bool JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) override;
