@@ -60,11 +60,6 @@ void CJctOrifice::InitializeJctType(std::string& jctName, int16_t& maxNumPipes, 
   spcCond = -1;
   InitializeRestriction();
   OrificeType = 0;
-  PressureType = 1;
-  PressureUnits = "None";
-  FlowType = 1;
-  FlowUnits = "None";
-  MaxGraphX = -1.0f;
   flowAreaType_ = 0;
   exitType_ = false;
   BackPressureType = 1;

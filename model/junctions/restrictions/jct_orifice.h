@@ -18,13 +18,6 @@ class CJctOrifice : public CJctRestriction {
 
   //! 0 sharp-edged, 1 round-edged, 2 user specified.
   int16_t OrificeType = 0;
-  //! Dependent quantity of a loss curve: 0 head loss, 1 pressure loss.
-  int16_t PressureType = 1;
-  std::string PressureUnits = "None";
-  //! 0 volumetric flow, 1 mass flow, 2 velocity, 3 Reynolds number.
-  int16_t FlowType = 1;
-  std::string FlowUnits = "None";
-  float MaxGraphX = -1.0f;
   //! Exit pressure and temperature (0 head, 1 pressure).
   int16_t BackPressureType = 1;
   float BackPressure = 0.0f;
@@ -66,6 +59,9 @@ class CJctOrifice : public CJctRestriction {
  protected:
   float ComputeFlowAreaSqFt() const override;
   float StandardK(float r1, float r2, float ratio, bool& ok) const override;
+  std::string KindText() const override {
+    return OrificeType == 0 ? "Sharp-Edged" : OrificeType == 1 ? "Round-Edged" : OrificeType == 2 ? "Custom" : "";
+  }
   int16_t LossValueFieldOffset() const override { return 17; }
   float RatioWithoutDownstreamPipe(float r1) const override { return (void)r1, 1.0f; }
   bool IsExit() const override { return exitType_; }

@@ -56,6 +56,11 @@ void CJctRestriction::InitializeRestriction() {
   hold_ = false;
   SetLossType(1);
   R_D = -1.0f;
+  PressureType = 1;
+  PressureUnits = "None";
+  FlowType = 1;
+  FlowUnits = "None";
+  MaxGraphX = -1.0f;
   mvarUserLossValue = 0.0f;
   LossValueSolver = 0.0f;
   CurveFitType = 1;

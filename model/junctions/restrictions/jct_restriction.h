@@ -49,6 +49,13 @@ class CJctRestriction : public CJctType {
   void SetLossValueUser(float value);
   //! The user loss value for 0 and 2, LossValueSolver for 1 and 3, else 0.
   float LossValue(int32_t diaChangeType) const;
+  //! Dependent quantity of a loss curve: 0 head loss, 1 pressure loss.
+  int16_t PressureType = 1;
+  std::string PressureUnits = "None";
+  //! 0 volumetric flow, 1 mass flow, 2 velocity, 3 Reynolds number.
+  int16_t FlowType = 1;
+  std::string FlowUnits = "None";
+  float MaxGraphX = -1.0f;
   int16_t CurveFitType = 1;
   int16_t NumCurveFitConsts = 5;
   //! Constant \p index (0..4) of the loss polynomial; 0 outside
@@ -131,6 +138,13 @@ class CJctRestriction : public CJctType {
   //! component difference.
   std::string RemoveNonCustomData(const std::string& inString) const override;
 
+  // ================================================================ Model Data columns
+  std::vector<int16_t> DefaultMDParams() const override { return {106, 108, 107, 109, 102, 103, 104, 105}; }
+  void LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t paramNum) const override;
+  void FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid, int16_t paramNum,
+                         std::string& clipString) const override;
+  void FillJctTypeMDSelection(ListControl& localList, int16_t& insertLineNum) const override;
+
   // ================================================================ solver
   void SetupTransientData() override {}
   void TransientUpdate() override {}
@@ -154,6 +168,8 @@ class CJctRestriction : public CJctType {
   virtual bool IsExit() const { return false; }
   //! The orifice needs an owner before anything is recomputed.
   virtual bool NeedsOwnerForLoss() const { return false; }
+  //! The Model Data text of the restriction's kind.
+  virtual std::string KindText() const = 0;
   //! The field of the user loss value in a component difference, less the
   //! constant count.
   virtual int16_t LossValueFieldOffset() const = 0;

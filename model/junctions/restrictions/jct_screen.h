@@ -35,6 +35,10 @@ class CJctScreen : public CJctRestriction {
  protected:
   float ComputeFlowAreaSqFt() const override;
   float StandardK(float r1, float r2, float ratio, bool& ok) const override;
+  std::string KindText() const override {
+    static const char* const kKinds[] = {"Sharp-Edged", "Round-Edged", "Wire Mesh", "Silk Thread", "Custom"};
+    return ScreenType >= 0 && ScreenType <= 4 ? kKinds[ScreenType] : "";
+  }
   int16_t LossValueFieldOffset() const override { return 16; }
   bool AcceptsSpecialConditionRequest() const override { return true; }
   float RatioWithoutDownstreamPipe(float r1) const override { return r1; }
