@@ -299,6 +299,10 @@ class CJctCompressor : public CJctType {
   float GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& gscParameter, std::string& returnUnits,
                                   float& solverValue) override;
 
+  // ================================================================ global-edit grid
+  void FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGrid) override;
+
   // ================================================================ pop-up
   //! The compressor's lines of the workspace pop-up (mode 0).
   OneBased<std::string> FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) override;
