@@ -138,6 +138,10 @@ class CJctRestriction : public CJctType {
   //! component difference.
   std::string RemoveNonCustomData(const std::string& inString) const override;
 
+  // ================================================================ global-edit grid
+  void FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGrid) override;
+
   // ================================================================ Model Data columns
   std::vector<int16_t> DefaultMDParams() const override { return {106, 108, 107, 109, 102, 103, 104, 105}; }
   void LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t paramNum) const override;
