@@ -95,14 +95,15 @@ TEST(JctEditGridFill, RowsOfAJunctionAndItsType) {
   // A handbook valve shows no component source even with a name.
   EXPECT_EQ(RowOf(m.grid, 3), -1);
 
-  // A size outside the list adds no size row; a compressor lists its
-  // energy databases and its three maximum cost groups.
+  // A size outside the list is repaired to the preference size, which the
+  // compressor's optional rows show; a compressor lists its energy
+  // databases and its three maximum cost groups.
   CJctCommon& fan = m.Add(17, 3);
   fan.SetImageSize(6);
   fan.SetMaxCostGroup(2, "Pumps");
   m.jcts.Junction(0)->Notes = "Check";
   fan.FillEditGrid(m.grid);
-  EXPECT_EQ(RowOf(m.grid, 18), -1);
+  EXPECT_EQ(m.grid.TextMatrix(RowOf(m.grid, 18), 4), "Default");
   EXPECT_GE(RowOf(m.grid, 20), 0);
   EXPECT_EQ(m.grid.TextMatrix(RowOf(m.grid, 25), 4), "None");
   EXPECT_EQ(m.grid.TextMatrix(RowOf(m.grid, 26), 4), "Pumps");
