@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/files/field_reader.h"
 #include "common/rawdata/raw_data_manager.h"
 #include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
+#include "common/text/number_conversion.h"
 #include "model/junctions/compressor/jct_compressor.h"
+#include "model/junctions/compressor/type_scenario_walker.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_record_fields.h"
 
@@ -151,6 +154,62 @@ bool CCompressorConfiguration::NPSHDataExists() const {
   }
   if (NPSHCurveFitType == 2) return IsSpecified(RawDataFileName);
   return false;
+}
+
+}  // namespace korvi
+
+// ------------------------------------------------------------------ scenario lines
+
+namespace korvi {
+
+void CCompressorConfiguration::BuildConfigScenarioData(TypeScenarioWalker& w, int32_t& configDataSource,
+                                                       int16_t scenarioDataVer, int16_t parentDataVer) const {
+  constexpr int16_t kTableId = 1714;
+  const int32_t outerChange = w.ChangeFlag();
+  w.SetChangeFlag(0);
+  for (int16_t slot = 1; slot <= 6; ++slot) w.Field(slot);
+  w.Table(7, kTableId, 1);
+  TypeScenarioWalker::Pair name = w.Read();
+  if (w.Action() == 3) {
+    name.Mine.clear();
+    name.Parent.clear();
+  } else if (name.Mine == "-") {
+    name.Mine.clear();
+    name.MineStatus = FieldStatus::Empty;
+  }
+  w.Append(9, name);
+  w.Field(10);
+  // The required suction head constants are a table like the others, so a
+  // scenario keeps its own suction head curve through a delta and a rebuild.
+  w.Table(11, kTableId, 1);
+  for (int16_t slot = 13; slot <= 15; ++slot) w.Field(slot);
+  w.Table(16, kTableId, 1);
+  TypeScenarioWalker::Pair runout[3] = {w.Read(), w.Read(), w.Read()};
+  if (runout[0].MineStatus == FieldStatus::Read && runout[0].Mine == "0") {
+    const char* const values[] = {"1", "0", "None"};
+    for (int i = 0; i < 3; ++i) {
+      runout[i].Mine = values[i];
+      runout[i].MineStatus = FieldStatus::Read;
+    }
+  }
+  for (int i = 0; i < 3; ++i) w.Append(static_cast<int16_t>(18 + i), runout[i]);
+  TypeScenarioWalker::Pair bep{"", "", FieldStatus::OutOfText, FieldStatus::OutOfText};
+  TypeScenarioWalker::Pair bepUnits = bep;
+  if (scenarioDataVer >= 1) {
+    GetNextField(w.ScenarioLine(), w.Pos(), w.SepType(), bep.Mine, bep.MineStatus, true);
+    GetNextField(w.ScenarioLine(), w.Pos(), w.SepType(), bepUnits.Mine, bepUnits.MineStatus, true);
+  }
+  if (parentDataVer >= 1) {
+    GetNextField(w.ParentLine(), w.ParentPos(), w.SepType(), bep.Parent, bep.ParentStatus, true);
+    GetNextField(w.ParentLine(), w.ParentPos(), w.SepType(), bepUnits.Parent, bepUnits.ParentStatus, true);
+  }
+  if (w.Action() == 3 && IsNotSpecified(bepUnits.Mine) && bep.ParentStatus == FieldStatus::Read &&
+      bepUnits.ParentStatus == FieldStatus::Read)
+    bep.Mine = bep.Parent;
+  w.Append(21, bep);
+  w.Append(22, bepUnits);
+  if (w.ChangeFlag() != 0) configDataSource = 1;
+  w.SetChangeFlag(outerChange != 0 || w.ChangeFlag() != 0 ? 1 : 0);
 }
 
 }  // namespace korvi

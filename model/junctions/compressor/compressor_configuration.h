@@ -18,6 +18,7 @@ namespace korvi {
 
 class CJctCommon;
 class CRawDataManager;
+class TypeScenarioWalker;
 
 class CCompressorConfiguration {
  public:
@@ -66,6 +67,11 @@ class CCompressorConfiguration {
   //! so the fields after a table always stay in place.
   void ParseData(const std::string& dataString, int32_t& iPos, int32_t sepType, int16_t dataStringVersion,
                  int16_t& errFlag);
+
+  //! The configuration's part of a scenario line, walked on \p walker;
+  //! \p configDataSource becomes 1 when a field is the scenario's own.
+  void BuildConfigScenarioData(TypeScenarioWalker& walker, int32_t& configDataSource, int16_t scenarioDataVer,
+                               int16_t parentDataVer) const;
 
   //! Copies the three curves' kinds, counts and constants of configuration
   //! \p configIndex of the compressor junction \p tempJctObj.

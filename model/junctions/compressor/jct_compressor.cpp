@@ -39,6 +39,7 @@ JctTypeDescriptor TypeDescriptor() {
   d.SupportsReferencePressure = false;
   d.TransientSpecialCondition = 0;
   d.CostDBDesc = "NA";
+  d.NumDataOriginSlots = 100;
   return d;
 }
 

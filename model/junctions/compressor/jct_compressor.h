@@ -195,6 +195,15 @@ class CJctCompressor : public CJctType {
   void ParseJctTypeData(const std::string& dataString, int32_t& iPos, int32_t sepType, bool customJctDataOnly,
                         int16_t dataStringVersion, int16_t& errFlag, float convertFromVer = 0.0f) override;
   void CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel = 0) override;
+  //! The compressor's part of a scenario line (action 1 rebuild, 2 delta, 3
+  //! component delta, 4 rebuild with data origins).
+  std::string BuildJctTypeScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                       int16_t numScenarioPipes, int32_t& parentPos, const std::string& parentString,
+                                       int16_t numParentPipes, int32_t sepType, int16_t& jctTypeDataSource,
+                                       const std::string& scenarioName = {}, int16_t scenarioAppNum = 0,
+                                       int16_t* scenarioDataVer = nullptr, int16_t parentAppNum = 0,
+                                       int16_t* parentDataVer = nullptr) override;
+  void SetDataOrigin(int16_t slotNumber, const std::string& scenarioName) override;
   std::string GetCustomHeader() const override { return "[Compressor/Fan List]"; }
   bool Loading() const { return loading_; }
 

@@ -15,6 +15,7 @@
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
+#include "model/junctions/compressor/type_scenario_walker.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "units/unit_codes.h"
@@ -542,6 +543,44 @@ OneBased<std::string> CJctOrifice::FillJctTypePopUp(int16_t typeFlag, const CJct
   for (auto& l : lines) out.Add(l);
   NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
   return out;
+}
+
+}  // namespace korvi
+
+// ------------------------------------------------------------------ scenario lines
+
+namespace korvi {
+
+std::string CJctOrifice::BuildJctTypeScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                                  int16_t numScenarioPipes, int32_t& parentPos,
+                                                  const std::string& parentString, int16_t numParentPipes,
+                                                  int32_t sepType, int16_t& jctTypeDataSource,
+                                                  const std::string& scenarioName, int16_t scenarioAppNum,
+                                                  int16_t* scenarioDataVer, int16_t parentAppNum,
+                                                  int16_t* parentDataVer) {
+  (void)numScenarioPipes, (void)numParentPipes, (void)parentAppNum;
+  if (scenarioAppNum < 0) {
+    if (scenarioDataVer != nullptr) *scenarioDataVer = JctTypeVerNum;
+    if (parentDataVer != nullptr) *parentDataVer = JctTypeVerNum;
+  }
+  TypeScenarioWalker w(actionType, iPos, scenarioString, parentPos, parentString, sepType, scenarioName,
+                       [this, &scenarioName](int16_t slot) {
+                         SetDataOrigin(slot >= 1200 ? static_cast<int16_t>(slot - 1200) : slot, scenarioName);
+                       });
+  // A head-based loss curve (pressure type 0) and an exit pressure given as a
+  // head pass through unchanged, as in the record.
+  for (int16_t slot = 1; slot <= 8; ++slot) w.Field(slot);
+  w.Table(9, 1210, 1);
+  for (int16_t slot = 11; slot <= 20; ++slot) w.Field(slot);
+  w.DataSet(21);
+  if (actionType != 3) {
+    w.Field(22);
+    w.Table(23, 1224, 1);
+    w.Field(25);
+  }
+  for (int16_t slot = 26; slot <= 31; ++slot) w.Field(slot);
+  if (w.ChangeFlag() != 0) jctTypeDataSource = 1;
+  return w.Result();
 }
 
 }  // namespace korvi

@@ -38,6 +38,14 @@ class CJctOrifice : public CJctRestriction {
   void ParseJctTypeData(const std::string& dataString, int32_t& iPos, int32_t sepType, bool customJctDataOnly,
                         int16_t dataStringVersion, int16_t& errFlag, float convertFromVer = 0.0f) override;
   void CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel = 0) override;
+  //! The orifice's part of a scenario line (action 1 rebuild, 2 delta, 3
+  //! component delta, 4 rebuild with data origins).
+  std::string BuildJctTypeScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                       int16_t numScenarioPipes, int32_t& parentPos, const std::string& parentString,
+                                       int16_t numParentPipes, int32_t sepType, int16_t& jctTypeDataSource,
+                                       const std::string& scenarioName = {}, int16_t scenarioAppNum = 0,
+                                       int16_t* scenarioDataVer = nullptr, int16_t parentAppNum = 0,
+                                       int16_t* parentDataVer = nullptr) override;
   std::string GetCustomHeader() const override { return "[Orifice List]"; }
   //! Records the scenario of a record slot (1..31) in its origin group.
   void SetDataOrigin(int16_t slotNumber, const std::string& scenarioName) override;
