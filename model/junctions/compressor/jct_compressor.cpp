@@ -495,9 +495,9 @@ void CJctCompressor::ParseJctTypeData(const std::string& dataString, int32_t& iP
   r.Int(ControlPressureStagnation);
   motorEff_ = NewEffTable();
   vfdEff_ = NewEffTable();
-  if (!customJctDataOnly && iPos < static_cast<int32_t>(dataString.size())) {
-    motorEff_->ParseDataSetData(dataString, iPos, true);
-    vfdEff_->ParseDataSetData(dataString, iPos, true);
+  if (!customJctDataOnly) {
+    for (CRawDataSet* table : {motorEff_.get(), vfdEff_.get()})
+      if (iPos < static_cast<int32_t>(dataString.size())) table->ParseDataSetData(dataString, iPos, true);
   }
   if (!customJctDataOnly) {
     i16 = 0;

@@ -314,7 +314,7 @@ void CJctOrifice::SetDataOrigin(int16_t slotNumber, const std::string& scenarioN
 
 void CJctOrifice::SetupInitialSolverData(int32_t& solverType) {
   (void)solverType;
-  FlowAreaSqFt = ComputeFlowAreaSqFt();
+  UpdateFlowAreaSqFt();
   SetFlowAreaSolver(FlowAreaSqFt);
   SetSolverLossValue(mvarUserLossValue);
 }

@@ -58,7 +58,7 @@ float CJctScreen::StandardK(float r1, float r2, float ratio, bool& ok) const {
 
 void CJctScreen::SetupInitialSolverData(int32_t& solverType) {
   (void)solverType;
-  FlowAreaSqFt = ComputeFlowAreaSqFt();
+  UpdateFlowAreaSqFt();
   SetFlowAreaSolverField(FlowAreaSqFt);
   SetSolverLossValue(mvarUserLossValue);
 }

@@ -56,6 +56,28 @@ TEST_F(RestrictionTest, SharpOrificeBetweenEqualPipes) {
   EXPECT_NEAR(x.LossValueUser(), 42.756f, 2e-2f);
 }
 
+TEST_F(RestrictionTest, SolverSetUpOfStandardAndUserOrifices) {
+  CJctCommon& j = Between(JctTypeNum::Orifice, DiameterForArea(1.0f), DiameterForArea(1.0f));
+  CJctOrifice& o = *j.JOrifice();
+  o.SetBaseAreaType(0);
+  o.SetFlowAreaUnits("feet2");
+  o.SetFlowArea(0.5f);
+  int32_t run = 1;
+  o.SetupInitialSolverData(run);
+  EXPECT_FLOAT_EQ(o.FlowAreaSolver(), 0.5f);
+  EXPECT_NEAR(o.LossValueSolver, 4.3695f, 2e-4f);
+  // The optimizer's candidate area changes the solver's loss only.
+  o.SetFlowAreaSolver(0.25f);
+  EXPECT_GT(o.LossValueSolver, 10.0f);
+  EXPECT_NEAR(o.LossValueUser(), 4.3695f, 2e-4f);
+
+  o.OrificeType = 2;
+  o.SetLossValueUser(7.0f);
+  o.LossValueSolver = 0.0f;
+  o.SetupInitialSolverData(run);
+  EXPECT_FLOAT_EQ(o.LossValueSolver, 7.0f);
+}
+
 TEST_F(RestrictionTest, ScreensOfHalfOpenArea) {
   struct Case {
     int16_t type;
