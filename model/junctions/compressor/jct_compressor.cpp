@@ -191,8 +191,6 @@ CRawDataSet* CJctCompressor::TransientData(int16_t index) const {
 // ------------------------------------------------------------------ configurations
 
 void CJctCompressor::AddPumpConfig() {
-  const JctModelContext* ctx = Context();
-  (void)ctx;
   configs_.push_back(std::make_shared<CCompressorConfiguration>(FlowType == 0 ? int16_t{0} : int16_t{1}));
 }
 

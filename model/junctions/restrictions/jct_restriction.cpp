@@ -353,14 +353,6 @@ void CJctRestriction::UpdateRawDataRefs(std::string& rawDataKey, int16_t jctNumb
   }
 }
 
-void CJctRestriction::CopyRestrictionFrom(const CJctRestriction& o) {
-  SetLossType(o.lossType_);
-  CurveFitType = o.CurveFitType;
-  NumCurveFitConsts = o.NumCurveFitConsts;
-  for (int i = 0; i < 5; ++i) constants_[i] = o.constants_[i];
-  SetRestrictedArea(o.restrictedArea_);
-  SetRestrictedAreaUnits(o.restrictedAreaUnits_);
-}
 
 }  // namespace korvi
 

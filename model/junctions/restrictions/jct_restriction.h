@@ -183,7 +183,6 @@ class CJctRestriction : public CJctType {
   virtual void SetUserSpecifiedKind() = 0;
   //! The initial state of the shared members.
   void InitializeRestriction();
-  void CopyRestrictionFrom(const CJctRestriction& other);
 
   const UnitConverter* Units() const;
   const CPipe* ConnectedPipe(int16_t connection) const;

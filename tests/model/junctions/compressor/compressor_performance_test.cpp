@@ -8,6 +8,7 @@
 
 #include "common/rawdata/raw_data_set.h"
 #include "common/support/sentinels.h"
+#include "model/pipes/pipe.h"
 #include "model/junctions/compressor/jct_compressor.h"
 #include "model/junctions/jct_catalogue.h"
 #include "tests/model/junctions/compressor/type_test_env.h"
@@ -300,6 +301,53 @@ TEST_F(CompressorTest, ChecksListTheirEntries) {
   line = 0;
   k.GetPropertyDefinedString(line, 2, false, text);
   EXPECT_EQ(text, "Fixed Flow = Defined");
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST(CompressorBetweenPipes, SideDensitiesAndExtendedTimeStart) {
+  testing::TypeEnv env;
+  CPipe& in = env.AddPipe(3, 1.0f);
+  CPipe& out = env.AddPipe(4, 1.0f);
+  in.SetOutputRhoStatic(2, 0.1);
+  out.SetOutputRhoStatic(1, 0.2);
+  in.OutputFlowPipe = 10.0;
+  in.SetOutputPressureStag(2, 20.0);
+  out.SetOutputPressureStag(1, 35.0);
+  CJctCommon& j = env.AddJct(JctTypeNum::Compressor, 5, {3, -4});
+  CJctCompressor& c = *j.JCompressor();
+  EXPECT_FLOAT_EQ(c.getDensity(1), 0.1f);
+  EXPECT_FLOAT_EQ(c.getDensity(2), 0.2f);
+  EXPECT_NEAR(c.getDensity(0), 0.15f, 1e-7f);
+  EXPECT_NEAR(c.OutputRhoStatic(2), 0.2, 1e-9);
+
+  c.SetCompressorType(1);
+  c.SetDesignFlowHeadUnits("ft3/sec");
+  c.SetDesignFlowHead(10.0f);
+  c.SetNumPumps(2);
+  c.InitializeSolverVariables(true);
+  EXPECT_NEAR(c.CompressorFlowSolver, 3.0, 1e-6);
+  EXPECT_FLOAT_EQ(c.CompressorDesignFlowVol(0), 10.0f);
+
+  int32_t run = 0;
+  c.SetupInitialSolverData(run);
+  EXPECT_FALSE(c.TransientExists());
+  c.SetupTransientData();
+  EXPECT_FLOAT_EQ(c.SteadyFlow, 5.0f);
+  EXPECT_FLOAT_EQ(c.SteadyPressureRise, 15.0f);
+  EXPECT_NEAR(c.CompressorFlowSolver, 10.0, 1e-6);
+  EXPECT_NEAR(c.PressureRiseSolver, 15.0, 1e-6);
+  EXPECT_EQ(c.StartIndex, 0);
+
+  // The connection check: one pipe in, one out.
+  int16_t line = -2;
+  std::string text;
+  c.GetPropertyDefinedString(line, 2, false, text);
+  EXPECT_TRUE(c.JctConnectionsOK(j));
 }
 
 }  // namespace
