@@ -99,7 +99,7 @@ void CJctRestriction::SetLossValueUser(float value) {
   LossValueSolver = value;
 }
 
-float CJctRestriction::LossValue(int32_t diaChangeType) const {
+float CJctRestriction::LossValue(int16_t diaChangeType) const {
   if (diaChangeType == 0 || diaChangeType == 2) return mvarUserLossValue;
   if (diaChangeType == 1 || diaChangeType == 3) return LossValueSolver;
   return 0.0f;

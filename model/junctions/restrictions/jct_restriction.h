@@ -44,11 +44,11 @@ class CJctRestriction : public CJctType {
   float mvarUserLossValue = 0.0f;
   //! The loss value for the solver's data.
   float LossValueSolver = 0.0f;
-  float LossValueUser() const { return mvarUserLossValue; }
+  float LossValueUser() const override { return mvarUserLossValue; }
   //! Sets the user loss value and LossValueSolver alike.
   void SetLossValueUser(float value);
   //! The user loss value for 0 and 2, LossValueSolver for 1 and 3, else 0.
-  float LossValue(int32_t diaChangeType) const;
+  float LossValue(int16_t diaChangeType) const override;
   //! Dependent quantity of a loss curve: 0 head loss, 1 pressure loss.
   int16_t PressureType = 1;
   std::string PressureUnits = "None";
@@ -91,9 +91,9 @@ class CJctRestriction : public CJctType {
   // ================================================================ base area
   int32_t BaseAreaType() const override { return baseAreaType_; }
   void SetBaseAreaType(int32_t value) override;
-  float BaseAreaValue() const { return baseAreaValue_; }
+  float BaseAreaValue() const override { return baseAreaValue_; }
   void SetBaseAreaValue(float value) override;
-  std::string BaseAreaUnits() const { return baseAreaUnits_; }
+  std::string BaseAreaUnits() const override { return baseAreaUnits_; }
   void SetBaseAreaUnits(const std::string& units) override;
   float BaseAreaSqFt() const override { return baseAreaSqFt_; }
   //! A different value is stored and the loss factor recomputed (user data).
@@ -111,7 +111,7 @@ class CJctRestriction : public CJctType {
   float GetCdAMultiplierFromDiameter(float localDiamFt) const { return MultiplierAt(3, localDiamFt); }
   void SetLossMultDiamUnitFactor();
   float LossMultDiamUnitFactor() const { return lossMultDiamUnitFactor_; }
-  float LossMultiplierValue() const { return lossMultiplierValue_ > 0.0f ? lossMultiplierValue_ : 1.0f; }
+  float LossMultiplierValue() const override { return lossMultiplierValue_ > 0.0f ? lossMultiplierValue_ : 1.0f; }
   float CdAMultiplier() const { return cdAMultiplier_ > 0.0f ? cdAMultiplier_ : 1.0f; }
 
   //! Recomputes the loss value (user data for 0 and 2, solver data for 1 and
