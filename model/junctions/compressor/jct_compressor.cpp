@@ -11,8 +11,8 @@
 #include "common/support/sentinels.h"
 #include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
-#include "common/text/numeric_utils.h"
 #include "common/text/number_conversion.h"
+#include "common/text/numeric_utils.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
@@ -160,8 +160,10 @@ void CJctCompressor::InitializeJctType(std::string& jctName, int16_t& maxNumPipe
 
 void CJctCompressor::SetCompressorType(int16_t value) {
   compressorType_ = value;
-  if (value == 1 || value == 2) fixedFlow_ = true;
-  else if (value == 0 || value == 3 || value == 4) fixedFlow_ = false;
+  if (value == 1 || value == 2)
+    fixedFlow_ = true;
+  else if (value == 0 || value == 3 || value == 4)
+    fixedFlow_ = false;
 }
 
 bool CJctCompressor::RepeatTransient(int16_t index) const {
@@ -198,8 +200,8 @@ void CJctCompressor::ClearConfigs() {
   JctModelContext* ctx = Context();
   const CJctCommon* owner = Owner();
   for (auto it = configs_.rbegin(); it != configs_.rend(); ++it) {
-    if (*it && IsSpecified((*it)->RawDataFileName) && ParentJctIndex > 0 && ctx != nullptr &&
-        ctx->RawData != nullptr && owner != nullptr)
+    if (*it && IsSpecified((*it)->RawDataFileName) && ParentJctIndex > 0 && ctx != nullptr && ctx->RawData != nullptr &&
+        owner != nullptr)
       ctx->RawData->RemoveRawDataReference((*it)->RawDataFileName, owner->Number(), ctx->CurrentScenarioNumber);
   }
   configs_.clear();
@@ -358,7 +360,8 @@ std::string CJctCompressor::BuildJctTypeData(bool customJctDataOnly) const {
       v.Int(e.SecondLocation);
       v.Int(e.SecondObject);
     }
-    for (const auto& t : transientData_) v.Raw(t ? t->BuildDataSetData(true) : NewTransientTable()->BuildDataSetData(true));
+    for (const auto& t : transientData_)
+      v.Raw(t ? t->BuildDataSetData(true) : NewTransientTable()->BuildDataSetData(true));
     v.Bool(IntegralCheckValve);
   }
   v.Text(ThermalPercentageUnits);
@@ -429,9 +432,12 @@ void CJctCompressor::ParseJctTypeData(const std::string& dataString, int32_t& iP
   r.Int(i16);
   SetControlIfExceeded(i16);
   if (dataStringVersion <= 1) {
-    if (oldSwitch < 1) SetControlType(0);
-    else if (oldSwitch == 1 && (controlType_ == 0 || controlType_ == 1)) SetControlType(4);
-    else if (oldSwitch == 2 && (controlType_ == 0 || controlType_ == 1)) SetControlType(2);
+    if (oldSwitch < 1)
+      SetControlType(0);
+    else if (oldSwitch == 1 && (controlType_ == 0 || controlType_ == 1))
+      SetControlType(4);
+    else if (oldSwitch == 2 && (controlType_ == 0 || controlType_ == 1))
+      SetControlType(2);
     if (oldSwitch >= 1 && controlIfExceeded_ != 0) SetControlIfExceeded(1);
   }
   r.Int(RemoteJct);
@@ -692,8 +698,7 @@ int32_t CJctCompressor::ChangeJctSpecificParams(int32_t prameterID, int32_t chan
   (void)newStringParam;
   int32_t status = 0;
   switch (prameterID) {
-    case 4:
-      return newIntParam == 0 || newIntParam == 1 ? 0 : 4;
+    case 4: return newIntParam == 0 || newIntParam == 1 ? 0 : 4;
     case 5: {
       if (OptimizeFlag() == -1) return 4;
       int16_t level = OptimizeFlag();
@@ -731,8 +736,7 @@ int32_t CJctCompressor::ChangeJctSpecificParams(int32_t prameterID, int32_t chan
       ControlValue = value;
       return 0;
     }
-    default:
-      return 2;
+    default: return 2;
   }
 }
 

@@ -179,8 +179,8 @@ class CJctCompressor : public CJctType {
   bool IntegralCheckValveClosed = false;
   bool PumpIsControllingTransient = false;
   float ControlValueSolver = 0.0f, ImpellerRatioSolver = 1.0f, ImpellerSizeSolver = -1.0f;
-  float OutputVolFlowAcc = 0.0f, OutputOverallPowerAcc = 0.0f, OutputIdealPowerAcc = 0.0f,
-        OutputShaftPowerAcc = 0.0f, OutputMotorPowerAcc = 0.0f;
+  float OutputVolFlowAcc = 0.0f, OutputOverallPowerAcc = 0.0f, OutputIdealPowerAcc = 0.0f, OutputShaftPowerAcc = 0.0f,
+        OutputMotorPowerAcc = 0.0f;
   int16_t SubmergedPump = 0;
   bool TransientExists() const override { return transientExists_; }
   void SetTransientExists(bool value) override { transientExists_ = value; }

@@ -40,8 +40,10 @@ std::string OptimizationText(int16_t flag) {
 void CJctCompressor::FillJctTypeGrid(Grid& g, CJctCommon& parent) {
   // One elevation row: the inlet row becomes "Elevation", the outlet row goes.
   for (int32_t r = g.Rows() - 1; r >= 0; --r) {
-    if (g.TextMatrix(r, 3) == "Inlet Elevation") g.SetTextMatrix(r, 3, "Elevation");
-    else if (g.TextMatrix(r, 3) == "Outlet Elevation") g.RemoveItem(r);
+    if (g.TextMatrix(r, 3) == "Inlet Elevation")
+      g.SetTextMatrix(r, 3, "Elevation");
+    else if (g.TextMatrix(r, 3) == "Outlet Elevation")
+      g.RemoveItem(r);
   }
   JctModelContext* ctx = Context();
   if (ctx != nullptr) ctx->CurrentJctEditAction[kConstraintKind] = "Replace With";
@@ -55,7 +57,7 @@ void CJctCompressor::FillJctTypeGrid(Grid& g, CJctCommon& parent) {
     if (CurrentConfig >= 1) {
       const CCompressorConfiguration* cfg = CompConfig(CurrentConfig);
       value = cfg != nullptr && IsSpecified(cfg->ConfigName) ? "(Current = " + cfg->ConfigName + ")"
-                                                              : "(Current = #" + std::to_string(CurrentConfig) + ")";
+                                                             : "(Current = #" + std::to_string(CurrentConfig) + ")";
     }
     row("All Configuration Data", value, 104);
   }
@@ -71,7 +73,8 @@ void CJctCompressor::FillJctTypeGrid(Grid& g, CJctCommon& parent) {
   row("Check Valve at Discharge", IntegralCheckValve ? "Yes" : "No", 150);
   std::string process = "Adiabatic";
   if (ThermalEffType == 1)
-    process = "Polytropic Constant: " + (ThermalPercentage > 0.0f ? Num(ThermalPercentage) : std::string("Unspecified"));
+    process =
+        "Polytropic Constant: " + (ThermalPercentage > 0.0f ? Num(ThermalPercentage) : std::string("Unspecified"));
   else if (ThermalEffType == 2)
     process = "Use Efficiency Data";
   row("Compression Process", process, 124);
@@ -94,16 +97,21 @@ void CJctCompressor::FillJctTypeGrid(Grid& g, CJctCommon& parent) {
     if ((IsControlDischargePressureCompressor() || IsControlSuctionPressureCompressor()) && controlIfExceeded_ >= 0 &&
         controlIfExceeded_ <= 2)
       row("Control Type",
-          controlIfExceeded_ == 1 ? "Only if value above" : controlIfExceeded_ == 2 ? "Only if value below" : "Always",
+          controlIfExceeded_ == 1   ? "Only if value above"
+          : controlIfExceeded_ == 2 ? "Only if value below"
+                                    : "Always",
           107);
   } else {
     row("Speed", Speed > 0.0f ? Num(Speed * 100.0f) + "%" : "Unspecified", 106);
   }
 
   AddEditGridHeaderRow(g, "Thermal", 0, 0);
-  if (IsNotSpecified(ThermalPercentageUnits)) row("Thermal Energy Transfer", "Unspecified", 124);
-  else if (ThermalEffType == 0) row("Thermal Energy Transfer", Num(ThermalPercentage) + "% of ideal efficiency", 124);
-  else if (ThermalEffType == 1) row("Thermal Energy Transfer", Num(ThermalPercentage) + "% of inefficiency", 124);
+  if (IsNotSpecified(ThermalPercentageUnits))
+    row("Thermal Energy Transfer", "Unspecified", 124);
+  else if (ThermalEffType == 0)
+    row("Thermal Energy Transfer", Num(ThermalPercentage) + "% of ideal efficiency", 124);
+  else if (ThermalEffType == 1)
+    row("Thermal Energy Transfer", Num(ThermalPercentage) + "% of inefficiency", 124);
   else if (ThermalEffType == 2)
     row("User Specified Heat Input", Num(ThermalPercentage) + " " + ThermalPercentageUnits, 124);
 
@@ -247,7 +255,7 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& 
       case 142:
       case 143: {
         const int i = g.RowData(r) == 142 ? 0 : 1;
-        const std::string targetUnits = controlType_ >= 1    ? ControlUnits
+        const std::string targetUnits = controlType_ >= 1      ? ControlUnits
                                         : compressorType_ >= 1 ? designFlowHeadUnits_
                                                                : std::string("Percent");
         const CRawDataSet* set = src->transientData_[i].get();
@@ -259,8 +267,10 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& 
                                          ") do not match original Compressor control units (" + targetUnits + ").");
             owner->AddStringToErrorArray("  -- Set the transient data units for J" + n +
                                          " by selecting the correct Compressor control units");
-            owner->AddStringToErrorArray("  -- on the Compressor Model or Variable Speed tabs, or by applying changes "
-                                         "to the J" + n + " Compressor control data.");
+            owner->AddStringToErrorArray(
+                "  -- on the Compressor Model or Variable Speed tabs, or by applying changes "
+                "to the J" +
+                n + " Compressor control data.");
           }
           errors = true;
         } else {
@@ -286,8 +296,7 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& 
         events_[i].SecondObjectIndex = keepSecond;
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   UpdateControlFlags();

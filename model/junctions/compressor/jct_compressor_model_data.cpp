@@ -48,36 +48,50 @@ void CJctCompressor::LoadJctTypeMDHeader(Grid& g, int16_t& col, int16_t paramNum
     case 105: WriteMDHeaderColumns(g, col, {{"Design Flow\r\nRate", R}, {"Design Flow\r\nRate Units", L}}); break;
     case 103: WriteMDHeaderColumns(g, col, {{"Current\r\nConfiguration", L}}); break;
     case 118:
-      WriteMDHeaderColumns(g, col, {{"Independent\r\nVariable", R}, {"Ind. Variable\r\nUnits", R},
-                                    {"Dependent\r\nVariable", R}, {"Dep. Variable\r\nUnits", R}});
+      WriteMDHeaderColumns(g, col,
+                           {{"Independent\r\nVariable", R},
+                            {"Ind. Variable\r\nUnits", R},
+                            {"Dependent\r\nVariable", R},
+                            {"Dep. Variable\r\nUnits", R}});
       break;
     case 119:
-      WriteMDHeaderColumns(g, col, {{"Comp./Fan Curve\r\nConstant a", R}, {"Comp./Fan Curve\r\nConstant b", R},
-                                    {"Comp./Fan Curve\r\nConstant c", R}, {"Comp./Fan Curve\r\nConstant d", R},
-                                    {"Comp./Fan Curve\r\nConstant e", R}});
+      WriteMDHeaderColumns(g, col,
+                           {{"Comp./Fan Curve\r\nConstant a", R},
+                            {"Comp./Fan Curve\r\nConstant b", R},
+                            {"Comp./Fan Curve\r\nConstant c", R},
+                            {"Comp./Fan Curve\r\nConstant d", R},
+                            {"Comp./Fan Curve\r\nConstant e", R}});
       break;
     case 121:
-      WriteMDHeaderColumns(g, col, {{"Efficiency Curve\r\nConstant a", R}, {"Efficiency Curve\r\nConstant b", R},
-                                    {"Efficiency Curve\r\nConstant c", R}, {"Efficiency Curve\r\nConstant d", R},
-                                    {"Efficiency Curve\r\nConstant e", R}});
+      WriteMDHeaderColumns(g, col,
+                           {{"Efficiency Curve\r\nConstant a", R},
+                            {"Efficiency Curve\r\nConstant b", R},
+                            {"Efficiency Curve\r\nConstant c", R},
+                            {"Efficiency Curve\r\nConstant d", R},
+                            {"Efficiency Curve\r\nConstant e", R}});
       break;
     case 151: WriteMDHeaderColumns(g, col, {{"Added Press.\r\nType", L}}); break;
     case 123: WriteMDHeaderColumns(g, col, {{"Runout Flow\r\nRate", R}, {"Runout Flow\r\nRate Units", L}}); break;
     case 106: WriteMDHeaderColumns(g, col, {{"Speed", R}}); break;
     case 152:
-      WriteMDHeaderColumns(g, col, {{"Control\r\nDischarge", R}, {"Control\r\nDischarge Units", L}, {"Control\r\nType", L}});
+      WriteMDHeaderColumns(g, col,
+                           {{"Control\r\nDischarge", R}, {"Control\r\nDischarge Units", L}, {"Control\r\nType", L}});
       break;
     case 107: WriteMDHeaderColumns(g, col, {{"Control When\r\nExceeded Only", C}}); break;
     case 124: WriteMDHeaderColumns(g, col, {{"Compression\r\nProcess", R}}); break;
-    case 114: WriteMDHeaderColumns(g, col, {{"Comp./Fan\r\nCurve Density", R}, {"Comp./Fan\r\nCurve Den. Units", L}}); break;
+    case 114:
+      WriteMDHeaderColumns(g, col, {{"Comp./Fan\r\nCurve Density", R}, {"Comp./Fan\r\nCurve Den. Units", L}});
+      break;
     case 128: WriteMDHeaderColumns(g, col, {{"Nominal\r\nEfficiency", R}, {"Nominal\r\nEff. Units", L}}); break;
     case 115: WriteMDHeaderColumns(g, col, {{"Optimization\r\nLevel", C}}); break;
     case 117: WriteMDHeaderColumns(g, col, {{"Constraints", L}}); break;
     case 116: WriteMDHeaderColumns(g, col, {{"Pump\r\nList", L}}); break;
     case 112: WriteMDHeaderColumns(g, col, {{"Shaft\r\nSize", R}, {"Shaft\r\nSize Units", L}}); break;
     case 113:
-      WriteMDHeaderColumns(g, col, {{"Max Impeller\r\nDiameter", R}, {"Min Impeller\r\nDiameter", R},
-                                    {"Max/Min Impeller\r\nDiameter Units", L}});
+      WriteMDHeaderColumns(g, col,
+                           {{"Max Impeller\r\nDiameter", R},
+                            {"Min Impeller\r\nDiameter", R},
+                            {"Max/Min Impeller\r\nDiameter Units", L}});
       break;
     case 142: WriteMDHeaderColumns(g, col, {{"First Transient\r\nData Exists", R}}); break;
     case 143: WriteMDHeaderColumns(g, col, {{"Second Transient\r\nData Exists", R}}); break;
@@ -116,9 +130,12 @@ void CJctCompressor::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localG
       }
       break;
     case 103:
-      if (!curve) cell("N/A");
-      else if (CurrentConfig < 1) cell("Undefined");
-      else cell(cfg != nullptr ? cfg->ConfigName : std::string());
+      if (!curve)
+        cell("N/A");
+      else if (CurrentConfig < 1)
+        cell("Undefined");
+      else
+        cell(cfg != nullptr ? cfg->ConfigName : std::string());
       break;
     case 118:
       if (curve) {
@@ -157,16 +174,22 @@ void CJctCompressor::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localG
         cell(MDNumber(ControlValue));
         cell(ControlUnits);
         const bool stat = ControlPressureStagnation != 0;
-        if (IsControlDischargePressureCompressor()) cell(stat ? "Discharge Static" : "Discharge Stagnation");
-        else if (IsControlSuctionPressureCompressor()) cell(stat ? "Suction Static" : "Suction Stagnation");
-        else cell("");
+        if (IsControlDischargePressureCompressor())
+          cell(stat ? "Discharge Static" : "Discharge Stagnation");
+        else if (IsControlSuctionPressureCompressor())
+          cell(stat ? "Suction Static" : "Suction Stagnation");
+        else
+          cell("");
       } else {
         cells(3);
       }
       break;
     case 107:
       if (IsControlDischargePressureCompressor() || IsControlSuctionPressureCompressor())
-        cell(controlIfExceeded_ == 0 ? "No" : controlIfExceeded_ == 1 ? "Above" : controlIfExceeded_ == 2 ? "Below" : "");
+        cell(controlIfExceeded_ == 0   ? "No"
+             : controlIfExceeded_ == 1 ? "Above"
+             : controlIfExceeded_ == 2 ? "Below"
+                                       : "");
       else
         cell("");
       break;

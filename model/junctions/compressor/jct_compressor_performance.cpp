@@ -50,13 +50,14 @@ float CJctCompressor::PressureRiseToPsiFactor(const std::string& unit) const {
 
 // ------------------------------------------------------------------ curves
 
-double CJctCompressor::CurveValue(const CCompressorConfiguration& c, int16_t fitType, int16_t numConsts,
-                                  int16_t column, int16_t which, double flow) const {
+double CJctCompressor::CurveValue(const CCompressorConfiguration& c, int16_t fitType, int16_t numConsts, int16_t column,
+                                  int16_t which, double flow) const {
   if (fitType == 1) {
     double sum = 0.0;
     for (int16_t i = 0; i < numConsts; ++i) {
-      const float a = which == 0 ? c.CurveFitConstant(i) : which == 1 ? c.EffCurveFitConstant(i)
-                                                                       : c.NPSHCurveFitConstant(i);
+      const float a = which == 0   ? c.CurveFitConstant(i)
+                      : which == 1 ? c.EffCurveFitConstant(i)
+                                   : c.NPSHCurveFitConstant(i);
       sum += static_cast<double>(a) * std::pow(flow, i);
     }
     return sum;
@@ -105,7 +106,8 @@ double CJctCompressor::CalcEfficiency(int16_t localConfig, double flowrate, floa
     return factor * v * 100.0;
   }
   if (PowerType == 1) {
-    const double p = CalcPower(localConfig, flowrate, density) * (u != nullptr ? u->PowerToBtuPerSecFactor(PowerUnits) : 1.0f);
+    const double p =
+        CalcPower(localConfig, flowrate, density) * (u != nullptr ? u->PowerToBtuPerSecFactor(PowerUnits) : 1.0f);
     const double ideal = IdealPowerAt(MassFlowOf(flowrate, density));
     if (!(ideal > 0.0)) return 0.0;
     if (!(p > 0.0)) return 100.0;
@@ -119,8 +121,7 @@ double CJctCompressor::CalcPower(int16_t localConfig, double flowrate, float den
   if (c == nullptr) return 0.0;
   if (flowrate < 0.0) flowrate = 0.0;
   const bool hasData = c->EfficiencyDataExists(RawData());
-  if (hasData && PowerType == 1)
-    return CurveValue(*c, c->EffCurveFitType, c->NumEffCurveFitConsts, 2, 1, flowrate);
+  if (hasData && PowerType == 1) return CurveValue(*c, c->EffCurveFitType, c->NumEffCurveFitConsts, 2, 1, flowrate);
   if (hasData && PowerType != 0) return 0.0;
   const double efficiencyPercent = hasData ? CalcEfficiency(localConfig, flowrate, density) : 100.0;
   if (!(efficiencyPercent > 0.0)) return 0.0;
@@ -297,14 +298,10 @@ float CJctCompressor::getDensity(int16_t location) const {
     return rho > 0.0 ? static_cast<float>(rho) : kDefaultSideDensity;
   };
   switch (location) {
-    case 0:
-      return (side(1, 2) + side(2, 1)) * 0.5f;
-    case 1:
-      return side(1, 2);
-    case 2:
-      return side(2, 1);
-    default:
-      return 0.0f;
+    case 0: return (side(1, 2) + side(2, 1)) * 0.5f;
+    case 1: return side(1, 2);
+    case 2: return side(2, 1);
+    default: return 0.0f;
   }
 }
 
@@ -359,8 +356,7 @@ void CJctCompressor::UpdateControlFlags() {
       controlFlow_ = controlDischarge_ = false;
       if (controlIfExceeded_ == 0) controlling_ = true;
       break;
-    default:
-      break;
+    default: break;
   }
   UpdateDensityDependentValues();
 }
@@ -397,8 +393,8 @@ void CJctCompressor::UpdateDensityDependentValues() {
     controlFlowVol_ = f * ControlValue * NumberParallelPumps();
   }
   if (controlType_ == 2)
-    controlFlow_lbm_ = ControlValue * (u != nullptr ? u->MassFlowToLbmPerSecFactor(ControlUnits) : 1.0f) *
-                       NumberParallelPumps();
+    controlFlow_lbm_ =
+        ControlValue * (u != nullptr ? u->MassFlowToLbmPerSecFactor(ControlUnits) : 1.0f) * NumberParallelPumps();
   if (rho > 0.0f) UpdateBEP(CurrentConfig, 0.0, rho);
 }
 
@@ -436,8 +432,10 @@ float CJctCompressor::CompressorDesignFlowVol(int32_t dataType) const {
 }
 
 void CJctCompressor::CompressorDesignFlowVolSet(double value, int32_t dataType) {
-  if (dataType == 0) designFlowVolUser_ = static_cast<float>(value);
-  else if (dataType == 1) designFlowVolSolver_ = static_cast<float>(value);
+  if (dataType == 0)
+    designFlowVolUser_ = static_cast<float>(value);
+  else if (dataType == 1)
+    designFlowVolSolver_ = static_cast<float>(value);
 }
 
 void CJctCompressor::SetNominalEfficiency(float value) {
@@ -454,8 +452,10 @@ void CJctCompressor::UpdateNominalEfficiencyDecimal() {
   if (IsNotSpecified(nominalEfficiencyUnits_)) return;
   const UnitConverter* u = Units();
   float factor = 1.0f;
-  if (u != nullptr) factor = u->PercentToDecimalFactor(nominalEfficiencyUnits_);
-  else if (nominalEfficiencyUnits_ == "Percent") factor = 0.01f;
+  if (u != nullptr)
+    factor = u->PercentToDecimalFactor(nominalEfficiencyUnits_);
+  else if (nominalEfficiencyUnits_ == "Percent")
+    factor = 0.01f;
   nominalEfficiencyDecimal_ = factor * nominalEfficiency_;
 }
 
@@ -521,15 +521,19 @@ void CJctCompressor::InitializeSolverVariables(bool forceUpdate) {
   const bool unitOk = IsSpecified(unit);
   switch (compressorType_) {
     case 0:
-      if (controlType_ == 0) ControlValueSolver = 0.0f;
-      else if (controlType_ == 1 || controlType_ == 2) ControlValueSolver = controlFlow_lbm_;
-      else ControlValueSolver = CompressorControlPressure(0.0f);
+      if (controlType_ == 0)
+        ControlValueSolver = 0.0f;
+      else if (controlType_ == 1 || controlType_ == 2)
+        ControlValueSolver = controlFlow_lbm_;
+      else
+        ControlValueSolver = CompressorControlPressure(0.0f);
       break;
     case 1: {
       const float rho = getDensity(0);
       if (unitOk && rho > 0.0f)
-        CompressorFlowSolver = static_cast<double>(rho) * (u != nullptr ? u->VolumeFlowToCuFtPerSecFactor(unit) : 1.0f) *
-                               designFlowHead_ * NumberParallelPumps();
+        CompressorFlowSolver = static_cast<double>(rho) *
+                               (u != nullptr ? u->VolumeFlowToCuFtPerSecFactor(unit) : 1.0f) * designFlowHead_ *
+                               NumberParallelPumps();
       break;
     }
     case 2:
@@ -546,8 +550,7 @@ void CJctCompressor::InitializeSolverVariables(bool forceUpdate) {
       if (unitOk)
         PressureRiseSolver = static_cast<double>(PressureRiseToPsiFactor(unit)) * designFlowHead_ * NumberSeriesPumps();
       break;
-    default:
-      break;
+    default: break;
   }
   if (IsSpecified(nominalEfficiencyUnits_)) {
     const float factor = u != nullptr ? u->PercentToDecimalFactor(nominalEfficiencyUnits_)

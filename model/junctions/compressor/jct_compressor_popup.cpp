@@ -33,8 +33,10 @@ OneBased<std::string> CJctCompressor::FillJctTypePopUp(int16_t typeFlag, const C
   const CCompressorConfiguration* cfg = CompConfig(CurrentConfig);
   if (compressorType_ == 0 && CurrentConfig >= 1 && cfg != nullptr) {
     if (NumConfigs() >= 2) {
-      if (IsSpecified(cfg->ConfigName)) lines.push_back("Current Config. = " + cfg->ConfigName);
-      else if (cfg->RPM < 0.0f) lines.push_back("Current Config. # = " + std::to_string(CurrentConfig));
+      if (IsSpecified(cfg->ConfigName))
+        lines.push_back("Current Config. = " + cfg->ConfigName);
+      else if (cfg->RPM < 0.0f)
+        lines.push_back("Current Config. # = " + std::to_string(CurrentConfig));
       else if (cfg->ImpellerDia < 0.0f || IsNotSpecified(cfg->ImpellerDiaUnits))
         lines.push_back("Current Config. = " + Num(cfg->RPM) + " RPM");
       else
@@ -70,14 +72,21 @@ OneBased<std::string> CJctCompressor::FillJctTypePopUp(int16_t typeFlag, const C
     if (IsControlDischargePressureCompressor()) line += stat ? " (Discharge Static)" : " (Discharge Stagnation)";
     if (IsControlSuctionPressureCompressor()) line += stat ? " (Suction Static)" : " (Suction Stagnation)";
     lines.push_back(line);
-    if (controlIfExceeded_ == 1) lines.push_back("Control Type: Only if value above");
-    else if (controlIfExceeded_ == 2) lines.push_back("Control Type: Only if value below");
-    else if (controlIfExceeded_ == 0) lines.push_back("Control Type: Always");
+    if (controlIfExceeded_ == 1)
+      lines.push_back("Control Type: Only if value above");
+    else if (controlIfExceeded_ == 2)
+      lines.push_back("Control Type: Only if value below");
+    else if (controlIfExceeded_ == 0)
+      lines.push_back("Control Type: Always");
   }
-  if (ThermalPercentage > 0.0f && ThermalEffType == 1) lines.push_back("Polytropic Constant= " + Num(ThermalPercentage));
-  else if (ThermalEffType == 2) lines.push_back("Use Efficiency Data");
-  else lines.push_back("Adiabatic");
-  if (AdjustCurveForDensity) lines.push_back("Gas Density for Curve= " + Num(BaseFanDensity) + " " + BaseFanDensityUnits);
+  if (ThermalPercentage > 0.0f && ThermalEffType == 1)
+    lines.push_back("Polytropic Constant= " + Num(ThermalPercentage));
+  else if (ThermalEffType == 2)
+    lines.push_back("Use Efficiency Data");
+  else
+    lines.push_back("Adiabatic");
+  if (AdjustCurveForDensity)
+    lines.push_back("Gas Density for Curve= " + Num(BaseFanDensity) + " " + BaseFanDensityUnits);
   lines.push_back(OptimizationLine(OptimizeFlag()));
   std::string constraints = "# Constraints= " + std::to_string(NumConstraints());
   if (NumConstraints() == 1) constraints += " (" + ConstraintName(1) + ")";

@@ -44,8 +44,8 @@ std::string CJctCompressor::BuildJctTypeScenarioData(int16_t actionType, int32_t
   const size_t countStart = out.size();
   TypeScenarioWalker::Pair count = w.Read();
   w.Append(13, count, actionType == 3 ? field_mode::EmptyWhenEqual : field_mode::DashWhenEqual);
-  const int16_t mineCount = TextToInteger(count.MineStatus == FieldStatus::Read && !count.Mine.empty() ? count.Mine
-                                                                                                       : count.Parent);
+  const int16_t mineCount =
+      TextToInteger(count.MineStatus == FieldStatus::Read && !count.Mine.empty() ? count.Mine : count.Parent);
   const int16_t parentCount = TextToInteger(count.Parent);
 
   const int32_t mineStart = iPos;

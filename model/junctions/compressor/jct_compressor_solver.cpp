@@ -56,8 +56,10 @@ void CJctCompressor::SetupInitialSolverData(int32_t& solverType) {
   UpdateControlFlags();
   InitializeSolverVariables(true);
   if (solverType == 0) {
-    if (TransientSpecialCondition() >= 1) transientExists_ = false;
-    else transientExists_ = transientData_[0] != nullptr && transientData_[0]->YDataVaries(1);
+    if (TransientSpecialCondition() >= 1)
+      transientExists_ = false;
+    else
+      transientExists_ = transientData_[0] != nullptr && transientData_[0]->YDataVaries(1);
   }
   IntegralCheckValveClosed = compressorState_ != 0;
 }
@@ -72,10 +74,14 @@ void CJctCompressor::SetupTransientData() {
   const CJctCommon* owner = Owner();
   const int16_t special = owner != nullptr ? owner->SpecialCondition() : int16_t{0};
   if (special == 0) {
-    if (GoalSeekUses(*this, kParamSpeed)) SteadySpeed = SpeedSolver;
-    else if (Speed > 0.0f && controlType_ == 0) SteadySpeed = Speed;
-    else if (controlType_ > 0) SteadySpeed = SpeedSolver > 0.0f ? SpeedSolver : 1.0f;
-    else SteadySpeed = 1.0f;
+    if (GoalSeekUses(*this, kParamSpeed))
+      SteadySpeed = SpeedSolver;
+    else if (Speed > 0.0f && controlType_ == 0)
+      SteadySpeed = Speed;
+    else if (controlType_ > 0)
+      SteadySpeed = SpeedSolver > 0.0f ? SpeedSolver : 1.0f;
+    else
+      SteadySpeed = 1.0f;
   } else if (special == 1 || special == 2) {
     SteadySpeed = 0.0f;
   }
@@ -95,23 +101,30 @@ void CJctCompressor::SetupTransientData() {
       else
         ControlValueSolver = ConvertPressureTo(ControlValue, ControlUnits, "psia");
     }
-    if (special == 0) PumpIsControllingTransient = IsCompressorControlling();
-    else if (special == 1 || special == 2) PumpIsControllingTransient = false;
+    if (special == 0)
+      PumpIsControllingTransient = IsCompressorControlling();
+    else if (special == 1 || special == 2)
+      PumpIsControllingTransient = false;
   } else if (controlType_ == 1 || controlType_ == 2) {
     if (!gscSetpoint && controlType_ == 2)
-      ControlValueSolver = ControlValue * (u != nullptr ? u->MassFlowToLbmPerSecFactor(ControlUnits) : 1.0f) *
-                           NumberParallelPumps();
-    if (special == 0) PumpIsControllingTransient = true;
-    else if (special == 1 || special == 2) PumpIsControllingTransient = false;
+      ControlValueSolver =
+          ControlValue * (u != nullptr ? u->MassFlowToLbmPerSecFactor(ControlUnits) : 1.0f) * NumberParallelPumps();
+    if (special == 0)
+      PumpIsControllingTransient = true;
+    else if (special == 1 || special == 2)
+      PumpIsControllingTransient = false;
   }
   StartIndex = 0;
 }
 
 void CJctCompressor::UpdateSolverControlPoint() {
   if (controlType_ <= 0) return;
-  if (controlType_ == 1 || controlType_ == 2) controlFlow_lbm_ = static_cast<float>(CompressorFlowSolver);
-  else if (controlType_ == 3 || controlType_ == 4) controlPressure_ = static_cast<float>(DischargePressureSolver);
-  else if (controlType_ == 5 || controlType_ == 6) controlPressure_ = static_cast<float>(SuctionPressureSolver);
+  if (controlType_ == 1 || controlType_ == 2)
+    controlFlow_lbm_ = static_cast<float>(CompressorFlowSolver);
+  else if (controlType_ == 3 || controlType_ == 4)
+    controlPressure_ = static_cast<float>(DischargePressureSolver);
+  else if (controlType_ == 5 || controlType_ == 6)
+    controlPressure_ = static_cast<float>(SuctionPressureSolver);
 }
 
 // ------------------------------------------------------------------ goal seek and control
@@ -120,27 +133,26 @@ void CJctCompressor::TransferXTSAndGSCValuesToSolver(int32_t& solverValueType, i
                                                      float& valueToSet) {
   if (solverValueType != 0 && solverValueType != 2) return;
   switch (gscParameter) {
-    case kParamSpeed:
-      SpeedSolver = valueToSet;
-      break;
+    case kParamSpeed: SpeedSolver = valueToSet; break;
     case kParamFlow:
-      if (compressorType_ == 1) CompressorDesignFlowVolSet(valueToSet, 1);
-      else if (compressorType_ == 2) CompressorFlowSolver = valueToSet;
+      if (compressorType_ == 1)
+        CompressorDesignFlowVolSet(valueToSet, 1);
+      else if (compressorType_ == 2)
+        CompressorFlowSolver = valueToSet;
       break;
-    case kParamHeadRise:
-      HeadRiseSolver = valueToSet;
-      break;
+    case kParamHeadRise: HeadRiseSolver = valueToSet; break;
     case kParamControlSetpoint:
-      if (controlType_ == 1) CompressorControlFlowVolSet(valueToSet);
-      else if (controlType_ == 2) ControlValueSolver = valueToSet;
-      else if (controlType_ == 4) DischargePressureSolver = ControlValueSolver = valueToSet;
-      else if (controlType_ == 6) SuctionPressureSolver = ControlValueSolver = valueToSet;
+      if (controlType_ == 1)
+        CompressorControlFlowVolSet(valueToSet);
+      else if (controlType_ == 2)
+        ControlValueSolver = valueToSet;
+      else if (controlType_ == 4)
+        DischargePressureSolver = ControlValueSolver = valueToSet;
+      else if (controlType_ == 6)
+        SuctionPressureSolver = ControlValueSolver = valueToSet;
       break;
-    case kParamPressureRise:
-      PressureRiseSolver = valueToSet;
-      break;
-    default:
-      break;
+    case kParamPressureRise: PressureRiseSolver = valueToSet; break;
+    default: break;
   }
 }
 
@@ -186,23 +198,13 @@ float CJctCompressor::GetSolverValueInUserUnits(int32_t& solverValueType, int16_
       case kParamControlSetpoint:
         returnUnits = ControlUnits;
         switch (controlType_) {
-          case 1:
-            solverValue = controlFlowVol_;
-            return solverValue * fromCfs(ControlUnits);
-          case 2:
-            solverValue = static_cast<float>(CompressorFlowSolver);
-            return solverValue * fromLbm(ControlUnits);
-          case 4:
-            solverValue = static_cast<float>(DischargePressureSolver);
-            return fromPsia(solverValue, ControlUnits);
-          case 6:
-            solverValue = static_cast<float>(SuctionPressureSolver);
-            return fromPsia(solverValue, ControlUnits);
-          default:
-            return 0.0f;
+          case 1: solverValue = controlFlowVol_; return solverValue * fromCfs(ControlUnits);
+          case 2: solverValue = static_cast<float>(CompressorFlowSolver); return solverValue * fromLbm(ControlUnits);
+          case 4: solverValue = static_cast<float>(DischargePressureSolver); return fromPsia(solverValue, ControlUnits);
+          case 6: solverValue = static_cast<float>(SuctionPressureSolver); return fromPsia(solverValue, ControlUnits);
+          default: return 0.0f;
         }
-      default:
-        return 0.0f;
+      default: return 0.0f;
     }
   }
   if (solverValueType == 1) {
@@ -219,17 +221,10 @@ float CJctCompressor::GetSolverValueInUserUnits(int32_t& solverValueType, int16_
         case 1:
           solverValue = rho > 0.0f ? static_cast<float>(CompressorFlowSolver / rho) : 0.0f;
           return solverValue * fromCfs(ControlUnits);
-        case 2:
-          solverValue = static_cast<float>(CompressorFlowSolver);
-          return solverValue * fromLbm(ControlUnits);
-        case 4:
-          solverValue = static_cast<float>(DischargePressureSolver);
-          return fromPsia(solverValue, ControlUnits);
-        case 6:
-          solverValue = static_cast<float>(SuctionPressureSolver);
-          return fromPsia(solverValue, ControlUnits);
-        default:
-          return 0.0f;
+        case 2: solverValue = static_cast<float>(CompressorFlowSolver); return solverValue * fromLbm(ControlUnits);
+        case 4: solverValue = static_cast<float>(DischargePressureSolver); return fromPsia(solverValue, ControlUnits);
+        case 6: solverValue = static_cast<float>(SuctionPressureSolver); return fromPsia(solverValue, ControlUnits);
+        default: return 0.0f;
       }
     }
     returnUnits = designFlowHeadUnits_;
@@ -240,14 +235,9 @@ float CJctCompressor::GetSolverValueInUserUnits(int32_t& solverValueType, int16_
       case 2:
         solverValue = static_cast<float>(CompressorFlowSolver);
         return solverValue * fromLbm(designFlowHeadUnits_);
-      case 3:
-        solverValue = static_cast<float>(HeadRiseSolver);
-        return solverValue * fromFt(designFlowHeadUnits_);
-      case 4:
-        solverValue = static_cast<float>(PressureRiseSolver);
-        return fromPsid(solverValue, designFlowHeadUnits_);
-      default:
-        return 0.0f;
+      case 3: solverValue = static_cast<float>(HeadRiseSolver); return solverValue * fromFt(designFlowHeadUnits_);
+      case 4: solverValue = static_cast<float>(PressureRiseSolver); return fromPsid(solverValue, designFlowHeadUnits_);
+      default: return 0.0f;
     }
   }
   return 0.0f;
@@ -285,8 +275,7 @@ void CJctCompressor::TransferSolverValuesToUser(int32_t& solverValueType, int16_
         ControlValue = savedControlValue_;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -386,9 +375,12 @@ bool CheckCompressorCurveFit(CJctCommon* jct, const std::vector<float>& coeffici
   bool acceptable = true;
   auto slopeOk = [&](float root) { return EvaluatePolynomialDerivative(root, a, degree) <= 0.0f; };
   if (degree == 1) {
-    if (a[1] == 0.0f) acceptable = true;
-    else if (a[1] > 0.0f) acceptable = false;
-    else acceptable = -a[0] / a[1] >= 0.0f;
+    if (a[1] == 0.0f)
+      acceptable = true;
+    else if (a[1] > 0.0f)
+      acceptable = false;
+    else
+      acceptable = -a[0] / a[1] >= 0.0f;
   } else if (degree >= 2) {
     float root = 0.0f;
     const int16_t status = SolvePolynomialRoot(a, degree, root, 0.0f, true);

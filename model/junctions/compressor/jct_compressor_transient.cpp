@@ -31,8 +31,10 @@ void CJctCompressor::SetTransientData(int16_t index, std::unique_ptr<CRawDataSet
 
 void CJctCompressor::ClearAllTransientData(int16_t index, bool terminateObject) {
   if (index != 0 && index != 1) return;
-  if (terminateObject) transientData_[index].reset();
-  else if (transientData_[index]) transientData_[index] = NewTransientTable();
+  if (terminateObject)
+    transientData_[index].reset();
+  else if (transientData_[index])
+    transientData_[index] = NewTransientTable();
 }
 
 void CJctCompressor::AddTransientData(int16_t index, float time, float trans) {
@@ -69,20 +71,15 @@ std::string CJctCompressor::GetTransientTextData() const {
       line("Event Parameter: " + GetEventParameterName(e.Parameter, false));
       auto where = [](int16_t location) { return std::string(location == 1 ? " inlet" : " outlet"); };
       switch (GetEventParameterKind(e.Parameter)) {
-        case -1:
-          line("Event Location: Pipe " + std::to_string(e.FirstObject) + where(e.FirstLocation));
-          break;
+        case -1: line("Event Location: Pipe " + std::to_string(e.FirstObject) + where(e.FirstLocation)); break;
         case -2:
           line("Event First Location: Pipe " + std::to_string(e.FirstObject) + where(e.FirstLocation));
           line("Event Second Location: Pipe " + std::to_string(e.SecondObject) + where(e.SecondLocation));
           break;
         case 1:
         case 2:
-        case 3:
-          line("Event Location: Junction " + std::to_string(e.FirstObject));
-          break;
-        default:
-          break;
+        case 3: line("Event Location: Junction " + std::to_string(e.FirstObject)); break;
+        default: break;
       }
       std::string criteria = "Event Criteria: ";
       if ((e.Parameter >= 0 && e.Parameter <= 7) || (e.Parameter >= 11 && e.Parameter <= 25))
@@ -117,10 +114,14 @@ std::string CJctCompressor::GetTransientTextData() const {
     }
     if (!label.empty()) line("Time\t" + label);
     std::string units;
-    if (pctDependentValues_ != 0) units = "Percent of Steady Value";
-    else if (compressorType_ == 0 && controlType_ == 0) units = "%";
-    else if (compressorType_ == 0) units = ControlUnits;
-    else units = designFlowHeadUnits_;
+    if (pctDependentValues_ != 0)
+      units = "Percent of Steady Value";
+    else if (compressorType_ == 0 && controlType_ == 0)
+      units = "%";
+    else if (compressorType_ == 0)
+      units = ControlUnits;
+    else
+      units = designFlowHeadUnits_;
     text += "(" + units + ")";
     const CRawDataSet& t = *transientData_[i];
     for (int16_t p = 1; p <= t.NumDataPoints(); ++p)
@@ -163,12 +164,15 @@ bool CJctCompressor::SteadyTransientConsistent(const CJctCommon& parentObj, std:
           "Compressor curve usage. The proper Special Condition for a Compressor curve is 'Off With Flow Through'");
     s = sc == 2 ? 0.0f : pct ? 100.0f : Speed * 100.0f;
   } else if (compressorType_ == 3 || compressorType_ == 4) {
-    if (sc == 1 || sc == 2) return fail("Compressors which use fixed pressure or head rise cannot have a special condition.");
+    if (sc == 1 || sc == 2)
+      return fail("Compressors which use fixed pressure or head rise cannot have a special condition.");
     s = pct ? 100.0f : designFlowHead_;
   } else if (compressorType_ == 0) {
     if (sc == 2) {
-      std::string m = "This Compressor has a Special Condition to allow uncontrolled through flow, which is not "
-                      "consistent with transient controlled " + n + " usage.";
+      std::string m =
+          "This Compressor has a Special Condition to allow uncontrolled through flow, which is not "
+          "consistent with transient controlled " +
+          n + " usage.";
       if (controlType_ == 1 || controlType_ == 2)
         m += " The proper Special Condition for a Compressor with controlled " + n + " is 'Off With No Flow'";
       else
@@ -176,18 +180,24 @@ bool CJctCompressor::SteadyTransientConsistent(const CJctCommon& parentObj, std:
       return fail(m);
     }
     if (sc == 1) {
-      if (controlType_ == 1 || controlType_ == 2) s = 0.0f;
+      if (controlType_ == 1 || controlType_ == 2)
+        s = 0.0f;
       else
-        return fail("This Compressor has a Special Condition to allow no through flow, which is not consistent with "
-                    "transient controlled " + n + " usage. Special Conditions should not be used for a Compressor "
-                    "with controlled " + n + ".");
+        return fail(
+            "This Compressor has a Special Condition to allow no through flow, which is not consistent with "
+            "transient controlled " +
+            n +
+            " usage. Special Conditions should not be used for a Compressor "
+            "with controlled " +
+            n + ".");
     } else {
       s = pct ? 100.0f : ControlValue;
     }
   } else if (compressorType_ == 1 || compressorType_ == 2) {
     if (sc == 2)
-      return fail("This Compressor has a Special Condition to allow uncontrolled through flow, which is not "
-                  "consistent with transient flow specification usage.");
+      return fail(
+          "This Compressor has a Special Condition to allow uncontrolled through flow, which is not "
+          "consistent with transient flow specification usage.");
     s = sc == 1 ? 0.0f : pct ? 100.0f : designFlowHead_;
   }
 
@@ -210,18 +220,22 @@ bool CJctCompressor::SteadyTransientConsistent(const CJctCommon& parentObj, std:
         m += " Initial transient speed is " + F(initial) + "%.";
       } else if (compressorType_ == 0) {
         if (pct)
-          m = sc == 1 ? "Steady-state Compressor is off with no flow. Initial transient " + n + " percentage should be 0%."
-                      : "Initial transient " + n + " percentage should be 100%, but is specified as " + F(initial) + "%.";
+          m = sc == 1
+                  ? "Steady-state Compressor is off with no flow. Initial transient " + n + " percentage should be 0%."
+                  : "Initial transient " + n + " percentage should be 100%, but is specified as " + F(initial) + "%.";
         else
-          m = (sc == 1 ? std::string("Steady-state Compressor is off with no flow.") : "Steady-state " + n + " is " + F(s) + ".") +
+          m = (sc == 1 ? std::string("Steady-state Compressor is off with no flow.")
+                       : "Steady-state " + n + " is " + F(s) + ".") +
               " Initial transient " + n + " is " + F(initial) + ".";
       } else if (compressorType_ == 3 || compressorType_ == 4) {
         if (pct)
           m = sc == 1 ? std::string("Steady-state Compressor is off with no flow.") + kCrLf +
                             "Initial transient pressure/head rise percentage should be 0%."
-                      : "Initial transient pressure/head rise percentage should be 100%, but is specified as " + F(initial) + "%.";
+                      : "Initial transient pressure/head rise percentage should be 100%, but is specified as " +
+                            F(initial) + "%.";
         else
-          m = (sc == 1 ? std::string("Steady-state flow is off with no flow..") : "Steady-state pressure/head rise is " + F(s) + ".") +
+          m = (sc == 1 ? std::string("Steady-state flow is off with no flow..")
+                       : "Steady-state pressure/head rise is " + F(s) + ".") +
               kCrLf + "Initial transient pressure/head rise is " + F(initial) + ".";
       } else if (compressorType_ == 1 || compressorType_ == 2) {
         if (pct)
@@ -229,15 +243,17 @@ bool CJctCompressor::SteadyTransientConsistent(const CJctCommon& parentObj, std:
                             "Initial transient flow percentage should be 0%."
                       : "Initial transient flow percentage should be 100%, but is specified as " + F(initial) + "%.";
         else
-          m = (sc == 1 ? std::string("Steady-state flow is off with no flow..") : "Steady-state flow is " + F(s) + ".") +
+          m = (sc == 1 ? std::string("Steady-state flow is off with no flow..")
+                       : "Steady-state flow is " + F(s) + ".") +
               kCrLf + "Initial transient flow is " + F(initial) + ".";
       }
       return fail(std::string("Inconsistent input.") + kCrLf + kCrLf + m);
     }
   }
   if (sc == 0 && s == 0.0f)
-    return fail("Steady-state Compressor has zero speed. If the speed is zero, the Compressor should have a Special "
-                "Condition set.");
+    return fail(
+        "Steady-state Compressor has zero speed. If the speed is zero, the Compressor should have a Special "
+        "Condition set.");
 
   auto repeatOk = [&](int i, const char* which) {
     const CRawDataSet* t = transientData_[i].get();

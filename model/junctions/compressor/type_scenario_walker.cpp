@@ -59,7 +59,8 @@ class WalkerOrigins : public DataOriginSink {
 };
 }  // namespace
 
-void TypeScenarioWalker::Table(int16_t countSlot, int16_t tableId, int16_t columns, bool skipRows, Pair* countOverride) {
+void TypeScenarioWalker::Table(int16_t countSlot, int16_t tableId, int16_t columns, bool skipRows,
+                               Pair* countOverride) {
   Pair count = countOverride != nullptr ? *countOverride : Read();
   int16_t mineRows = 0, parentRows = 0, mode = field_mode::DashWhenEqual;
   const bool useParent = count.MineStatus != FieldStatus::Read;

@@ -37,8 +37,7 @@ class TypeScenarioWalker {
   //! A counted table: the count field (slot \p countSlot) and its rows of
   //! \p columns fields (junction-wide origin identifier \p tableId).  With
   //! \p skipRows the rows are read past without being written.
-  void Table(int16_t countSlot, int16_t tableId, int16_t columns, bool skipRows = false,
-             Pair* countOverride = nullptr);
+  void Table(int16_t countSlot, int16_t tableId, int16_t columns, bool skipRows = false, Pair* countOverride = nullptr);
   //! An X-Y data set written with its key: a rebuild takes the scenario's
   //! set when its line holds one, else the parent's; a delta writes the
   //! scenario's set (marked own when it differs from the parent's).

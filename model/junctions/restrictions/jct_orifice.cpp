@@ -10,12 +10,12 @@
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "model/fittings/handbook_losses.h"
+#include "model/junctions/compressor/type_scenario_walker.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
-#include "model/junctions/compressor/type_scenario_walker.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "units/unit_codes.h"
@@ -287,20 +287,35 @@ void CJctOrifice::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel)
 int16_t CJctOrifice::OriginGroupOfSlot(int16_t slot) {
   switch (slot) {
     case 1: return 6;
-    case 2: case 17: return 2;
-    case 3: case 4: case 5: case 6: return 4;
-    case 8: case 9: case 10: return 5;
-    case 11: case 12: return 9;
-    case 13: case 14: case 15: return 8;
+    case 2:
+    case 17: return 2;
+    case 3:
+    case 4:
+    case 5:
+    case 6: return 4;
+    case 8:
+    case 9:
+    case 10: return 5;
+    case 11:
+    case 12: return 9;
+    case 13:
+    case 14:
+    case 15: return 8;
     case 16: return 7;
-    case 18: case 19: case 20: return 10;
+    case 18:
+    case 19:
+    case 20: return 10;
     case 21: return 13;
     case 22: return 11;
-    case 23: case 24: return 12;
+    case 23:
+    case 24: return 12;
     case 25: return 14;
     case 26: return 15;
-    case 27: case 28: case 29: return 16;
-    case 30: case 31: return 17;
+    case 27:
+    case 28:
+    case 29: return 16;
+    case 30:
+    case 31: return 17;
     default: return -1;
   }
 }
@@ -319,26 +334,20 @@ void CJctOrifice::SetupInitialSolverData(int32_t& solverType) {
   SetSolverLossValue(mvarUserLossValue);
 }
 
-void CJctOrifice::TransferXTSAndGSCValuesToSolver(int32_t& solverValueType, int16_t& gscParameter,
-                                                  float& valueToSet) {
+void CJctOrifice::TransferXTSAndGSCValuesToSolver(int32_t& solverValueType, int16_t& gscParameter, float& valueToSet) {
   if (solverValueType != 0 && solverValueType != 2) return;
   switch (gscParameter) {
-    case 0:
-      SetFlowAreaSolver(flowAreaType_ == 0 ? valueToSet : valueToSet * valueToSet * kPi / 4.0f);
-      break;
-    case 1:
-      LossValueSolver = valueToSet;
-      break;
+    case 0: SetFlowAreaSolver(flowAreaType_ == 0 ? valueToSet : valueToSet * valueToSet * kPi / 4.0f); break;
+    case 1: LossValueSolver = valueToSet; break;
     case 2:
       if (CJctCommon* owner = Owner()) owner->CdASolverSet(valueToSet);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-float CJctOrifice::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& gscParameter,
-                                             std::string& returnUnits, float& solverValue) {
+float CJctOrifice::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& gscParameter, std::string& returnUnits,
+                                             float& solverValue) {
   returnUnits.clear();
   if (solverValueType != 2) return 0.0f;
   const UnitConverter* u = Units();
@@ -366,8 +375,7 @@ float CJctOrifice::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& 
       solverValue = LossValueSolver;
       returnUnits = "None";
       return LossValueSolver;
-    case 3:
-      return cdaResult();
+    case 3: return cdaResult();
     case 4: {
       const CPipe* pipe = ConnectedPipe(1);
       if (pipe != nullptr && pipe->ChokeStatus > 0) return cdaResult();
@@ -376,8 +384,7 @@ float CJctOrifice::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& 
       if (IsNotSpecified(restrictedAreaUnits_)) return 0.0f;
       return solverValue * (u != nullptr ? u->SqFeetToAreaFactor(restrictedAreaUnits_) : 1.0f);
     }
-    default:
-      return 0.0f;
+    default: return 0.0f;
   }
 }
 
@@ -419,8 +426,7 @@ void CJctOrifice::TransferSolverValuesToUser(int32_t& solverValueType, int16_t& 
       }
       if (gscParameter == 4 && lossType_ == 0) flowArea_ = SolverFlowDimension();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -459,9 +465,7 @@ bool CJctOrifice::JctPropertiesOK(const CJctCommon& parent, bool allowExtendedRe
     add("Back Temperature", IsSpecified(BackTemperatureUnits));
   }
   switch (lossType_) {
-    case 0:
-      add("Loss Value", mvarUserLossValue > 0.0f);
-      break;
+    case 0: add("Loss Value", mvarUserLossValue > 0.0f); break;
     case 1:
       AddPropertyDefinedItem("Loss Value", mvarUserLossValue >= 0.0f);
       if (mvarUserLossValue < 0.0f && (!allowExtendedResults || OrificeType == 2)) result = false;
@@ -509,7 +513,8 @@ OneBased<std::string> CJctOrifice::FillJctTypePopUp(int16_t typeFlag, const CJct
   if (lossType_ == 0 && mvarUserLossValue >= 0.0f) lines.push_back("Cd= " + num(mvarUserLossValue));
   if (lossType_ == 1 && mvarUserLossValue >= 0.0f) lines.push_back("K= " + num(mvarUserLossValue));
   if (lossType_ == 2 || lossType_ == 3) {
-    lines.push_back(GetVariableLossCurveLabel(lossType_ == 2 ? 2 : 3, PressureType, FlowType, PressureUnits, FlowUnits));
+    lines.push_back(
+        GetVariableLossCurveLabel(lossType_ == 2 ? 2 : 3, PressureType, FlowType, PressureUnits, FlowUnits));
     if (CurveFitType == 1 || CurveFitType == -2) {
       std::string line = "Constants= ";
       if (NumCurveFitConsts == 0) line += "Unspecified";

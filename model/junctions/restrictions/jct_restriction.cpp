@@ -187,7 +187,8 @@ void CJctRestriction::UpdateBaseAreaSqFt() {
   const UnitConverter* u = Units();
   switch (baseAreaType_) {
     case 2:
-      if (IsSpecified(baseAreaUnits_)) area = baseAreaValue_ * (u != nullptr ? u->AreaToSqFeetFactor(baseAreaUnits_) : 1.0f);
+      if (IsSpecified(baseAreaUnits_))
+        area = baseAreaValue_ * (u != nullptr ? u->AreaToSqFeetFactor(baseAreaUnits_) : 1.0f);
       break;
     case 3:
       if (IsSpecified(baseAreaUnits_)) {
@@ -213,8 +214,7 @@ void CJctRestriction::UpdateBaseAreaSqFt() {
       baseAreaUnits_ = "None";
       break;
     }
-    default:
-      return;
+    default: return;
   }
   if (area != baseAreaSqFt_) SetBaseAreaSqFt(area);
 }
@@ -227,8 +227,10 @@ void CJctRestriction::SetLossMultipliers(std::unique_ptr<CRawDataSet> set) {
 }
 
 void CJctRestriction::ClearAllLossMultipliers(bool terminateObject) {
-  if (terminateObject) lossMultipliers_.reset();
-  else lossMultipliers_ = NewMultiplierSet();
+  if (terminateObject)
+    lossMultipliers_.reset();
+  else
+    lossMultipliers_ = NewMultiplierSet();
   lossMultiplierValue_ = 1.0f;
 }
 
@@ -266,8 +268,10 @@ void CJctRestriction::UpdateLossFactor(int32_t& diaChangeType) {
   CJctCommon* owner = Owner();
   int32_t k = diaChangeType;
   if (baseAreaType_ == 4 || baseAreaType_ == 5) {
-    if (k == 0) k = 2;
-    else if (k == 1) k = 3;
+    if (k == 0)
+      k = 2;
+    else if (k == 1)
+      k = 3;
   }
   float diameter = 0.0f;
   const float ratio = owner != nullptr ? owner->BaseAreaRatio() : 1.0f;
@@ -352,7 +356,6 @@ void CJctRestriction::UpdateRawDataRefs(std::string& rawDataKey, int16_t jctNumb
     rawDataKey = "None";
   }
 }
-
 
 }  // namespace korvi
 

@@ -63,26 +63,20 @@ void CJctScreen::SetupInitialSolverData(int32_t& solverType) {
   SetSolverLossValue(mvarUserLossValue);
 }
 
-void CJctScreen::TransferXTSAndGSCValuesToSolver(int32_t& solverValueType, int16_t& gscParameter,
-                                                 float& valueToSet) {
+void CJctScreen::TransferXTSAndGSCValuesToSolver(int32_t& solverValueType, int16_t& gscParameter, float& valueToSet) {
   if (solverValueType != 0 && solverValueType != 2) return;
   switch (gscParameter) {
-    case 0:
-      SetFlowAreaSolverField(valueToSet);
-      break;
-    case 1:
-      LossValueSolver = valueToSet;
-      break;
+    case 0: SetFlowAreaSolverField(valueToSet); break;
+    case 1: LossValueSolver = valueToSet; break;
     case 2:
       if (CJctCommon* owner = Owner()) owner->CdASolverSet(valueToSet);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-float CJctScreen::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& gscParameter,
-                                            std::string& returnUnits, float& solverValue) {
+float CJctScreen::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& gscParameter, std::string& returnUnits,
+                                            float& solverValue) {
   returnUnits.clear();
   if (solverValueType != 2) return 0.0f;
   const UnitConverter* u = Units();
@@ -102,8 +96,7 @@ float CJctScreen::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& g
       if (IsNotSpecified(restrictedAreaUnits_)) return 0.0f;
       return solverValue * (u != nullptr ? u->SqFeetToAreaFactor(restrictedAreaUnits_) : 1.0f);
     }
-    default:
-      return 0.0f;
+    default: return 0.0f;
   }
 }
 
@@ -137,8 +130,7 @@ void CJctScreen::TransferSolverValuesToUser(int32_t& solverValueType, int16_t& g
         SetRestrictedArea(savedRestrictedArea_);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -36,8 +36,10 @@ void CJctRestriction::FillJctTypeGrid(Grid& g, CJctCommon& parent) {
   const auto* screen = dynamic_cast<const CJctScreen*>(this);
   const std::string sep = DecimalSymbol() == "," ? ":" : ",";
   for (int32_t r = g.Rows() - 1; r >= 0; --r) {
-    if (g.TextMatrix(r, 3) == "Inlet Elevation") g.SetTextMatrix(r, 3, "Elevation");
-    else if (g.TextMatrix(r, 3) == "Outlet Elevation") g.RemoveItem(r);
+    if (g.TextMatrix(r, 3) == "Inlet Elevation")
+      g.SetTextMatrix(r, 3, "Elevation");
+    else if (g.TextMatrix(r, 3) == "Outlet Elevation")
+      g.RemoveItem(r);
   }
   auto row = [&g](const std::string& caption, const std::string& value, int16_t id) {
     AddEditGridRow(g, caption, value, 0, id, "");
@@ -89,7 +91,11 @@ void CJctRestriction::FillJctTypeGrid(Grid& g, CJctCommon& parent) {
   parent.FillEditGridJctCommon(g, parent, false);
   AddEditGridHeaderRow(g, "Optimization", 0, 0);
   const int16_t f = OptimizeFlag();
-  row("Optimization Level", f == 5 ? "Optimized" : f == 3 ? "Cost in Objective" : f == 2 ? "Cost Report Only" : "None",
+  row("Optimization Level",
+      f == 5   ? "Optimized"
+      : f == 3 ? "Cost in Objective"
+      : f == 2 ? "Cost Report Only"
+               : "None",
       111);
   std::string constraints = std::to_string(NumConstraints());
   if (NumConstraints() == 1) constraints += " (" + ConstraintName(1) + ")";
@@ -203,8 +209,7 @@ bool CJctRestriction::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid&
           }
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
   if (screen != nullptr && lossType_ == 0) {

@@ -20,16 +20,34 @@ constexpr int C = gridalign::CenterBottom;
 void CJctRestriction::FillJctTypeMDSelection(ListControl& localList, int16_t& insertLineNum) const {
   if (TypeNumber() == JctTypeNum::Orifice) {
     InsertMDChoiceItems(*this, localList, insertLineNum,
-                        {{"Orifice Type", 106}, {"Flow Area", 108}, {"R/D", 107}, {"CdA", 109}, {"Loss Model", 102},
-                         {"Loss Value", 103}, {"Base Area", 110}, {"Curve Fit Parameters", 104},
-                         {"Polynomial Constants", 105}, {"Optimization Level", 111}, {"Constraint List", 112},
-                         {"Cost Database", 114}, {"Exit Orifice", 115}, {"Exit Pressure", 116},
+                        {{"Orifice Type", 106},
+                         {"Flow Area", 108},
+                         {"R/D", 107},
+                         {"CdA", 109},
+                         {"Loss Model", 102},
+                         {"Loss Value", 103},
+                         {"Base Area", 110},
+                         {"Curve Fit Parameters", 104},
+                         {"Polynomial Constants", 105},
+                         {"Optimization Level", 111},
+                         {"Constraint List", 112},
+                         {"Cost Database", 114},
+                         {"Exit Orifice", 115},
+                         {"Exit Pressure", 116},
                          {"Exit Temperature", 117}});
   } else {
     InsertMDChoiceItems(*this, localList, insertLineNum,
-                        {{"Screen Type", 106}, {"Flow Area", 108}, {"R/D", 107}, {"CdA", 109}, {"Loss Model", 102},
-                         {"Loss Value", 103}, {"Base Area", 110}, {"Curve Fit Parameters", 104},
-                         {"Polynomial Constants", 105}, {"Optimization Level", 111}, {"Constraint List", 112},
+                        {{"Screen Type", 106},
+                         {"Flow Area", 108},
+                         {"R/D", 107},
+                         {"CdA", 109},
+                         {"Loss Model", 102},
+                         {"Loss Value", 103},
+                         {"Base Area", 110},
+                         {"Curve Fit Parameters", 104},
+                         {"Polynomial Constants", 105},
+                         {"Optimization Level", 111},
+                         {"Constraint List", 112},
                          {"Cost Database", 114}});
   }
 }
@@ -49,12 +67,19 @@ void CJctRestriction::LoadJctTypeMDHeader(Grid& g, int16_t& col, int16_t paramNu
     case 102: WriteMDHeaderColumns(g, col, {{"Loss\r\nModel", L}}); break;
     case 103: WriteMDHeaderColumns(g, col, {{"Loss\r\nValue", R}}); break;
     case 104:
-      WriteMDHeaderColumns(g, col, {{"Independent\r\nVariable", R}, {"Ind. Variable\r\nUnits", R},
-                                    {"Dependent\r\nVariable", R}, {"Dep. Variable\r\nUnits", R}});
+      WriteMDHeaderColumns(g, col,
+                           {{"Independent\r\nVariable", R},
+                            {"Ind. Variable\r\nUnits", R},
+                            {"Dependent\r\nVariable", R},
+                            {"Dep. Variable\r\nUnits", R}});
       break;
     case 105:
-      WriteMDHeaderColumns(g, col, {{"Loss\r\nConstant a", R}, {"Loss\r\nConstant b", R}, {"Loss\r\nConstant c", R},
-                                    {"Loss\r\nConstant d", R}, {"Loss\r\nConstant e", R}});
+      WriteMDHeaderColumns(g, col,
+                           {{"Loss\r\nConstant a", R},
+                            {"Loss\r\nConstant b", R},
+                            {"Loss\r\nConstant c", R},
+                            {"Loss\r\nConstant d", R},
+                            {"Loss\r\nConstant e", R}});
       break;
     case 110: WriteMDHeaderColumns(g, col, {{"Base Area", R}, {"Base Area\r\nUnits", L}}); break;
     case 111: WriteMDHeaderColumns(g, col, {{"Optimization\r\nLevel", C}}); break;
@@ -116,18 +141,34 @@ void CJctRestriction::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& local
       }
       break;
     case 103:
-      if (lossType_ == 0) cell(mvarUserLossValue > 0.0f ? MDNumber(mvarUserLossValue) : "");
-      else if (lossType_ == 1) cell(MDNumber(mvarUserLossValue));
-      else if (lossType_ == 2 || lossType_ == 3) cell("Variable");
-      else cell("");
+      if (lossType_ == 0)
+        cell(mvarUserLossValue > 0.0f ? MDNumber(mvarUserLossValue) : "");
+      else if (lossType_ == 1)
+        cell(MDNumber(mvarUserLossValue));
+      else if (lossType_ == 2 || lossType_ == 3)
+        cell("Variable");
+      else
+        cell("");
       break;
     case 104:
       if (lossType_ == 2 || lossType_ == 3) {
         switch (FlowType) {
-          case 0: cell("Vol. Flow Rate"); cell(TrimSpaces(FlowUnits)); break;
-          case 1: cell("Mass Flow Rate"); cell(TrimSpaces(FlowUnits)); break;
-          case 2: cell("Velocity"); cell(TrimSpaces(FlowUnits)); break;
-          case 3: cell("Reynolds No."); cell("None"); break;
+          case 0:
+            cell("Vol. Flow Rate");
+            cell(TrimSpaces(FlowUnits));
+            break;
+          case 1:
+            cell("Mass Flow Rate");
+            cell(TrimSpaces(FlowUnits));
+            break;
+          case 2:
+            cell("Velocity");
+            cell(TrimSpaces(FlowUnits));
+            break;
+          case 3:
+            cell("Reynolds No.");
+            cell("None");
+            break;
           default: cells(2); break;
         }
         if (lossType_ == 2) {
@@ -154,10 +195,22 @@ void CJctRestriction::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& local
       switch (baseAreaType_) {
         case 2:
         case 3: valueAndUnits(true, baseAreaValue_, baseAreaUnits_); break;
-        case 0: cell("Upstream Pipe"); cell(""); break;
-        case 1: cell("Downstream Pipe"); cell(""); break;
-        case 4: cell("Upstream Pipe Reduced"); cell(""); break;
-        case 5: cell("Downstream Pipe Reduced"); cell(""); break;
+        case 0:
+          cell("Upstream Pipe");
+          cell("");
+          break;
+        case 1:
+          cell("Downstream Pipe");
+          cell("");
+          break;
+        case 4:
+          cell("Upstream Pipe Reduced");
+          cell("");
+          break;
+        case 5:
+          cell("Downstream Pipe Reduced");
+          cell("");
+          break;
         default: cells(2); break;
       }
       break;

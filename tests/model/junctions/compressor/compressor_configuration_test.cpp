@@ -1,11 +1,12 @@
 // Curve configuration of a compressor: record text, reading older and
 // longer records, constant bounds, copying constants, data-exists tests.
 
+#include "model/junctions/compressor/compressor_configuration.h"
+
 #include <gtest/gtest.h>
 
 #include "common/rawdata/raw_data_manager.h"
 #include "common/rawdata/raw_data_set.h"
-#include "model/junctions/compressor/compressor_configuration.h"
 
 namespace korvi {
 namespace {

@@ -46,8 +46,8 @@ TEST_F(CompressorModelDataTest, DefaultListAndChoiceItems) {
   c.SetMDDefaults(common, 5, 0);
   std::vector<int16_t> ids;
   for (int16_t i = 1; i <= c.NumMDParams(); ++i) ids.push_back(c.MDParam(i));
-  EXPECT_EQ(ids, (std::vector<int16_t>{2, 9, 5, 6, 3, 101, 102, 105, 103, 118, 119, 123, 151, 106, 107, 124, 115,
-                                       116, 117}));
+  EXPECT_EQ(
+      ids, (std::vector<int16_t>{2, 9, 5, 6, 3, 101, 102, 105, 103, 118, 119, 123, 151, 106, 107, 124, 115, 116, 117}));
 
   ListBox list("List");
   list.SetMultiSelect(1);

@@ -8,9 +8,9 @@
 
 #include "common/rawdata/raw_data_set.h"
 #include "common/support/sentinels.h"
-#include "model/pipes/pipe.h"
 #include "model/junctions/compressor/jct_compressor.h"
 #include "model/junctions/jct_catalogue.h"
+#include "model/pipes/pipe.h"
 #include "tests/model/junctions/compressor/type_test_env.h"
 
 namespace korvi {
@@ -267,8 +267,7 @@ TEST(CompressorCurveFit, AcceptsCurvesThatCloseTheFirstQuadrant) {
       {{1.0f, 0.0f, 0.0f, 0.0f, 1.0f}, false},
   };
   for (const Case& t : cases)
-    EXPECT_EQ(CheckCompressorCurveFit(nullptr, t.a, static_cast<int16_t>(t.a.size() - 1), false), t.ok)
-        << t.a.size();
+    EXPECT_EQ(CheckCompressorCurveFit(nullptr, t.a, static_cast<int16_t>(t.a.size() - 1), false), t.ok) << t.a.size();
 }
 
 TEST_F(CompressorTest, CurveFitCheckShortensTrailingZeros) {

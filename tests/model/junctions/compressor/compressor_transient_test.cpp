@@ -34,7 +34,8 @@ TEST_F(CompressorTransientTest, DescriptionOfVaryingTablesOnly) {
   c.AddTransientData(0, 0.0f, 100.0f);
   c.SetRepeatTransient(0, true);
   EXPECT_EQ(c.GetTransientTextData(),
-            "J12 (Compressor/Fan) Transient Data:\r\n\tTime Data\r\n\tTime\tSpeed (%)\r\n\t0\t100\r\n\t10\t90\r\n\tRepeat data at end");
+            "J12 (Compressor/Fan) Transient Data:\r\n\tTime Data\r\n\tTime\tSpeed "
+            "(%)\r\n\t0\t100\r\n\t10\t90\r\n\tRepeat data at end");
 }
 
 TEST_F(CompressorTransientTest, DualEventDescribesEachVaryingTableWithItsEvent) {

@@ -35,10 +35,10 @@ TEST(PopUp, CompressorLines) {
   c.ControlValue = 3.0f;
   c.SetControlType(2);
   c.AddConstraint("Limit");
-  EXPECT_EQ(Lines(c, j), (std::vector<std::string>{"Comp./Fan Constants= 1.5,-0.2,0.003", "Stagnation Pressure Rise",
-                                                   "Speed= 95%", "Compressor/Fan Control= 3 lbm/sec",
-                                                   "Control Type: Always", "Adiabatic", "Optimization Level= None",
-                                                   "# Constraints= 1 (Limit)"}));
+  EXPECT_EQ(Lines(c, j),
+            (std::vector<std::string>{"Comp./Fan Constants= 1.5,-0.2,0.003", "Stagnation Pressure Rise", "Speed= 95%",
+                                      "Compressor/Fan Control= 3 lbm/sec", "Control Type: Always", "Adiabatic",
+                                      "Optimization Level= None", "# Constraints= 1 (Limit)"}));
   c.AddPumpConfig();
   c.CompConfig(1)->ConfigName = "Summer";
   c.SetCompressorType(4);
@@ -46,9 +46,9 @@ TEST(PopUp, CompressorLines) {
   c.SetDesignFlowHead(12.0f);
   c.ControlUnits = "None";
   j.SetSpecialCondition(1);
-  EXPECT_EQ(Lines(c, j), (std::vector<std::string>{"Special Condition: Off", "Fixed Stagnation Pressure Rise= 12 psid",
-                                                   "Speed= 95%", "Adiabatic", "Optimization Level= None",
-                                                   "# Constraints= 1 (Limit)"}));
+  EXPECT_EQ(Lines(c, j),
+            (std::vector<std::string>{"Special Condition: Off", "Fixed Stagnation Pressure Rise= 12 psid", "Speed= 95%",
+                                      "Adiabatic", "Optimization Level= None", "# Constraints= 1 (Limit)"}));
 }
 
 TEST(PopUp, OrificeLines) {

@@ -20,8 +20,7 @@ std::unique_ptr<T> New() {
   return t;
 }
 
-std::string Build(CJctType& t, int16_t action, const std::string& mine, const std::string& parent,
-                  int16_t& source) {
+std::string Build(CJctType& t, int16_t action, const std::string& mine, const std::string& parent, int16_t& source) {
   int32_t pos = 2, parentPos = 2;
   int16_t sv = 2, pv = 2;
   return t.BuildJctTypeScenarioData(action, pos, mine, 0, parentPos, parent, 0, 0, source, "Child", 0, &sv, 0, &pv);

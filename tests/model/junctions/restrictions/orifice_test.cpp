@@ -97,7 +97,8 @@ TEST_F(RestrictionTest, ScreensOfHalfOpenArea) {
 }
 
 TEST_F(RestrictionTest, LossFactorsMatchTheFixture) {
-  std::ifstream in(std::string(KORVI_SOURCE_DIR) + "/tests/model/junctions/restrictions/fixtures/restriction_losses.csv");
+  std::ifstream in(std::string(KORVI_SOURCE_DIR) +
+                   "/tests/model/junctions/restrictions/fixtures/restriction_losses.csv");
   ASSERT_TRUE(in.good());
   std::string line;
   std::getline(in, line);
