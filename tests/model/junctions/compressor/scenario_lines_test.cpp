@@ -87,6 +87,23 @@ TEST(ScenarioLines, CompressorOriginsOfARebuild) {
   EXPECT_EQ(target->DataOrigin(16), "");
 }
 
+TEST(ScenarioLines, ComponentDifferenceOfTheCustomForm) {
+  auto component = CurveCompressor(2);
+  auto used = CurveCompressor(2);
+  used->Speed = 0.8f;          // the model's use: emptied by RemoveNonCustomData
+  used->SetDesignFlowHead(3);  // likewise
+  const std::string c = component->BuildJctTypeData(true);
+  const std::string u = used->BuildJctTypeData(true);
+  int16_t source = 0;
+  const std::string delta = Build(*used, 3, u, c, source);
+  const std::string left = used->RemoveNonCustomData(delta);
+  EXPECT_EQ(left.find_first_not_of(','), std::string::npos) << left;
+
+  used->ThermalEffType = 2;  // a component field
+  const std::string delta2 = Build(*used, 3, used->BuildJctTypeData(true), c, source);
+  EXPECT_NE(used->RemoveNonCustomData(delta2).find_first_not_of(','), std::string::npos);
+}
+
 TEST(ScenarioLines, OrificeDeltaAndRebuildKeepAHeadLossCurve) {
   auto parent = New<CJctOrifice>();
   auto child = New<CJctOrifice>();
