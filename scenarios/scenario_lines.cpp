@@ -396,9 +396,25 @@ std::string CScenarioManager::BuildJctScenarioData(int16_t actionType, const std
   if (type != nullptr) {
     int16_t source = 2;
     int16_t sv = sVer, pv = pVer;
-    w.out += type->BuildJctTypeScenarioData(actionType, w.ipos, scenarioString, sPipes, w.ppos, parentString, pPipes,
-                                            kComma, source, scenarioName, sApp, &sv, pApp, &pv);
+    const int32_t ipos0 = w.ipos, ppos0 = w.ppos;
+    const std::string part = type->BuildJctTypeScenarioData(actionType, w.ipos, scenarioString, sPipes, w.ppos,
+                                                            parentString, pPipes, kComma, source, scenarioName, sApp,
+                                                            &sv, pApp, &pv);
+    w.out += part;
     if (source == 1) w.flag = 1;
+    // A type class that does not walk its part yet read nothing: its fields
+    // are carried one by one so that no data is lost on the way.
+    const bool untouched = part.empty() && w.ipos == ipos0 && w.ppos == ppos0;
+    const bool rest = static_cast<std::size_t>(w.ipos) <= scenarioString.size() ||
+                      static_cast<std::size_t>(w.ppos) <= parentString.size();
+    if (untouched && rest) {
+      for (int guard = 0; guard < 100000; ++guard) {
+        const Field sf = w.ReadS();
+        const Field pf = w.ReadP();
+        if (sf.Ended() && pf.Ended()) break;
+        w.Put(sf, pf, 0);
+      }
+    }
   }
   if (actionType == scenario_action::BuildDelta && (w.flag == 2 || OnlyCommasAfter(w.out, 4))) return {};
   return w.out;
