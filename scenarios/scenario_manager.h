@@ -136,6 +136,8 @@ class CScenarioManager {
   std::string SetScenario(const std::string& scenarioPathName);
   void LoadNewScenario(std::string& scenarioPathName, bool loadLast);
   void UpdateCurrentScenario(bool updateChildren);
+  //! False after a load failed until the next successful one.
+  bool LiveModelValid() const { return liveValid_; }
   bool DoesCurrentHaveDataAvailable() const;
   void UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly);
   std::string CopyTransientFileToModelFolder(const std::string& sourcePath, bool deleteSource);
@@ -231,6 +233,9 @@ class CScenarioManager {
   OneBased<int32_t> msErrors_;
   std::vector<int16_t> selected_;
   int switchDepth_ = 0;
+  //! False while the live model holds a partial load: it is then never
+  //! stored into a scenario.
+  bool liveValid_ = true;
   std::string readFailure_;
 };
 

@@ -33,6 +33,7 @@ std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
   if (index == 0) return "False";
   SetCurrentPathName(scenarioPathName);
   ScenarioLiveModel* live = services_.Live;
+  liveValid_ = false;
   // Every failure before the results restore is reported with a text that
   // names it: a failed load is never taken for success.
   std::string step = "Setting up parent data";
@@ -92,6 +93,7 @@ std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
   }
   if (live != nullptr) live->SetModelStatus(!live->ResultsAvailable());
   ShowStatus("Scenario: " + currentPath_);
+  liveValid_ = true;
   return {};
 }
 
@@ -158,8 +160,9 @@ void CScenarioManager::LoadNewScenario(std::string& scenarioPathName, bool loadL
 
 void CScenarioManager::UpdateCurrentScenario(bool updateChildren) {
   (void)updateChildren;
+  // A live model left by a failed load is not the scenario's data.
   CScenario* s = Scenario(currentNumber_);
-  if (currentNumber_ > 0 && s != nullptr) s->UpdateScenario(true);
+  if (currentNumber_ > 0 && s != nullptr && liveValid_) s->UpdateScenario(true);
 }
 
 bool CScenarioManager::DoesCurrentHaveDataAvailable() const {
