@@ -285,7 +285,9 @@ std::string CScenarioManager::BuildJctScenarioData(int16_t actionType, const std
     sVer = TextToInteger(ver.text);
     pVer = TextToInteger(pver.text);
     const int16_t lineVersion = std::max(sVer, pVer);
-    w.out = IsJctTypeOffered(sType) ? t.text : std::string("1");
+    // A type the program does not offer keeps its number: written as a
+    // branch it would carry another type's data under the branch's layout.
+    w.out = t.text;
     w.out += "," + number.text;
     w.out += "," + std::to_string(sApp > 0 ? sApp : ownApp);
     w.out += "," + std::to_string(lineVersion);

@@ -177,6 +177,13 @@ TEST_F(Lines, KeyedListRowsComeBackScenarioFirst) {
   EXPECT_NE(merged.find(",3,Prices B,%ALL%,Prices A,"), std::string::npos) << merged;
 }
 
+TEST_F(Lines, UnknownJunctionTypeKeepsItsNumber) {
+  const std::string parent = "27,5,16,2,Odd,0,1.5,2.5,7";
+  const std::string delta = tree.BuildJctScenarioData(2, parent, "27,5,16,2,Renamed,0,1.5,2.5,7", "");
+  EXPECT_EQ(delta.rfind("27,5,16,2,Renamed", 0), 0u) << delta;
+  EXPECT_EQ(tree.BuildJctScenarioData(1, parent, delta, "").rfind("27,5,16,2,Renamed,0,1.5,2.5,7,", 0), 0u);
+}
+
 TEST_F(Lines, DeletionLinesAndParentData) {
   EXPECT_EQ(MakeDeletionLine(2, "12,Main,feet,feet,0"), "DELETED,12,Main");
   EXPECT_EQ(MakeDeletionLine(1, "2,5,16,3,Tank A,0"), "DELETED,2,5,Tank A");

@@ -1,0 +1,389 @@
+#include "scenarios/windows/scenario_manager_window.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/controls/tree_ops.h"
+#include "common/support/app_context.h"
+#include "common/text/field_encoding.h"
+#include "common/text/not_specified.h"
+#include "common/text/number_conversion.h"
+#include "platform/message_service.h"
+#include "scenarios/scenario_manager.h"
+
+namespace korvi {
+
+namespace fs = std::filesystem;
+
+std::string NameDialogRefusal(const NameRequest& request, const std::string& text) {
+  if (text.find_first_of(request.CharsNotAllowed) != std::string::npos && !request.CharsNotAllowed.empty())
+    return "The name cannot contain any of the following characters: " + request.CharsNotAllowed;
+  if (TrimSpaces(text).empty()) return "No name was entered.";
+  if (request.DontAllowOnlyNumeric && IsNumericRegional(text)) return "The name cannot be only numeric.";
+  return {};
+}
+
+ScenarioManagerWindow::ScenarioManagerWindow(CScenarioManager& tree, ScenarioWindowServices services)
+    : tree_(tree), services_(std::move(services)) {
+  TVW_Scenarios.onNodeClick = [this](TreeNode& n) { NodeClick(n); };
+}
+
+int ScenarioManagerWindow::Ask(const std::string& text, int style, const std::string& title) {
+  if (services_.Messages == nullptr) return msg::ResultNo;
+  return services_.Messages->Box(text, style, title.empty() ? services_.ApplicationTitle : title);
+}
+
+void ScenarioManagerWindow::ModelChanged() {
+  if (services_.ClearModelSaved) services_.ClearModelSaved();
+}
+
+bool ScenarioManagerWindow::MenuEnabled(int toolId) const {
+  return toolId >= 1 && toolId <= 8 && menu_[toolId];
+}
+
+// Node keys are the scenarios' full paths (the names from the root down
+// joined by "/"), so a node's scenario is found by its key.
+int16_t ScenarioManagerWindow::SelectedIndex() const {
+  const TreeNode* n = TVW_Scenarios.SelectedItem();
+  return n != nullptr ? tree_.GetScenarioIndex(n->Key()) : int16_t{0};
+}
+
+void ScenarioManagerWindow::Load() {
+  if (FormUsage == 0) {
+    tree_.UpdateCurrentScenario(true);
+    currentPath_ = tree_.CurrentPathName();
+  } else {
+    const CScenario* s = tree_.Scenario(tree_.InitialScenarioNum);
+    currentPath_ = s != nullptr ? s->FullPath : std::string();
+    BTN_Close.SetEnabled(false);
+  }
+  tree_.OnCurrentPathShown = [this](const std::string& path) { LBL_CurrentScenario.SetCaption(path); };
+  LBL_CurrentScenario.SetCaption(currentPath_);
+  selectedPath_ = currentPath_;
+  FillScenarioTree();
+}
+
+void ScenarioManagerWindow::FillScenarioTree() {
+  TVW_Scenarios.Clear();
+  const int16_t n = tree_.NumScenarios();
+  for (int16_t i = 1; i <= n; ++i) {
+    tree_.Scenario(i)->DoneFlag = false;
+    tree_.Scenario(i)->TreeNodeIndex = -1;
+  }
+  if (n < 1) return;
+  CScenario* root = tree_.Scenario(1);
+  TreeNode& rootNode = TVW_Scenarios.Add(std::string(), tvw::Last, root->FullPath, root->Name);
+  root->TreeNodeIndex = static_cast<int16_t>(TVW_Scenarios.Count());
+  root->DoneFlag = true;
+  int16_t placed = 1;
+  while (placed < n) {
+    int16_t thisPass = 0;
+    for (int16_t i = 2; i <= n; ++i) {
+      CScenario* s = tree_.Scenario(i);
+      if (s->DoneFlag) continue;
+      const CScenario* parent = tree_.Scenario(tree_.GetScenarioIndex(s->Parent));
+      if (parent == nullptr || !parent->DoneFlag) continue;
+      TVW_Scenarios.Add(parent->FullPath, tvw::Child, s->FullPath, s->Name);
+      s->TreeNodeIndex = static_cast<int16_t>(TVW_Scenarios.Count());
+      s->DoneFlag = true;
+      ++placed;
+      ++thisPass;
+    }
+    if (thisPass == 0) break;
+  }
+  rootNode.SetExpanded(true);
+  if (tree_.GetScenarioIndex(selectedPath_) == 0) selectedPath_ = root->FullPath;
+  if (IsSpecified(selectedPath_)) {
+    SelectTreeNodeByKey(TVW_Scenarios, selectedPath_);
+    if (TreeNode* node = TVW_Scenarios.Find(selectedPath_)) NodeClick(*node);
+  }
+}
+
+void ScenarioManagerWindow::NodeClick(TreeNode& node) {
+  TVW_Scenarios.SetSelectedItem(&node);
+  selectedPath_ = node.Key();
+  const int16_t index = tree_.GetScenarioIndex(selectedPath_);
+  const CScenario* s = tree_.Scenario(index);
+  if (s == nullptr) return;
+  TXT_Notes.SetText(DecodeLineBreaks(s->Notes));
+  BTN_MoveUp.SetEnabled(node.FirstSibling() != nullptr && node.FirstSibling()->Key() != node.Key());
+  BTN_MoveDown.SetEnabled(node.LastSibling() != nullptr && node.LastSibling()->Key() != node.Key());
+  const TreeNode* root = TVW_Scenarios.Roots().empty() ? nullptr : TVW_Scenarios.Roots().front();
+  if (root == nullptr || root->Children() == 0) {
+    BTN_ExpandTree.SetEnabled(false);
+    BTN_CollapseTree.SetEnabled(false);
+    BTN_ExpandNode.SetEnabled(false);
+  } else {
+    BTN_ExpandTree.SetEnabled(true);
+    BTN_CollapseTree.SetEnabled(true);
+    BTN_ExpandNode.SetEnabled(node.Children() > 0);
+  }
+  std::string path;
+  int16_t parent = 0, grand = 0;
+  tree_.GetScenarioAncestor(index, 1, path, parent);
+  tree_.GetScenarioAncestor(index, 2, path, grand);
+  menu_[scenario_menu::Delete] = index != 1;
+  menu_[scenario_menu::Promote] = grand > 0;
+  for (int id : {scenario_menu::CloneWithoutChildren, scenario_menu::CloneWithChildren,
+                 scenario_menu::SaveWithoutChildren, scenario_menu::SaveWithChildren})
+    menu_[id] = parent > 0;
+}
+
+void ScenarioManagerWindow::CreateChild() {
+  const int16_t parentIndex = SelectedIndex();
+  const CScenario* parent = tree_.Scenario(parentIndex);
+  if (parent == nullptr || !services_.AskName) return;
+  NameRequest req;
+  req.Caption = "New Child Scenario";
+  req.Prompt = "New Child Scenario Name";
+  req.CharsNotAllowed = tree_.ScenarioPathSeparator;
+  const std::optional<std::string> answer = services_.AskName(req);
+  if (!answer) return;
+  const std::string name = TrimSpaces(*answer);
+  // The dialog refuses these; a name that reaches here without its checks
+  // is refused all the same.
+  if (!NameDialogRefusal(req, name).empty()) return;
+  const std::string parentPath = parent->FullPath;
+  const std::string path = parentPath + tree_.ScenarioPathSeparator + name;
+  if (tree_.AddScenario(name, path, parentPath, "", false, false)) return;
+  const int16_t child = tree_.GetScenarioIndex(path);
+  if (child == 0) return;
+  CScenario* c = tree_.Scenario(child);
+  const CScenario* p = tree_.Scenario(parentIndex);
+  c->CopyMeFrom(*p, false);
+  tree_.SetRawDataRefForScenarios(child);
+  c->CopyArchiveDataFrom(parentIndex);
+  if (tree_.Services().Annotations) tree_.Services().Annotations->SetShownAnnotSameAsScenario(parentPath, path);
+  if (IsSpecified(p->VOzirOutputFileName())) {
+    std::error_code ec;
+    if (fs::exists(p->VOzirOutputFileNameFullPath(), ec)) {
+      tree_.GetNextVOzirFileName(child);
+      if (services_.CopyFile) services_.CopyFile(p->VOzirOutputFileNameFullPath(), c->VOzirOutputFileNameFullPath());
+    } else {
+      c->SetVOzirOutputFileName("None");
+    }
+  }
+  selectedPath_ = path;
+  FillScenarioTree();
+  ModelChanged();
+}
+
+void ScenarioManagerWindow::RenameSelectedScenario() {
+  const int16_t index = SelectedIndex();
+  const CScenario* s = tree_.Scenario(index);
+  if (s == nullptr || !services_.AskName) return;
+  NameRequest req;
+  req.Caption = "Rename Scenario";
+  req.Prompt = "New Scenario Name";
+  req.CharsNotAllowed = tree_.ScenarioPathSeparator;
+  req.DontAllowOnlyNumeric = index == 1;
+  req.Initial = TVW_Scenarios.SelectedItem()->Text();
+  const std::optional<std::string> answer = services_.AskName(req);
+  if (!answer) return;
+  const std::string name = TrimSpaces(*answer);
+  if (NameDialogRefusal(req, name).empty()) tree_.RenameScenario(index, name, true, false);
+  selectedPath_ = tree_.Scenario(index)->FullPath;
+  FillScenarioTree();
+  ModelChanged();
+}
+
+bool ScenarioManagerWindow::AfterLabelEdit(const std::string& newText) {
+  const int16_t index = SelectedIndex();
+  if (index == 0) return true;
+  // The in-place edit refuses what the name dialog refuses.
+  NameRequest req;
+  req.CharsNotAllowed = tree_.ScenarioPathSeparator;
+  req.DontAllowOnlyNumeric = index == 1;
+  if (!newText.empty() && newText != tree_.Scenario(index)->Name) {
+    const std::string refusal = NameDialogRefusal(req, newText);
+    if (!refusal.empty()) {
+      Ask(refusal, msg::Exclamation);
+      return true;
+    }
+  }
+  if (tree_.RenameScenario(index, newText, true, false)) return true;
+  selectedPath_ = tree_.CurrentPathName();
+  FillScenarioTree();
+  return false;
+}
+
+void ScenarioManagerWindow::DeleteScenarioAndChildren(TreeNode& node) {
+  for (TreeNode* child : std::vector<TreeNode*>(node.ChildList())) {
+    if (const CScenario* s = tree_.Scenario(tree_.GetScenarioIndex(child->Key()))) {
+      std::error_code ec;
+      const std::string f = s->TransientOutputFileNameFullPath();
+      if (!f.empty()) fs::remove(f, ec);
+    }
+    DeleteScenarioAndChildren(*child);
+  }
+  if (const CScenario* s = tree_.Scenario(tree_.GetScenarioIndex(node.Key()))) {
+    std::error_code ec;
+    const std::string f = s->TransientOutputFileNameFullPath();
+    if (!f.empty()) fs::remove(f, ec);
+  }
+  tree_.DeleteScenario(node.Key());
+}
+
+void ScenarioManagerWindow::DeleteSelectedScenario() {
+  const int16_t index = SelectedIndex();
+  TreeNode* node = TVW_Scenarios.SelectedItem();
+  if (index == 0 || node == nullptr) return;
+  if (index == 1) {
+    if (services_.Messages) services_.Messages->Beep();
+    Ask("Can't delete the Base Scenario", msg::Exclamation, "Scenario Manager");
+    return;
+  }
+  if (Ask("This will delete the selected scenario and all its children. Do you want to delete " + node->Text() + "?",
+          msg::YesNo | msg::Question | msg::DefaultButton2) != msg::ResultYes)
+    return;
+  const std::string deleted = node->Key();
+  DeleteScenarioAndChildren(*node);
+  if (deleted == selectedPath_) selectedPath_ = currentPath_;
+  if (deleted == currentPath_ || tree_.GetScenarioIndex(currentPath_) == 0) {
+    std::string base = tree_.Scenario(1)->FullPath;
+    tree_.SetCurrentPathName(base);
+    tree_.LoadNewScenario(base, false);
+    currentPath_ = base;
+    selectedPath_ = base;
+    LBL_CurrentScenario.SetCaption(base);
+  }
+  reloadOnClose_ = true;
+  FillScenarioTree();
+  ModelChanged();
+}
+
+void ScenarioManagerWindow::CloneSelectedScenario(bool withChildren) {
+  const int16_t index = SelectedIndex();
+  const CScenario* s = tree_.Scenario(index);
+  if (s == nullptr) return;
+  const int16_t copy = tree_.CloneScenario(index, s->Parent, withChildren, "");
+  if (const CScenario* c = tree_.Scenario(copy)) selectedPath_ = c->FullPath;
+  FillScenarioTree();
+  ModelChanged();
+}
+
+void ScenarioManagerWindow::PromoteSelectedScenario() {
+  const int16_t index = SelectedIndex();
+  if (index == 0) return;
+  if (Ask("This will move the selected child scenario up one level (i.e. to be a sibling of its current parent "
+          "scenario). Do you want to move the child up?",
+          msg::YesNo | msg::Question | msg::DefaultButton2) != msg::ResultYes)
+    return;
+  tree_.PromoteChild(index, true);
+  const int16_t current = tree_.GetScenarioIndex(tree_.CurrentPathName());
+  if (current > 0) tree_.BuildParentData(current, false);
+  selectedPath_ = tree_.Scenario(index)->FullPath;
+  FillScenarioTree();
+  ModelChanged();
+}
+
+void ScenarioManagerWindow::SaveScenarioBranchToFile(bool withChildren) {
+  if (!services_.AskSavePath) return;
+  const std::optional<std::string> path = services_.AskSavePath();
+  if (!path) return;
+  const int16_t index = SelectedIndex();
+  const CScenario* s = tree_.Scenario(index);
+  if (s == nullptr) return;
+  if (IsNumericRegional(TrimSpaces(s->Name))) {
+    Ask("The name of the new base scenario cannot be only numeric. Please rename the scenario first and then save it "
+        "to a file. You can change its name back in THIS model once the scneario has been saved to the other file.",
+        msg::Exclamation);
+    return;
+  }
+  if (services_.SaveBranch) services_.SaveBranch(*path, index, withChildren);
+  const int16_t current = tree_.GetScenarioIndex(tree_.CurrentPathName());
+  if (current > 0) tree_.BuildParentData(current, false);
+}
+
+void ScenarioManagerWindow::MoveScenario(int direction) {
+  const int16_t index = SelectedIndex();
+  const CScenario* s = tree_.Scenario(index);
+  TreeNode* node = TVW_Scenarios.SelectedItem();
+  if (index < 2 || s == nullptr || s->TreeNodeIndex <= 0 || node == nullptr) return;
+  TreeNode* other = direction == 1 ? node->Next() : node->Previous();
+  if (other == nullptr) return;
+  const int16_t otherIndex = tree_.GetScenarioIndex(other->Key());
+  if (otherIndex == 0) return;
+  const std::string moved = s->FullPath;
+  tree_.SwitchScenarioOrder(index, otherIndex);
+  selectedPath_ = moved;
+  FillScenarioTree();
+  ModelChanged();
+}
+
+void ScenarioManagerWindow::ExpandTree() {
+  SetTreeExpanded(true, TVW_Scenarios);
+  SelectTreeNodeByKey(TVW_Scenarios, selectedPath_);
+  if (TreeNode* n = TVW_Scenarios.Find(selectedPath_)) NodeClick(*n);
+}
+
+void ScenarioManagerWindow::CollapseTree() { SetTreeExpanded(false, TVW_Scenarios); }
+
+void ScenarioManagerWindow::ExpandNode() {
+  SetSelectedTreeBranchExpanded(true, TVW_Scenarios);
+  SelectTreeNodeByKey(TVW_Scenarios, selectedPath_);
+  if (TreeNode* n = TVW_Scenarios.Find(selectedPath_)) NodeClick(*n);
+}
+
+void ScenarioManagerWindow::SaveScenarioNotes() {
+  CScenario* s = tree_.Scenario(SelectedIndex());
+  if (s == nullptr) return;
+  s->Notes = EncodeLineBreaks(TXT_Notes.Text());
+  ModelChanged();
+}
+
+void ScenarioManagerWindow::ClearNotes() {
+  TXT_Notes.SetText("");
+  SaveScenarioNotes();
+}
+
+void ScenarioManagerWindow::LoadAsCurrentScenario() {
+  if (const TreeNode* n = TVW_Scenarios.SelectedItem()) selectedPath_ = n->Key();
+  tree_.SetCurrentPathName(selectedPath_);
+  std::string path = selectedPath_;
+  tree_.LoadNewScenario(path, false);
+  unloaded_ = true;
+  tree_.OnCurrentPathShown = nullptr;
+}
+
+void ScenarioManagerWindow::Close() {
+  if (reloadOnClose_) {
+    tree_.SetCurrentPathName(selectedPath_);
+    std::string path = selectedPath_;
+    tree_.LoadNewScenario(path, false);
+  }
+  unloaded_ = true;
+  tree_.OnCurrentPathShown = nullptr;
+}
+
+void ScenarioManagerWindow::QueryUnload() {
+  if (FormUsage == 1)
+    LoadAsCurrentScenario();
+  else
+    Close();
+}
+
+void ScenarioManagerWindow::LocalMenuClick(int toolId) {
+  switch (toolId) {
+    case scenario_menu::Rename: RenameSelectedScenario(); break;
+    case scenario_menu::Delete: DeleteSelectedScenario(); break;
+    case scenario_menu::CloneWithoutChildren: CloneSelectedScenario(false); break;
+    case scenario_menu::CloneWithChildren: CloneSelectedScenario(true); break;
+    case scenario_menu::Promote: PromoteSelectedScenario(); break;
+    case scenario_menu::SaveWithoutChildren: SaveScenarioBranchToFile(false); break;
+    case scenario_menu::SaveWithChildren: SaveScenarioBranchToFile(true); break;
+    case scenario_menu::CreateChild: CreateChild(); break;
+    default: break;
+  }
+}
+
+void ScenarioManagerWindow::CopyPath(bool withModelName) {
+  const TreeNode* n = TVW_Scenarios.SelectedItem();
+  if (n == nullptr || !services_.SetClipboard) return;
+  std::string file = "Untitled";
+  const AppContext* app = tree_.Services().App;
+  if (app != nullptr && !app->ModelFilePath.empty()) file = fs::path(app->ModelFilePath).filename().string();
+  services_.SetClipboard(withModelName ? file + " :: " + n->Key() : n->Key());
+}
+
+}  // namespace korvi

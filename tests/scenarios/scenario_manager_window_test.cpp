@@ -1,0 +1,145 @@
+// The Scenario Manager window driven headless: create a child, rename it
+// (the name dialog refuses "a/b", the in-place edit too), clone it, delete a
+// scenario with its child, and close.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "scenario_test_env.h"
+#include "scenarios/windows/scenario_manager_window.h"
+
+namespace korvi::testing {
+namespace {
+
+const std::string kBase = "Base Scenario";
+
+struct Window : ::testing::Test {
+  ScenarioEnv env;
+  CScenarioManager& tree = *env.tree;
+  std::deque<std::string> typed;  // what the user types, OK after each
+  std::vector<std::string> refusals;
+  std::vector<NameRequest> requests;
+  int modelChanges = 0;
+  std::unique_ptr<ScenarioManagerWindow> w;
+
+  void SetUp() override {
+    env.AddPipe(1, 0, 0, 1000, 0);
+    env.AddJct(2, 10);
+    ScenarioWindowServices s;
+    s.Messages = &env.messages;
+    s.AskName = [this](const NameRequest& r) -> std::optional<std::string> {
+      requests.push_back(r);
+      while (!typed.empty()) {
+        const std::string text = typed.front();
+        typed.pop_front();
+        const std::string refusal = NameDialogRefusal(r, text);
+        if (refusal.empty()) return text;
+        refusals.push_back(refusal);  // the dialog stays open
+      }
+      return std::nullopt;  // Cancel
+    };
+    s.ClearModelSaved = [this] { ++modelChanges; };
+    w = std::make_unique<ScenarioManagerWindow>(tree, s);
+    w->Load();
+  }
+  std::vector<std::string> NodeKeys() {
+    std::vector<std::string> keys;
+    for (TreeNode* n : w->TVW_Scenarios.DisplayOrder()) keys.push_back(n->Key());
+    return keys;
+  }
+};
+
+TEST_F(Window, CreateRenameCloneDeleteClose) {
+  EXPECT_EQ(w->LBL_CurrentScenario.Caption(), kBase);
+  EXPECT_EQ(tree.Scenario(1)->NumScenarioPipes(), 1);  // the live model was stored at opening
+  EXPECT_FALSE(w->MenuEnabled(scenario_menu::Delete));
+  EXPECT_FALSE(w->BTN_ExpandTree.Enabled());
+
+  typed = {"Case A"};
+  w->CreateChild();
+  EXPECT_EQ(requests.back().Caption, "New Child Scenario");
+  EXPECT_EQ(w->SelectedPath(), kBase + "/Case A");
+  EXPECT_TRUE(w->MenuEnabled(scenario_menu::Delete));
+  EXPECT_TRUE(w->MenuEnabled(scenario_menu::CloneWithChildren));
+  EXPECT_FALSE(w->MenuEnabled(scenario_menu::Promote));
+
+  typed = {"a/b", "Case B"};
+  w->LocalMenuClick(scenario_menu::Rename);
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(refusals[0], "The name cannot contain any of the following characters: /");
+  EXPECT_EQ(requests.back().Initial, "Case A");
+  EXPECT_EQ(w->SelectedPath(), kBase + "/Case B");
+  // The in-place edit refuses the separator too.
+  env.messages.Expect("cannot contain");
+  EXPECT_TRUE(w->AfterLabelEdit("x/y"));
+  EXPECT_EQ(tree.GetScenarioIndex(kBase + "/Case B"), 2);
+
+  typed = {"Inner"};
+  w->CreateChild();
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase + "/Case B"));
+  w->LocalMenuClick(scenario_menu::CloneWithChildren);
+  EXPECT_EQ(w->SelectedPath(), kBase + "/Case B(2)");
+  EXPECT_NE(tree.GetScenarioIndex(kBase + "/Case B(2)/Inner"), 0);
+  EXPECT_EQ(NodeKeys().size(), 5u);
+
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase + "/Case B"));
+  env.messages.Expect("Do you want to delete Case B?", msg::ResultYes);
+  w->LocalMenuClick(scenario_menu::Delete);
+  EXPECT_EQ(tree.GetScenarioIndex(kBase + "/Case B"), 0);
+  EXPECT_EQ(tree.GetScenarioIndex(kBase + "/Case B/Inner"), 0);
+  EXPECT_EQ(NodeKeys(), (std::vector<std::string>{kBase, kBase + "/Case B(2)", kBase + "/Case B(2)/Inner"}));
+
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase));
+  env.messages.Expect("Can't delete the Base Scenario");
+  w->DeleteSelectedScenario();
+  EXPECT_TRUE(env.messages.AllShown());
+  EXPECT_GE(modelChanges, 5);
+
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase + "/Case B(2)/Inner"));
+  w->Close();  // a deletion happened: the selected scenario is loaded
+  EXPECT_TRUE(w->Unloaded());
+  EXPECT_EQ(tree.CurrentPathName(), kBase + "/Case B(2)/Inner");
+  EXPECT_EQ(env.live.PipeCount(), 1);
+}
+
+TEST_F(Window, CreateChildCancelledOrTakenChangesNothing) {
+  typed = {};
+  w->CreateChild();
+  EXPECT_EQ(tree.NumScenarios(), 1);
+  typed = {"Case A"};
+  w->CreateChild();
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase));
+  typed = {"Case A"};
+  env.messages.Expect("is already in use");
+  w->CreateChild();
+  EXPECT_EQ(tree.NumScenarios(), 2);
+  EXPECT_TRUE(env.messages.AllShown());
+}
+
+TEST_F(Window, MoveAmongSiblingsAndBaseRenameRefusesNumbers) {
+  for (const char* n : {"One", "Two"}) {
+    w->NodeClick(*w->TVW_Scenarios.Find(kBase));
+    typed = {n};
+    w->CreateChild();
+  }
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase + "/One"));
+  EXPECT_FALSE(w->BTN_MoveUp.Enabled());
+  EXPECT_TRUE(w->BTN_MoveDown.Enabled());
+  w->MoveScenario(1);
+  EXPECT_EQ(NodeKeys(), (std::vector<std::string>{kBase, kBase + "/Two", kBase + "/One"}));
+  EXPECT_EQ(w->SelectedPath(), kBase + "/One");
+
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase));
+  typed = {"123", "Plant"};
+  w->RenameSelectedScenario();
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(refusals[0], "The name cannot be only numeric.");
+  EXPECT_EQ(tree.Scenario(1)->FullPath, "Plant");
+  EXPECT_EQ(tree.CurrentPathName(), "Plant");
+  EXPECT_EQ(w->LBL_CurrentScenario.Caption(), "Plant");
+  EXPECT_NE(tree.GetScenarioIndex("Plant/One"), 0);
+}
+
+}  // namespace
+}  // namespace korvi::testing
