@@ -71,6 +71,14 @@ class ScenarioLiveModel {
   virtual void RestoreActiveWindowToolbar(int16_t window) { (void)window; }
   virtual void SetHourglass(bool on) { (void)on; }
 
+  // ---- conversion of older files
+  //! A full record line of an older file (\p appNum, \p version) in the
+  //! current record form (parsed and built again).
+  virtual std::string ConvertRecord(int16_t objType, const std::string& fullLine, int32_t appNum, float version) {
+    (void)objType, (void)appNum, (void)version;
+    return fullLine;
+  }
+
   // ---- results taken over as input by a disconnected scenario
   virtual void TakeResultsAsInput(bool restore) { (void)restore; }
 };

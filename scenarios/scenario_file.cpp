@@ -286,6 +286,13 @@ void CScenarioManager::ScenarioManagerRead(const KeyedTextReader& keys, int32_t 
 int16_t CScenarioManager::ReadAllScenarios(TextInputFile& file, int32_t origFileAppNum, float origFileVer) {
   readFailure_.clear();
   const int16_t n = NumScenarios();
+  const bool ownProduct = origFileAppNum == 16 || origFileAppNum == 6;
+  const bool converted = !(ownProduct && origFileVer == services_.ProgramVersion);
+  if (converted && ReadAndConvertAllScenarios(file, origFileAppNum, origFileVer) != 0) {
+    readFailure_ = "Reading Scenario Parameters";
+    return -1;
+  }
+  file.Seek(0);
   const std::string of = " of " + std::to_string(n);
   for (int16_t i = 1; i <= n; ++i) {
     CScenario* s = Scenario(i);
@@ -296,7 +303,7 @@ int16_t CScenarioManager::ReadAllScenarios(TextInputFile& file, int32_t origFile
       s->ReadGeneralSection(file, kind, i);
     }
     int16_t status = 0;
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < (converted ? 0 : 2); ++k) {
       FindLineInFile(file, NumberedHeader(kObjectSectionPrefix[k], i, s->Name), status);
       if (status != FindStatus::Found) {
         readFailure_ = "Section " + NumberedHeader(kObjectSectionPrefix[k], i, s->Name) + " is missing";
@@ -326,9 +333,14 @@ int16_t CScenarioManager::ReadAllScenarios(TextInputFile& file, int32_t origFile
       if (s->ReadArchiveSection(file, k - 2) != 0 && k != 6 && k != 7) s->ClearAllArchives(true);
     }
   }
+  if (ownProduct && origFileVer < services_.ProgramVersion) ConvertAllScenarioJcts();
   for (int16_t i = 1; i <= n; ++i)
     ShowStatus("Configuring Scenario #" + std::to_string(i) + of);
   ShowStatus("Setting Up Registries");
+  for (int16_t i = 1; i <= n; ++i) {
+    Scenario(i)->ClearTagList(1);
+    Scenario(i)->ClearTagList(2);
+  }
   RegisterScenarioTags(1, 2, {});
   RegisterScenarioTags(1, 1, {});
   return 0;

@@ -173,6 +173,14 @@ class CScenarioManager {
   //! 0 success, -1 failure (\p errText says what).
   int16_t ReadAllScenarios(TextInputFile& file, int32_t origFileAppNum, float origFileVer);
   const std::string& ReadFailure() const { return readFailure_; }
+  //! Reads every scenario's junction and pipe sections of an older file and
+  //! brings the lines to the current form; 0, or -1 when a section is missing.
+  int16_t ReadAndConvertAllScenarios(TextInputFile& file, int32_t origFileAppNum, float origFileVer);
+  //! An older check valve line merged to the current form over its parent
+  //! line; \p dataWasConverted tells whether it changed.
+  void ConvertJctDataLine(const std::string& parentString, std::string& dataString, bool& dataWasConverted);
+  //! The check valve conversion of every scenario, parents first.
+  void ConvertAllScenarioJcts();
 
   // ------------------------------------------------------------ output list
   void AddOutputScenario(int16_t scenIndex, int32_t scenColor, bool clearFirst);
@@ -218,6 +226,7 @@ class CScenarioManager {
   void UpdateCurrentScenarioPath(const std::string& oldPath, const std::string& newPath, bool fromForm);
   void RepathChildScenarios(const std::string& oldParentPath, const std::string& newParentPath, bool fromForm);
   void LoadIntoList(ListControl& list, bool fillStyle, int16_t index, int depth);
+  void ConvertScenarioJctsStartingAt(int16_t scenarioIndex, int depth);
 
   ScenarioServices services_;
   OneBased<std::unique_ptr<CScenario>> scenarios_;
