@@ -204,6 +204,11 @@ class CScenarioManager {
 
   // ------------------------------------------------------------ data origin
   void SetRawDataRefForScenarios(int16_t scenarioIndex);
+  //! The embedded X-Y data set of a junction line (raw_data_lines.h).
+  std::string BuildRawDataScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                       int32_t& parentPos, const std::string& parentString, int32_t sepType,
+                                       int32_t& rawDataOrigin, int32_t& overallDataSource,
+                                       const std::string& scenarioName) const;
   //! The junction (pipe) as scenario \p currentScenarioIndex sees it: the
   //! merged full line (empty when no scenario on the path has a line), also
   //! parsed into the template junction (scratch pipe) when services allow.
