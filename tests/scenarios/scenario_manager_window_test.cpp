@@ -141,5 +141,20 @@ TEST_F(Window, MoveAmongSiblingsAndBaseRenameRefusesNumbers) {
   EXPECT_NE(tree.GetScenarioIndex("Plant/One"), 0);
 }
 
+TEST_F(Window, StartUpUsageEndsByLoadingTheSelection) {
+  typed = {"Start"};
+  w->CreateChild();
+  tree.InitialScenarioNum = 2;
+  ScenarioManagerWindow startUp(tree, ScenarioWindowServices{});
+  startUp.FormUsage = 1;
+  startUp.Load();
+  EXPECT_FALSE(startUp.BTN_Close.Enabled());
+  EXPECT_EQ(startUp.SelectedPath(), kBase + "/Start");
+  startUp.QueryUnload();
+  EXPECT_TRUE(startUp.Unloaded());
+  EXPECT_EQ(tree.CurrentPathName(), kBase + "/Start");
+  EXPECT_EQ(env.live.PipeCount(), 1);
+}
+
 }  // namespace
 }  // namespace korvi::testing

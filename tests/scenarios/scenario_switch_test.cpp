@@ -107,6 +107,30 @@ TEST_F(Switching, FailedResultsRestoreAsksBeforeClearingTheArchive) {
   EXPECT_TRUE(env.live.archiveClears[0]);
 }
 
+TEST_F(Switching, PromotedScenarioKeepsItsModel) {
+  ASSERT_EQ(env.Switch(kBase), kBase);
+  const int16_t grand = tree.GetScenarioIndex(kGrand);
+  tree.PromoteChild(grand, false);
+  const std::string promoted = kBase + "/Without 11";
+  ASSERT_EQ(tree.Scenario(grand)->FullPath, promoted);
+  // Its lines now differ from the base scenario: the longer pipe and the
+  // deleted junction are its own.
+  EXPECT_EQ(tree.Scenario(grand)->NumScenarioPipes(), 1);
+  EXPECT_EQ(tree.Scenario(grand)->NumScenarioJcts(), 1);
+  ASSERT_EQ(env.Switch(promoted), promoted);
+  EXPECT_EQ(Live().pipes, expected[kGrand].pipes);
+  EXPECT_EQ(Live().jcts, expected[kGrand].jcts);
+}
+
+TEST_F(Switching, LoadLastWithoutPreviousChangesNothing) {
+  tree.SetPreviousPathName("None");
+  std::string path = "unchanged";
+  const int clears = env.live.clears;
+  tree.LoadNewScenario(path, true);
+  EXPECT_EQ(path, "unchanged");
+  EXPECT_EQ(env.live.clears, clears);
+}
+
 TEST_F(Switching, DisconnectedChildHoldsFullLines) {
   ASSERT_EQ(env.Switch(kChild), kChild);
   std::string name = "Frozen";
