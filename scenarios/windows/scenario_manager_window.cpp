@@ -386,4 +386,25 @@ void ScenarioManagerWindow::CopyPath(bool withModelName) {
   services_.SetClipboard(withModelName ? file + " :: " + n->Key() : n->Key());
 }
 
+bool ScenarioManagerWindow::FormKeyDown(int keyCode, int shift) {
+  if (keyCode == keys::KeyA + ('K' - 'A') && (shift & shiftmask::Ctrl) != 0) {
+    if (services_.OpenCalculator) services_.OpenCalculator();
+    return true;
+  }
+  if (keyCode == keys::F1) {
+    Help();
+    return true;
+  }
+  return false;
+}
+
+void ScenarioManagerWindow::TreeKeyDown(int keyCode, int shift) {
+  if (keyCode != keys::KeyA + ('C' - 'A') || (shift & shiftmask::Ctrl) == 0) return;
+  CopyPath((shift & shiftmask::Shift) != 0);
+}
+
+void ScenarioManagerWindow::Help() {
+  if (services_.ShowHelpTopic) services_.ShowHelpTopic(kScenarioManagerHelpContext);
+}
+
 }  // namespace korvi

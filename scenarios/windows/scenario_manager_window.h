@@ -47,7 +47,13 @@ struct ScenarioWindowServices {
   std::function<bool(const std::string& from, const std::string& to)> CopyFile;
   //! Puts text on the clipboard.
   std::function<void(const std::string&)> SetClipboard;
+  //! The calculator (Ctrl+K) and the help file at a context id.
+  std::function<void()> OpenCalculator;
+  std::function<void(int32_t)> ShowHelpTopic;
 };
+
+//! Help context of the window.
+inline constexpr int32_t kScenarioManagerHelpContext = 543;
 
 //! Ids of the local menu's tools.
 namespace scenario_menu {
@@ -99,6 +105,16 @@ class ScenarioManagerWindow {
   void LocalMenuClick(int toolId);
   //! Ctrl+C (\p withModelName false) or Ctrl+Shift+C on the tree.
   void CopyPath(bool withModelName);
+  //! A key pressed anywhere in the window (Ctrl+K, F1); true when handled.
+  bool FormKeyDown(int keyCode, int shift);
+  //! A key pressed in the tree (Ctrl+C, Ctrl+Shift+C).
+  void TreeKeyDown(int keyCode, int shift);
+  void Help();
+  //! "&Other Actions" pops the menu without "Create Child..."; a right
+  //! click on the tree pops it with that item.
+  void OtherActionsClick() { createChildVisible_ = false; }
+  void TreeRightClick() { createChildVisible_ = true; }
+  bool CreateChildVisible() const { return createChildVisible_; }
 
   bool Unloaded() const { return unloaded_; }
   const std::string& SelectedPath() const { return selectedPath_; }
@@ -116,6 +132,7 @@ class ScenarioManagerWindow {
   std::string currentPath_;
   bool reloadOnClose_ = false;
   bool unloaded_ = false;
+  bool createChildVisible_ = true;
   bool menu_[9] = {false, true, false, false, false, false, false, false, true};
 };
 

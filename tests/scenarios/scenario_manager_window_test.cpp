@@ -156,5 +156,27 @@ TEST_F(Window, StartUpUsageEndsByLoadingTheSelection) {
   EXPECT_EQ(env.live.PipeCount(), 1);
 }
 
+TEST(WindowKeys, CopyPathsCalculatorAndHelp) {
+  ScenarioEnv env;
+  std::string clip;
+  int calculator = 0, help = 0;
+  ScenarioWindowServices s;
+  s.SetClipboard = [&](const std::string& t) { clip = t; };
+  s.OpenCalculator = [&] { ++calculator; };
+  s.ShowHelpTopic = [&](int32_t id) { help = id; };
+  ScenarioManagerWindow w(*env.tree, s);
+  w.Load();
+  w.TreeKeyDown(keys::KeyA + 2, shiftmask::Ctrl);
+  EXPECT_EQ(clip, kBase);
+  w.TreeKeyDown(keys::KeyA + 2, shiftmask::Ctrl | shiftmask::Shift);
+  EXPECT_EQ(clip, "Untitled :: " + kBase);
+  EXPECT_TRUE(w.FormKeyDown(keys::KeyA + 10, shiftmask::Ctrl));
+  EXPECT_TRUE(w.FormKeyDown(keys::F1, shiftmask::Shift));
+  EXPECT_EQ(calculator, 1);
+  EXPECT_EQ(help, kScenarioManagerHelpContext);
+  w.OtherActionsClick();
+  EXPECT_FALSE(w.CreateChildVisible());
+}
+
 }  // namespace
 }  // namespace korvi::testing
