@@ -122,6 +122,17 @@ TEST_F(Switching, PromotedScenarioKeepsItsModel) {
   EXPECT_EQ(Live().jcts, expected[kGrand].jcts);
 }
 
+TEST_F(Switching, RenameOfTheCurrentScenarioFollowsIntoLiveObjects) {
+  ASSERT_EQ(env.Switch(kGrand), kGrand);
+  env.PipeByNumber(2)->ScenarioName = kGrand;
+  env.JctByNumber(10)->ScenarioName = kBase;
+  EXPECT_FALSE(tree.RenameScenario(tree.GetScenarioIndex(kChild), "Long", false, false));
+  EXPECT_EQ(tree.CurrentPathName(), kBase + "/Long/Without 11");
+  EXPECT_EQ(env.PipeByNumber(2)->ScenarioName, kBase + "/Long/Without 11");
+  EXPECT_EQ(env.JctByNumber(10)->ScenarioName, kBase);
+  EXPECT_EQ(tree.PreviousPathName(), kGrand);
+}
+
 TEST_F(Switching, LoadLastWithoutPreviousChangesNothing) {
   tree.SetPreviousPathName("None");
   std::string path = "unchanged";

@@ -9,37 +9,24 @@
 #include <vector>
 
 #include "model/junctions/jct_test_env.h"
+#include "scenarios/collections_live_model.h"
 #include "scenarios/scenario_manager.h"
 
 namespace korvi::testing {
 
-//! The live model over the test model's pipe and junction collections.
-class TestLiveModel : public ScenarioLiveModel {
+//! The live model over the test model's pipe and junction collections,
+//! with failures to order.
+class TestLiveModel : public CollectionsLiveModel {
  public:
-  TestLiveModel(PipeCollection& pipes, JunctionCollection& jcts) : pipes_(pipes), jcts_(jcts) {}
+  TestLiveModel(PipeCollection& pipes, JunctionCollection& jcts) : CollectionsLiveModel(pipes, jcts) {}
 
   void ClearWorkspaceModel() override {
-    pipes_.Clear();
-    jcts_.ClearJctTypeArrays();
+    CollectionsLiveModel::ClearWorkspaceModel();
     ++clears;
   }
-  int16_t JunctionCount() const override { return jcts_.JunctionCount(); }
-  int16_t PipeCount() const override { return pipes_.PipeCount(); }
-  std::string JunctionRecord(int16_t index) override { return jcts_.Junction(index)->BuildData(); }
-  std::string PipeRecord(int16_t index) override { return pipes_.Pipe(index)->BuildData(); }
   std::string AddJunctionFromRecord(const std::string& line) override {
     if (failJunctionLoads) return "Creating junctions";
-    int16_t type = 0, status = 0;
-    CJctCommon* j = jcts_.AddJunction(line, static_cast<int16_t>(jcts_.JunctionCount() + 1), type, false, status);
-    if (j == nullptr) return "Creating junctions";
-    j->ParseData(line, false, 0.0f);
-    return {};
-  }
-  std::string AddPipeFromRecord(const std::string& line) override {
-    CPipe* p = pipes_.AddNewPipe();
-    if (p == nullptr) return "Creating pipes";
-    p->ParseData(line, 0.0f);
-    return {};
+    return CollectionsLiveModel::AddJunctionFromRecord(line);
   }
   std::string PrepareResultsRestore() override { return restoreFailure; }
   void ClearResults(bool clearArchive, bool askFirst) override {
@@ -64,10 +51,6 @@ class TestLiveModel : public ScenarioLiveModel {
     std::sort(out.begin(), out.end());
     return out;
   }
-
- private:
-  PipeCollection& pipes_;
-  JunctionCollection& jcts_;
 };
 
 struct ScenarioEnv : JctEnv {
