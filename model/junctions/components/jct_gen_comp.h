@@ -1,15 +1,50 @@
 #pragma once
 //! \class korvi::CJctGenComp
-//! \brief The general component junction type: a loss element given by a loss model.
+//! \brief The general component junction type: a component between one
+//! inflowing and one outflowing pipe whose loss the user describes by a
+//! constant K, a K varying with a flow quantity or a resistance curve (the
+//! shared restriction loss model), with a component kind code of its own.
+//! The junction can be closed by its special condition.
 
-#include "model/junctions/jct_type.h"
+#include <cstdint>
+#include <string>
+
+#include "model/junctions/restrictions/restriction_loss.h"
 
 namespace korvi {
 
-class CJctGenComp : public CJctType {
+class CJctGenComp : public CJctRestrictionLoss {
  public:
   CJctGenComp();
   ~CJctGenComp() override;
+
+  //! Component kind code: stored, copied and compared only.
+  int16_t GenCompType = 0;
+
+  void InitializeJctType(std::string& jctName, int16_t& maxNumPipes, int16_t& spcCond) override;
+
+  // ---- record
+  void ParseJctTypeData(const std::string& dataString, int32_t& iPos, int32_t sepType, bool customJctDataOnly,
+                        int16_t dataStringVersion, int16_t& errFlag, float convertFromVer = 0.0f) override;
+  std::string BuildJctTypeData(bool customJctDataOnly) const override;
+  std::string GetCustomHeader() const override { return "[General Component List]"; }
+  //! Records the scenario of a record slot (1..21) in its field group.
+  void SetDataOrigin(int16_t slotNumber, const std::string& scenarioName) override;
+
+  // ---- copying
+  void CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel = 0) override;
+
+  // ---- solver: every run starts from the user's K
+  void SetupInitialSolverData(int32_t& solverType) override;
+
+  // ---- global change: 4 special condition, 5 optimization level, 2000 K
+  int32_t ChangeJctSpecificParams(int32_t prameterID, int32_t changeCode, float newSingleParam,
+                                  int16_t newIntParam, const std::string& newStringParam) override;
+
+  // ---- pop-up and checks
+  OneBased<std::string> FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) override;
+  bool JctConnectionsOK(const CJctCommon& parent) override;
+  bool JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) override;
 };
 
 }  // namespace korvi

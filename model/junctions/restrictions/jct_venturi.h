@@ -1,15 +1,47 @@
 #pragma once
 //! \class korvi::CJctVenturi
-//! \brief The venturi junction type: a flow restriction between two pipes.
+//! \brief The venturi junction type: a flow restriction of its own flow
+//! area between one inflowing and one outflowing pipe, whose loss is a
+//! discharge coefficient, a constant K, a K varying with a flow quantity or
+//! a resistance curve (the shared restriction loss model).
 
-#include "model/junctions/jct_type.h"
+#include <cstdint>
+#include <string>
+
+#include "model/junctions/restrictions/restriction_loss.h"
 
 namespace korvi {
 
-class CJctVenturi : public CJctType {
+class CJctVenturi : public CJctRestrictionLoss {
  public:
   CJctVenturi();
   ~CJctVenturi() override;
+
+  //! The venturi's own flow area and its unit name ("None" when unset).
+  float FlowArea = 0.0f;
+  std::string FlowAreaUnits = "None";
+
+  void InitializeJctType(std::string& jctName, int16_t& maxNumPipes, int16_t& spcCond) override;
+
+  // ---- record
+  void ParseJctTypeData(const std::string& dataString, int32_t& iPos, int32_t sepType, bool customJctDataOnly,
+                        int16_t dataStringVersion, int16_t& errFlag, float convertFromVer = 0.0f) override;
+  std::string BuildJctTypeData(bool customJctDataOnly) const override;
+  std::string GetCustomHeader() const override { return "[Venturi List]"; }
+  //! Records the scenario of a record slot (1..22) in its field group.
+  void SetDataOrigin(int16_t slotNumber, const std::string& scenarioName) override;
+
+  // ---- copying
+  void CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel = 0) override;
+
+  // ---- global change: 5 the optimization level, 1300 the loss value
+  int32_t ChangeJctSpecificParams(int32_t prameterID, int32_t changeCode, float newSingleParam,
+                                  int16_t newIntParam, const std::string& newStringParam) override;
+
+  // ---- pop-up and checks
+  OneBased<std::string> FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) override;
+  bool JctConnectionsOK(const CJctCommon& parent) override;
+  bool JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) override;
 };
 
 }  // namespace korvi
