@@ -88,7 +88,7 @@ bool CJctType::JctConnectionsOK(const CJctCommon& parent) {
 }
 
 void CJctType::AddPropertyDefinedItem(const std::string& name, bool defined) {
-  if (definedItems_.size() >= MaxDefinedItems) return;
+  // The list grows as needed: every examined property is recorded.
   definedItems_.push_back({name, static_cast<int16_t>(defined ? 1 : 0)});
 }
 

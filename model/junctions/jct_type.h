@@ -263,7 +263,7 @@ class CJctType {
   //! matching entries (returnStatus 0 undefined, 1 defined, 2 any).
   virtual void GetPropertyDefinedString(int16_t& prevLineNumber, int16_t returnStatus, bool definitionOnly,
                                         std::string& definedString);
-  //! Appends an entry to the property-defined list (at most ten are kept).
+  //! Appends an entry to the property-defined list (the list grows as needed).
   void AddPropertyDefinedItem(const std::string& name, bool defined);
   int16_t NumPropertyDefinedItems() const { return static_cast<int16_t>(definedItems_.size()); }
 
@@ -480,7 +480,6 @@ class CJctType {
     std::string Name;
     int16_t Status = 0;  //!< 1 defined, 0 not defined
   };
-  static constexpr size_t MaxDefinedItems = 10;
   std::vector<DefinedItem> definedItems_;
 
   //! Data-origin names by slot 0..NumDataOriginSlots - 1.
