@@ -339,11 +339,11 @@ TEST(JctTypeDefinedList, WalkCountAndReset) {
   line = -1;
   t.GetPropertyDefinedString(line, 1, false, text);
   EXPECT_EQ(line, 2);
-  // Room for ten entries between resets.
+  // The list grows as needed: every examined item is kept.
   for (int i = 0; i < 12; ++i) t.AddPropertyDefinedItem("More", false);
   line = -1;
   t.GetPropertyDefinedString(line, 2, false, text);
-  EXPECT_EQ(line, 10);
+  EXPECT_EQ(line, 15);
   line = -2;
   t.GetPropertyDefinedString(line, 0, false, text);
   line = -1;
