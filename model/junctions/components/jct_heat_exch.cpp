@@ -421,10 +421,13 @@ void CJctHeatExch::SetupInitialSolverData(int32_t& solverType) {
   SecondInletTempSolver = DischargeTemperatureSolver = TemperatureRiseSolver = EnthalpyRiseSolver = 0.0f;
   SecondSpecificHeatSolver = 0.0f;
   const UnitConverter* units = Units();
+  // A value whose units were never given counts as not given (0).
   const auto factor = [&](float (UnitConverter::*f)(std::string_view) const, const std::string& unit) {
+    if (!IsSpecified(unit)) return 0.0f;
     return units != nullptr ? (units->*f)(unit) : 1.0f;
   };
   const auto toDegR = [&](float value, const std::string& unit) {
+    if (!IsSpecified(unit)) return 0.0f;
     return units != nullptr ? units->ConvertTemperature(value, unit, "deg. R") : value;
   };
   if (HexType == 0) {
@@ -446,8 +449,9 @@ void CJctHeatExch::SetupInitialSolverData(int32_t& solverType) {
   } else if (HexType == 7 || HexType == 8) {
     DischargeTemperatureSolver = DischargeTemperatureR = toDegR(HeatRate, HeatRateUnits);
   } else if (HexType == 10) {
-    const float f = units != nullptr ? units->GetUnitConversionFactor(UnitFamilyIndex::TempDiff, HeatRateUnits, "deg. R")
-                                     : 1.0f;
+    const float f = !IsSpecified(HeatRateUnits) ? 0.0f
+                     : units != nullptr ? units->GetUnitConversionFactor(UnitFamilyIndex::TempDiff, HeatRateUnits, "deg. R")
+                                        : 1.0f;
     TemperatureRiseSolver = TemperatureRiseR = HeatRate * f;
   } else if (HexType == 11) {
     EnthalpyRiseSolver = EnthalpyRise = HeatRate * factor(&UnitConverter::EnthalpyToBtuPerLbmFactor, HeatRateUnits);
@@ -538,6 +542,12 @@ bool CJctHeatExch::GscFieldOf(int16_t parameter, GscField& field) {
 float CJctHeatExch::ToUserUnits(int16_t parameter, float value) const {
   const UnitConverter* units = Units();
   if (units == nullptr) return value;
+  const std::string& unit = parameter <= 4   ? HeatRateUnits
+                            : parameter == 5 ? SecondAreaUnits
+                            : parameter == 6 ? SecondConvCoefficientUnits
+                            : parameter == 7 ? SecondFlowRateUnits
+                                             : SecondInletTempUnits;
+  if (!IsSpecified(unit)) return 0.0f;
   switch (parameter) {
     case 1: return value * units->BtuPerSecToPowerFactor(HeatRateUnits);
     case 2: return units->ConvertTemperature(value, "deg. R", HeatRateUnits);
@@ -616,7 +626,7 @@ int32_t CJctHeatExch::ChangeJctSpecificParams(int32_t prameterID, int32_t change
   const UnitConverter* units = Units();
   const auto aboveAbsoluteZero = [&](float value, const std::string& unit) {
     if (value > 0.0f) return true;
-    return units != nullptr && units->ConvertTemperature(value, unit, "deg. R") > kAbsoluteZeroR;
+    return units != nullptr && IsSpecified(unit) && units->ConvertTemperature(value, unit, "deg. R") > kAbsoluteZeroR;
   };
   const bool secondary = IsSecondaryFluidHexType(HexType);
   float* target = nullptr;

@@ -248,6 +248,7 @@ void CJctSpray::UpdateLossFactor(int32_t& diaChangeType) {
 
 float CJctSpray::SprayCdA() const {
   const UnitConverter* units = Units();
+  if (!IsSpecified(FlowAreaUnits)) return 0.0f;
   float cda = FlowArea * (units != nullptr ? units->AreaToSqFeetFactor(FlowAreaUnits) : 1.0f) * LossValueData;
   if (SprayType != 0) cda *= static_cast<float>(SpargerHoles);
   return cda;
@@ -255,6 +256,7 @@ float CJctSpray::SprayCdA() const {
 
 float CJctSpray::SprinklerCdA() const {
   const UnitConverter* units = Units();
+  if (!IsSpecified(PressureUnits) || !IsSpecified(FlowUnits)) return 0.0f;
   const double a = units != nullptr ? units->ConvertPressure(1.0f, PressureUnits, "psid") : 1.0;
   const float b = units != nullptr ? units->VolumeFlowToCuFtPerSecFactor(FlowUnits) : 1.0f;
   const double root = a > 0.0 ? std::sqrt(0.08333333 * 0.08333333 * 62.375 / (a * 64.34808)) : 0.0;
@@ -624,10 +626,15 @@ bool CJctSpray::JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResu
 
 void CJctSpray::SetupInitialSolverData(int32_t& solverType) {
   const UnitConverter* units = Units();
-  ExitPressureSolver = units != nullptr ? units->ConvertPressure(ExitPressure, ExitPressureUnits, "psia") : ExitPressure;
+  // Values whose units were never given count as not given.
+  ExitPressureSolver = !IsSpecified(ExitPressureUnits) ? 0.0f
+                       : units != nullptr              ? units->ConvertPressure(ExitPressure, ExitPressureUnits, "psia")
+                                                       : ExitPressure;
   if (LossTypeValue == 0) {
-    const float factor =
-        units != nullptr ? units->GetUnitConversionFactor(UnitFamilyIndex::Area, FlowAreaUnits, "feet2") : 1.0f;
+    const float factor = !IsSpecified(FlowAreaUnits) ? 0.0f
+                         : units != nullptr
+                             ? units->GetUnitConversionFactor(UnitFamilyIndex::Area, FlowAreaUnits, "feet2")
+                             : 1.0f;
     SteadyCdA = static_cast<double>(FlowArea * factor * LossValueData);
   }
   if (solverType == 0) {
@@ -686,7 +693,8 @@ float CJctSpray::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& gs
     if (!TransientExistsValue || LossTypeValue != 0) return 0.0f;
     solverValue = CdASolver;
     returnUnits = "None";
-    const float area = FlowArea * (units != nullptr ? units->AreaToSqFeetFactor(FlowAreaUnits) : 1.0f);
+    const float area =
+        IsSpecified(FlowAreaUnits) ? FlowArea * (units != nullptr ? units->AreaToSqFeetFactor(FlowAreaUnits) : 1.0f) : 0.0f;
     const float holes = SpargerHolesSolver > 0.0f ? SpargerHolesSolver : 1.0f;
     return area != 0.0f ? CdASolver / holes / area : 0.0f;
   }
@@ -704,6 +712,7 @@ float CJctSpray::GetSolverValueInUserUnits(int32_t& solverValueType, int16_t& gs
         return 0.0f;
       }
       solverValue = CdASolver / LossValueData;
+      if (!IsSpecified(FlowAreaUnits)) return 0.0f;
       return solverValue * (units != nullptr ? units->SqFeetToAreaFactor(FlowAreaUnits) : 1.0f);
     }
     case 3:
@@ -800,7 +809,9 @@ int32_t CJctSpray::ChangeJctSpecificParams(int32_t prameterID, int32_t changeCod
       float value = ExitPressure;
       ApplySingleChange(changeCode, newSingleParam, value, status);
       if (status != 0) return status;
-      const float psia = units != nullptr ? units->ConvertPressure(value, ExitPressureUnits, "psia") : value;
+      const float psia = units != nullptr && IsSpecified(ExitPressureUnits)
+                             ? units->ConvertPressure(value, ExitPressureUnits, "psia")
+                             : value;
       if (!(value > 0.0f || psia > 0.0f)) return 4;
       ExitPressure = value;
       return 0;
@@ -809,7 +820,9 @@ int32_t CJctSpray::ChangeJctSpecificParams(int32_t prameterID, int32_t changeCod
       float value = ExitTemperature;
       ApplySingleChange(changeCode, newSingleParam, value, status);
       if (status != 0) return status;
-      const float degR = units != nullptr ? units->ConvertTemperature(value, ExitTemperatureUnits, "deg. R") : value;
+      const float degR = units != nullptr && IsSpecified(ExitTemperatureUnits)
+                             ? units->ConvertTemperature(value, ExitTemperatureUnits, "deg. R")
+                             : value;
       if (!(value > 0.0f || degR > 0.0f)) return 4;
       ExitTemperature = value;
       return 0;
