@@ -17,6 +17,7 @@
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_record_fields.h"
+#include "model/junctions/restrictions/restriction_scenario.h"
 #include "model/pipes/pipe.h"
 #include "units/unit_codes.h"
 #include "units/unit_converter.h"
@@ -289,6 +290,56 @@ void CJctHeatExch::ParseJctTypeData(const std::string& dataString, int32_t& iPos
   SetupHexTubeObj();
   if (headCurve) DropHeadCurve();
   bulk.Finish(false);
+}
+
+std::string CJctHeatExch::BuildJctTypeScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                          int16_t numScenarioPipes, int32_t& parentPos,
+                                          const std::string& parentString, int16_t numParentPipes, int32_t sepType,
+                                          int16_t& jctTypeDataSource, const std::string& scenarioName,
+                                          int16_t scenarioAppNum, int16_t* scenarioDataVer, int16_t parentAppNum,
+                                          int16_t* parentDataVer) {
+  (void)numScenarioPipes, (void)numParentPipes, (void)parentAppNum;
+  const bool early = PrepareScenarioVersions(scenarioAppNum, scenarioDataVer, parentDataVer);
+  RestrictionScenarioLine line(actionType, iPos, scenarioString, parentPos, parentString, sepType, scenarioName,
+                               [this](int16_t slot, const std::string& name) { SetDataOrigin(slot, name); });
+  line.Field(1);
+  // Each line holds a tube block when its own loss type is 4 (an empty
+  // field of a delta line is the parent's loss type).
+  const std::string parentLoss = line.PeekParent();
+  std::string scenLoss = line.PeekScenario();
+  if (scenLoss.empty() || scenLoss[0] == '-') scenLoss = parentLoss;
+  const bool scenTubes = TextToInteger(scenLoss) == 4;
+  const bool parentTubes = TextToInteger(parentLoss) == 4;
+  line.Field(2);
+  ScenarioCurve(line, 3, early);
+  line.Fields(11, 17);
+  line.DataSet(28);
+  if (actionType != 3) line.Fields(29, 2);
+  for (int16_t slot = 31; slot <= 47; ++slot) {
+    if (scenTubes && parentTubes) {
+      line.Field(slot);
+    } else if (scenTubes) {
+      line.ScenarioOnlyField(slot);
+    } else if (parentTubes) {
+      line.SkipParentField();
+    }
+  }
+  // A heat-rate curve against volumetric flow is kept: no count is dropped.
+  line.Fields(48, 6);
+  line.CountedTable(54, 55, 1);
+  if (actionType != 3) {
+    const bool scenHasLink = scenarioDataVer == nullptr || *scenarioDataVer >= 2;
+    const bool parentHasLink = parentDataVer == nullptr || *parentDataVer >= 2;
+    if (scenHasLink && parentHasLink) {
+      line.Field(56);
+    } else if (scenHasLink) {
+      line.ScenarioOnlyField(56);
+    } else if (parentHasLink) {
+      line.ParentOnlyField(56);
+    }
+  }
+  if (line.Changed()) jctTypeDataSource = 1;
+  return line.Result();
 }
 
 void CJctHeatExch::SetDataOrigin(int16_t slotNumber, const std::string& scenarioName) {

@@ -20,6 +20,7 @@
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
+#include "model/junctions/restrictions/restriction_scenario.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "model/pipes/pipe_name_tables.h"
@@ -474,6 +475,64 @@ void CJctSpray::ParseJctTypeData(const std::string& dataString, int32_t& iPos, i
 
 std::string CJctSpray::RemoveNonCustomData(const std::string& inString) const {
   return ClearNthField(inString, NumCurveFitConsts + 20, 0);
+}
+
+std::string CJctSpray::BuildJctTypeScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                                int16_t numScenarioPipes, int32_t& parentPos,
+                                                const std::string& parentString, int16_t numParentPipes,
+                                                int32_t sepType, int16_t& jctTypeDataSource,
+                                                const std::string& scenarioName, int16_t scenarioAppNum,
+                                                int16_t* scenarioDataVer, int16_t parentAppNum,
+                                                int16_t* parentDataVer) {
+  (void)parentAppNum;
+  if (scenarioAppNum < 0) {
+    if (scenarioDataVer != nullptr) *scenarioDataVer = JctTypeVerNum;
+    if (parentDataVer != nullptr) *parentDataVer = JctTypeVerNum;
+  }
+  const bool early = scenarioAppNum == 6 && scenarioDataVer != nullptr && *scenarioDataVer == 0;
+  RestrictionScenarioLine line(actionType, iPos, scenarioString, parentPos, parentString, sepType, scenarioName,
+                               [this](int16_t slot, const std::string& name) { SetDataOrigin(slot, name); });
+  const bool full = actionType != 3;
+  if (full) {
+    const int16_t rows = numScenarioPipes < 0 && -numScenarioPipes == numParentPipes ? numParentPipes
+                                                                                    : numScenarioPipes;
+    const int16_t columns = early ? int16_t{2} : int16_t{3};
+    line.PipeTable(1, columns, rows, numParentPipes, columns);
+  }
+  line.Fields(2, 2);
+  bool dropCurve = false;
+  line.Field(4, PressureKindRule(dropCurve, early));
+  line.Fields(5, 5);
+  line.CountedTable(10, 11, 1, dropCurve);
+  line.Fields(12, 4);
+  bool dropExit = false;
+  line.Field(16, PressureKindRule(dropExit, early));
+  line.Field(17, [&dropExit](std::string& scen, int16_t& status, const std::string&) {
+    if (dropExit && !scen.empty()) {
+      scen = "0";
+      status = 0;
+    }
+  });
+  line.Field(18, [&dropExit](std::string& scen, int16_t& status, const std::string&) {
+    if (dropExit && !scen.empty()) {
+      scen = "None";
+      status = 0;
+    }
+  });
+  line.Fields(19, 3);
+  if (full) {
+    line.Field(22);
+    line.CountedTable(23, 24, 1);
+    line.Field(25);
+  }
+  line.Fields(26, 2);
+  if (full) {
+    line.Fields(28, 21);
+    line.DataSet(49);
+    line.DataSet(50);
+  }
+  if (line.Changed()) jctTypeDataSource = 1;
+  return line.Result();
 }
 
 void CJctSpray::SetDataOrigin(int16_t slotNumber, const std::string& scenarioName) {

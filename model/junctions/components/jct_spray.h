@@ -168,6 +168,13 @@ class CJctSpray : public CJctType {
   //! The comparison text with the elevation delta units emptied.
   std::string RemoveNonCustomData(const std::string& inString) const override;
   void SetDataOrigin(int16_t slotNumber, const std::string& scenarioName) override;
+  //! The type part of a scenario line (actions 1 to 4).
+  std::string BuildJctTypeScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                       int16_t numScenarioPipes, int32_t& parentPos, const std::string& parentString,
+                                       int16_t numParentPipes, int32_t sepType, int16_t& jctTypeDataSource,
+                                       const std::string& scenarioName = {}, int16_t scenarioAppNum = 0,
+                                       int16_t* scenarioDataVer = nullptr, int16_t parentAppNum = 0,
+                                       int16_t* parentDataVer = nullptr) override;
   void UpdateRawDataRefs(std::string& rawDataKey, int16_t jctNumber) override;
   void CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel = 0) override;
 

@@ -10,6 +10,7 @@
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_record_fields.h"
+#include "model/junctions/restrictions/restriction_scenario.h"
 
 namespace korvi {
 
@@ -98,6 +99,29 @@ void CJctVenturi::ParseJctTypeData(const std::string& dataString, int32_t& iPos,
   }
   if (headCurve) DropHeadCurve();
   bulk.Finish(false);
+}
+
+std::string CJctVenturi::BuildJctTypeScenarioData(int16_t actionType, int32_t& iPos, const std::string& scenarioString,
+                                          int16_t numScenarioPipes, int32_t& parentPos,
+                                          const std::string& parentString, int16_t numParentPipes, int32_t sepType,
+                                          int16_t& jctTypeDataSource, const std::string& scenarioName,
+                                          int16_t scenarioAppNum, int16_t* scenarioDataVer, int16_t parentAppNum,
+                                          int16_t* parentDataVer) {
+  (void)numScenarioPipes, (void)numParentPipes, (void)parentAppNum;
+  const bool early = PrepareScenarioVersions(scenarioAppNum, scenarioDataVer, parentDataVer);
+  RestrictionScenarioLine line(actionType, iPos, scenarioString, parentPos, parentString, sepType, scenarioName,
+                               [this](int16_t slot, const std::string& name) { SetDataOrigin(slot, name); });
+  line.Field(1);
+  ScenarioCurve(line, 2, early);
+  line.Fields(10, 8);
+  line.DataSet(18);
+  if (actionType != 3) {
+    line.Field(19);
+    line.CountedTable(20, 21, 1);
+    line.Field(22);
+  }
+  if (line.Changed()) jctTypeDataSource = 1;
+  return line.Result();
 }
 
 void CJctVenturi::SetDataOrigin(int16_t slotNumber, const std::string& scenarioName) {

@@ -17,6 +17,7 @@
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_names.h"
 #include "model/junctions/jct_record_fields.h"
+#include "model/junctions/restrictions/restriction_scenario.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "units/unit_converter.h"
@@ -677,6 +678,24 @@ bool CJctRestrictionLoss::CheckBaseArea() {
   const bool ok = baseAreaValue_ > 0.0f && IsSpecified(baseAreaUnits_);
   AddPropertyDefinedItem("Base Area", ok);
   return ok;
+}
+
+// ================================================================ scenario line
+
+void CJctRestrictionLoss::ScenarioCurve(RestrictionScenarioLine& line, int16_t firstSlot, bool earlyForm) const {
+  bool dropCurve = false;
+  line.Field(firstSlot, PressureKindRule(dropCurve, earlyForm));
+  line.Fields(static_cast<int16_t>(firstSlot + 1), 5);
+  line.CountedTable(static_cast<int16_t>(firstSlot + 6), static_cast<int16_t>(firstSlot + 7), 1, dropCurve);
+}
+
+bool CJctRestrictionLoss::PrepareScenarioVersions(int16_t scenarioAppNum, int16_t* scenarioDataVer,
+                                                  int16_t* parentDataVer) const {
+  if (scenarioAppNum < 0) {
+    if (scenarioDataVer != nullptr) *scenarioDataVer = JctTypeVerNum;
+    if (parentDataVer != nullptr) *parentDataVer = JctTypeVerNum;
+  }
+  return scenarioAppNum == 6 && scenarioDataVer != nullptr && *scenarioDataVer == 0;
 }
 
 }  // namespace korvi

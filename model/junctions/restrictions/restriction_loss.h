@@ -216,6 +216,14 @@ class CJctRestrictionLoss : public CJctType {
   //! kind is 0 loses its curve.
   void DropHeadCurve();
 
+  // ---- scenario line
+  //! The curve slots from the pressure kind (\p firstSlot) to the
+  //! constants (firstSlot + 7), with the pressure kind rule.
+  void ScenarioCurve(class RestrictionScenarioLine& line, int16_t firstSlot, bool earlyForm) const;
+  //! Sets both data versions to the type's when the application number is
+  //! below 0; true for the early form (application 6, data version 0).
+  bool PrepareScenarioVersions(int16_t scenarioAppNum, int16_t* scenarioDataVer, int16_t* parentDataVer) const;
+
   // ---- copying
   void CopyCurveFrom(const CJctRestrictionLoss& other);
   //! Loss value (through the setter), base area (setters) and table.
