@@ -254,6 +254,9 @@ void CJctCommon::SetNumber(int16_t newNumber) {
       ctx_->RawData->AddRawDataReference(RawDataFileName, newNumber, ctx_->CurrentScenarioNumber, 1);
     }
     if (JctType == JctTypeNum::Compressor && specific_ != nullptr) specific_->UpdateRawDataLink(oldNumber, newNumber);
+    // Heat exchangers linked to this one follow it to its new number.
+    if (JctType == JctTypeNum::HeatExch && ctx_->Junctions != nullptr)
+      CJctHeatExch::FollowThermalLinkRenumber(*ctx_->Junctions, oldNumber, newNumber);
   }
   if (ctx_ != nullptr && ctx_->Workspace != nullptr) {
     ctx_->Workspace->SetLabelTag(WSLabelIndex, IntegerToText(newNumber));

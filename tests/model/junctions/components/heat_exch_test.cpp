@@ -189,7 +189,7 @@ TEST_F(HexFixture, ThermalLinkMirrorsBreaksAndFollowsItsPartner) {
   EXPECT_EQ(c.LinkThermalToHexIndex, 3);
 
   // Renumbering the partner, pasting both and deleting the partner.
-  CJctHeatExch::FollowThermalLinkRenumber(env.jcts, 2, 20);
+  j2.SetNumber(20);
   EXPECT_EQ(a.LinkThermalToHexNumber, 20);
   EXPECT_EQ(b.LinkThermalToHexNumber, 1);
   CJctCommon& p1 = env.Add(JctTypeNum::HeatExch, 31);
