@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/junctions/restrictions/restriction_loss.h"
 
@@ -48,6 +49,12 @@ class CJctGenComp : public CJctRestrictionLoss {
   int32_t ChangeJctSpecificParams(int32_t prameterID, int32_t changeCode, float newSingleParam,
                                   int16_t newIntParam, const std::string& newStringParam) override;
 
+  // ---- Model Data columns
+  std::vector<int16_t> DefaultMDParams() const override;
+  void LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t paramNum) const override;
+  void FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid, int16_t paramNum,
+                         std::string& clipString) const override;
+  void FillJctTypeMDSelection(ListControl& localList, int16_t& insertLineNum) const override;
   // ---- pop-up and checks
   OneBased<std::string> FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) override;
   bool JctConnectionsOK(const CJctCommon& parent) override;

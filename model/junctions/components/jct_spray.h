@@ -178,6 +178,12 @@ class CJctSpray : public CJctType {
   void UpdateRawDataRefs(std::string& rawDataKey, int16_t jctNumber) override;
   void CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel = 0) override;
 
+  // ---- Model Data columns
+  std::vector<int16_t> DefaultMDParams() const override;
+  void LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t paramNum) const override;
+  void FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid, int16_t paramNum,
+                         std::string& clipString) const override;
+  void FillJctTypeMDSelection(ListControl& localList, int16_t& insertLineNum) const override;
   bool JctConnectionsOK(const CJctCommon& parent) override;
   bool JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) override;
 
