@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "common/controls/edit_grid_rows.h"
+#include "model/junctions/fittings/jct_type_text.h"
+#include "model/junctions/jct_catalogue.h"
+#include "model/junctions/jct_common.h"
+#include "model/junctions/restrictions/restriction_loss_grid.h"
+#include "platform/grid.h"
 #include "model/junctions/boundary/boundary_texts.h"
 #include "model/junctions/components/jct_gen_comp.h"
 #include "model/junctions/restrictions/restriction_views.h"
@@ -68,6 +74,44 @@ void CJctGenComp::FillJctTypeMDSelection(ListControl& localList, int16_t& insert
   };
   for (const auto& [label, id] : entries) boundary::AddMDSelectionItem(localList, insertLineNum, label, id);
   boundary::MarkChosenMDItems(localList, *this);
+}
+
+// ================================================================ global edit grid
+
+void CJctGenComp::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
+  AdjustJctElevationRows(geGrid);
+  AddLossGridRows(geGrid, false, 110);
+  AddBaseAreaGridRow(geGrid, 107);
+  AddRestrictedAreaGridRow(geGrid, 106);
+  AddEditGridHeaderRow(geGrid, "Optional", 0, 0);
+  parent.FillEditGridJctCommon(geGrid, parent, false);
+  if (parent.SpecialCondition() == 0 || parent.SpecialCondition() == 1)
+    AddEditGridRow(geGrid, "Special Condition", parent.SpecialCondition() == 1 ? "Closed" : "None", 0, 101, {});
+  AddOptimizationGridRows(geGrid, 108, 109);
+}
+
+bool CJctGenComp::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGrid) {
+  const CJctGenComp* source = sourceJct.JctType == JctTypeNum::GenComp ? sourceJct.JGenComp() : nullptr;
+  BulkAreaUpdate bulk(*this);
+  for (int32_t r = 0; source != nullptr && r < geGrid.Rows(); ++r) {
+    if (!JctGridRowTicked(geGrid, r)) continue;
+    switch (geGrid.RowData(r)) {
+      case 102:
+      case 105: CopyLossModelFromGrid(*source, sourceJct); break;
+      case 107: CopyBaseAreaFrom(*source); break;
+      case 106: CopyRestrictedAreaFrom(*source); break;
+      case 110: CopyMultipliersFrom(*source); break;
+      case 108: SetOptimizeFlag(source->OptimizeFlag()); break;
+      case 109: CopyConstraintsByAction(*source); break;
+      default: break;
+    }
+  }
+  if (lossType_ == 0) {
+    lossType_ = 1;
+    SetLossValueUser(-1.0f);
+  }
+  bulk.Finish(false);
+  return false;
 }
 
 }  // namespace korvi

@@ -178,6 +178,9 @@ class CJctSpray : public CJctType {
   void UpdateRawDataRefs(std::string& rawDataKey, int16_t jctNumber) override;
   void CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLevel = 0) override;
 
+  // ---- global edit grid
+  void FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGrid) override;
   // ---- Model Data columns
   std::vector<int16_t> DefaultMDParams() const override;
   void LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t paramNum) const override;

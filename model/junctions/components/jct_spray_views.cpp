@@ -1,5 +1,6 @@
 // Model Data columns of the spray discharge.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -7,7 +8,13 @@
 #include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
+#include "common/controls/edit_grid_rows.h"
 #include "model/junctions/boundary/boundary_texts.h"
+#include "model/junctions/fittings/jct_type_text.h"
+#include "model/junctions/jct_catalogue.h"
+#include "model/junctions/jct_names.h"
+#include "model/junctions/restrictions/restriction_loss_grid.h"
+#include "platform/grid.h"
 #include "model/junctions/components/jct_spray.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/restrictions/restriction_views.h"
@@ -143,6 +150,199 @@ void CJctSpray::FillJctTypeMDSelection(ListControl& localList, int16_t& insertLi
   };
   for (const auto& [label, id] : entries) boundary::AddMDSelectionItem(localList, insertLineNum, label, id);
   boundary::MarkChosenMDItems(localList, *this);
+}
+
+// ================================================================ global edit grid
+
+void CJctSpray::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
+  AdjustJctElevationRows(geGrid);
+  AddEditGridHeaderRow(geGrid, "Loss Model", 0, 0);
+  if (LossTypeValue == 0) AddEditGridRow(geGrid, "Constant Loss Type", "Cd = " + JctNumText(LossValueData), 0, 103, {});
+  if (LossTypeValue == 1)
+    AddEditGridRow(geGrid, "Constant Loss Type",
+                   "K Sprinkler = " + JctNumText(LossValueData) + " (" + FlowUnits + " per square root " +
+                       PressureUnits + ")",
+                   0, 111, {});
+  if (LossTypeValue == 3) {
+    AddEditGridRow(geGrid, "Variable Loss Type", GetLossCurveLabel(3, PressureType, FlowType, PressureUnits, FlowUnits),
+                   0, 103, {});
+    if (CurveFitType == 1 || CurveFitType == -2) {
+      std::vector<float> values(curveFitConstants_, curveFitConstants_ + std::clamp<int16_t>(NumCurveFitConsts, 0, 5));
+      AddEditGridRow(geGrid, "Constants", values.empty() ? std::string("Unspecified") : JctJoinNumbers(values), 0, 106,
+                     {});
+    } else if (CurveFitType == 2) {
+      AddEditGridRow(geGrid, "Values", "X-Y Interpolated", 0, 106, {});
+    }
+  }
+  AddEditGridRow(geGrid, "Exit Pressure/HGL", GridValueOrUnspecified(ExitPressure, ExitPressureUnits), 0, 107, {});
+  AddEditGridRow(geGrid, "Exit Temperature", GridValueOrUnspecified(ExitTemperature, ExitTemperatureUnits), 0, 108, {});
+  if (SprayType == 0) {
+    AddEditGridRow(geGrid, "Flow Area", GridValueOrUnspecified(FlowArea, FlowAreaUnits), 0, 109, {});
+  } else if (LossTypeValue == 1) {
+    AddEditGridRow(geGrid, "Number of Sprinklers", IntegerToText(SpargerHoles), 0, 111, {});
+  } else {
+    if (IsSpecified(FlowAreaUnits)) {
+      AddEditGridRow(geGrid, "Flow Area Per Hole", JctNumUnits(FlowArea, FlowAreaUnits), 0, 109, {});
+    } else {
+      AddEditGridRow(geGrid, "Flow Area", "Unspecified", 0, 109, {});
+    }
+    AddEditGridRow(geGrid, "Number of Sparger Holes", IntegerToText(SpargerHoles), 0, 109, {});
+  }
+  AddEditGridRow(geGrid, "CdA", GridValueOrUnspecified(restrictedArea_, TrimSpaces(restrictedAreaUnits_)), 0, 126, {});
+  AddEditGridHeaderRow(geGrid, "Pipe Losses", 0, 0);
+  AddEditGridRow(geGrid, "K Factor Data", "Apply New K Factor Data", 0, 110, {});
+  AddEditGridRow(geGrid, "Pipe Elevation Deltas", "Apply New Pipe Elevation Deltas", 0, 114, {});
+  AddEditGridHeaderRow(geGrid, "Transient Data", 0, 0);
+  const auto eventName = [](int16_t parameter) {
+    return parameter < 0 ? std::string("Undefined") : GetEventParameterName(parameter, false);
+  };
+  AddEditGridRow(geGrid, "First Event", eventName(events_[0].Parameter), 0, 124, {});
+  AddEditGridRow(geGrid, "Second Event", eventName(events_[1].Parameter), 0, 125, {});
+  static const char* const kStarts[] = {"Start Time", "Single Event", "Cyclic Dual Events", "Sequential Dual Events"};
+  if (AbsoluteTimeValue >= 0 && AbsoluteTimeValue <= 3)
+    AddEditGridRow(geGrid, "Transient Initiation", kStarts[AbsoluteTimeValue], 0, 123, {});
+  const auto tableText = [&](int16_t t) {
+    const CRawDataSet* table = TransientData(t);
+    return table != nullptr && table->YDataVaries(1) ? "Apply New Transient Data" : "None";
+  };
+  AddEditGridRow(geGrid, "First Transient Data", tableText(0), 0, 118, {});
+  AddEditGridRow(geGrid, "Second Transient Data", tableText(1), 0, 119, {});
+  AddEditGridRow(geGrid, "Repeat Transient", repeatTransient_[0] || repeatTransient_[1] ? "Yes" : "No", 0, 122, {});
+  if (TransientSpecialCondition() == 0 || TransientSpecialCondition() == 1)
+    AddEditGridRow(geGrid, "Transient Special Condition",
+                   TransientSpecialCondition() == 1 ? "Ignore Transient Data" : "None", 0, 121, {});
+  AddEditGridHeaderRow(geGrid, "Optional", 0, 0);
+  parent.FillEditGridJctCommon(geGrid, parent, false);
+  if (parent.SpecialCondition() == 0 || parent.SpecialCondition() == 1)
+    AddEditGridRow(geGrid, "Special Condition", parent.SpecialCondition() == 1 ? "Closed" : "None", 0, 101, {});
+  AddEditGridHeaderRow(geGrid, "Optimization", 0, 0);
+  AddEditGridRow(geGrid, "Optimization Level", JctOptimizationLevelName(OptimizeFlag()), 0, 115, {});
+  std::string count = IntegerToText(NumConstraints());
+  if (NumConstraints() == 1) count += " (" + ConstraintName(1) + ")";
+  AddJctListGridRow(*this, geGrid, "# Constraints", count, 116);
+}
+
+bool CJctSpray::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGrid) {
+  const CJctSpray* source = sourceJct.JctType == JctTypeNum::Spray ? sourceJct.JSpray() : nullptr;
+  if (source == nullptr) return false;
+  bool refused = false;
+  CJctCommon* owner = Owner();
+  const auto pairedPosition = [&](int16_t i) {
+    return NumJctTypePipes == sourceJct.NumberOfPipes() ? i : int16_t{1};
+  };
+  for (int32_t r = 0; r < geGrid.Rows(); ++r) {
+    if (!JctGridRowTicked(geGrid, r)) continue;
+    const int32_t id = geGrid.RowData(r);
+    switch (id) {
+      case 103:
+      case 106:
+      case 111:
+        SprayType = source->SprayType;
+        LossTypeValue = source->LossTypeValue;
+        LossValueData = source->LossValueData;
+        PressureType = source->PressureType;
+        FlowType = source->FlowType;
+        PressureUnits = source->PressureUnits;
+        FlowUnits = source->FlowUnits;
+        MaxGraphX = source->MaxGraphX;
+        FlowArea = source->FlowArea;
+        FlowAreaUnits = source->FlowAreaUnits;
+        if (id == 111) SpargerHoles = source->SpargerHoles;
+        CurveFitType = source->CurveFitType;
+        NumCurveFitConsts = std::clamp<int16_t>(source->NumCurveFitConsts, 0, 5);
+        for (int16_t i = 0; i < NumCurveFitConsts; ++i) curveFitConstants_[i] = source->curveFitConstants_[i];
+        if (owner != nullptr) MoveRawDataReference(*this, sourceJct.RawDataFileName, owner->RawDataFileName);
+        break;
+      case 107:
+        ExitPressureType = source->ExitPressureType;
+        ExitPressure = source->ExitPressure;
+        ExitPressureUnits = source->ExitPressureUnits;
+        break;
+      case 108:
+        ExitTemperature = source->ExitTemperature;
+        ExitTemperatureUnits = source->ExitTemperatureUnits;
+        break;
+      case 109:
+        SprayType = source->SprayType;
+        FlowArea = source->FlowArea;
+        FlowAreaUnits = source->FlowAreaUnits;
+        SpargerHoles = source->SpargerHoles;
+        break;
+      case 110:
+        for (int16_t i = 1; i <= NumJctTypePipes && i <= kPipeSlots; ++i) {
+          kIn_[i] = source->K_In(pairedPosition(i));
+          kOut_[i] = source->K_Out(pairedPosition(i));
+        }
+        break;
+      case 114:
+        for (int16_t i = 1; i <= NumJctTypePipes && i <= kPipeSlots; ++i)
+          elevationDelta_[i] = source->ElevationDelta(pairedPosition(i));
+        ElevationDeltaUnitsValue = source->ElevationDeltaUnitsValue;
+        break;
+      case 126:
+        SetRestrictedArea(source->restrictedArea_);
+        SetRestrictedAreaUnits(TrimSpaces(source->restrictedAreaUnits_));
+        break;
+      case 115: SetOptimizeFlag(source->OptimizeFlag()); break;
+      case 116: {
+        const int16_t action = JctListGridAction(*this);
+        if (action == 0) {
+          ClearConstraints();
+          for (int16_t i = 1; i <= source->NumConstraints(); ++i) AddConstraint(source->ConstraintName(i));
+        } else if (action == 2 || action == 4) {
+          for (int16_t i = 1; i <= source->NumConstraints(); ++i) {
+            int16_t at = 0;
+            const bool found = FindConstraint(source->ConstraintName(i), at);
+            if (action == 2 && !found) AddConstraint(source->ConstraintName(i));
+            if (action == 4 && found) RemoveConstraint(source->ConstraintName(i), at);
+          }
+        }
+        break;
+      }
+      case 118:
+      case 119: {
+        const auto t = static_cast<int16_t>(id - 118);
+        const CRawDataSet* from = source->TransientData(t);
+        const std::string yUnits = from != nullptr ? from->YUnits(1) : std::string();
+        if (from != nullptr && (yUnits == FlowAreaUnits || yUnits == "Percent")) {
+          ClearAllTransientData(t, false);
+          transientData_[static_cast<size_t>(t)]->CopyMeFrom(*from);
+          PctDependentValuesValue = source->PctDependentValuesValue;
+        } else {
+          refused = true;
+          if (owner != nullptr) {
+            const std::string n = IntegerToText(owner->Number());
+            owner->AddStringToErrorArray("Junction J" + n + " - New transient data units (" + yUnits +
+                                         ") do not match original Flow Area units (" + FlowAreaUnits + ").");
+            owner->AddStringToErrorArray("  -- Set the transient data units for J" + n +
+                                         " by selecting the correct Flow Area units");
+            owner->AddStringToErrorArray("  -- on the Loss Model tab, or by applying changes to the J" + n +
+                                         " Flow Area.");
+          }
+        }
+        break;
+      }
+      case 121: SetTransientSpecialCondition(source->TransientSpecialCondition()); break;
+      case 122: repeatTransient_ = source->repeatTransient_; break;
+      case 123: AbsoluteTimeValue = source->AbsoluteTimeValue; break;
+      case 124:
+      case 125: {
+        const SprayEvent& from = source->events_[static_cast<size_t>(id - 124)];
+        SprayEvent& to = events_[static_cast<size_t>(id - 124)];
+        to.Parameter = from.Parameter;
+        to.Operator = from.Operator;
+        to.Value = from.Value;
+        to.ValueUnits = from.ValueUnits;
+        to.FirstLocation = from.FirstLocation;
+        to.FirstObject = from.FirstObject;
+        to.SecondLocation = from.SecondLocation;
+        to.SecondObject = from.SecondObject;
+        break;
+      }
+      default: break;
+    }
+  }
+  return refused;
 }
 
 }  // namespace korvi

@@ -46,6 +46,9 @@ class CJctVenturi : public CJctRestrictionLoss {
   int32_t ChangeJctSpecificParams(int32_t prameterID, int32_t changeCode, float newSingleParam,
                                   int16_t newIntParam, const std::string& newStringParam) override;
 
+  // ---- global edit grid
+  void FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGrid) override;
   // ---- Model Data columns
   std::vector<int16_t> DefaultMDParams() const override;
   void LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t paramNum) const override;

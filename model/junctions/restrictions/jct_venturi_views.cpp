@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "common/controls/edit_grid_rows.h"
+#include "model/junctions/fittings/jct_type_text.h"
+#include "model/junctions/jct_catalogue.h"
+#include "model/junctions/jct_common.h"
+#include "model/junctions/restrictions/restriction_loss_grid.h"
+#include "platform/grid.h"
 #include "model/junctions/boundary/boundary_texts.h"
 #include "model/junctions/restrictions/jct_venturi.h"
 #include "model/junctions/restrictions/restriction_views.h"
@@ -80,6 +86,43 @@ void CJctVenturi::FillJctTypeMDSelection(ListControl& localList, int16_t& insert
   };
   for (const auto& [label, id] : entries) boundary::AddMDSelectionItem(localList, insertLineNum, label, id);
   boundary::MarkChosenMDItems(localList, *this);
+}
+
+// ================================================================ global edit grid
+
+void CJctVenturi::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
+  AdjustJctElevationRows(geGrid);
+  AddLossGridRows(geGrid, true, 111);
+  AddEditGridRow(geGrid, "Flow Area", GridValueOrUnspecified(FlowArea, FlowAreaUnits), 0, 106, {});
+  AddBaseAreaGridRow(geGrid, 108);
+  AddRestrictedAreaGridRow(geGrid, 107);
+  AddEditGridHeaderRow(geGrid, "Optional", 0, 0);
+  parent.FillEditGridJctCommon(geGrid, parent, false);
+  AddOptimizationGridRows(geGrid, 109, 110);
+}
+
+bool CJctVenturi::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGrid) {
+  const CJctVenturi* source = sourceJct.JctType == JctTypeNum::Venturi ? sourceJct.JVenturi() : nullptr;
+  BulkAreaUpdate bulk(*this);
+  for (int32_t r = 0; source != nullptr && r < geGrid.Rows(); ++r) {
+    if (!JctGridRowTicked(geGrid, r)) continue;
+    switch (geGrid.RowData(r)) {
+      case 102:
+      case 105: CopyLossModelFromGrid(*source, sourceJct); break;
+      case 108: CopyBaseAreaFrom(*source); break;
+      case 106:
+        FlowArea = source->FlowArea;
+        FlowAreaUnits = source->FlowAreaUnits;
+        break;
+      case 107: CopyRestrictedAreaFrom(*source); break;
+      case 111: CopyMultipliersFrom(*source); break;
+      case 109: SetOptimizeFlag(source->OptimizeFlag()); break;
+      case 110: CopyConstraintsByAction(*source); break;
+      default: break;
+    }
+  }
+  bulk.Finish(false);
+  return false;
 }
 
 }  // namespace korvi

@@ -216,6 +216,24 @@ class CJctRestrictionLoss : public CJctType {
   //! kind is 0 loses its curve.
   void DropHeadCurve();
 
+  // ---- global edit grid
+  //! The "Loss Model" group: the constant loss row (\p withCd: also a Cd
+  //! for loss type 0), the variable loss row, the constants row and the
+  //! loss multiplier row (\p multiplierId); with \p tubeConfiguration a
+  //! "Loss Model" row for loss type 4.
+  void AddLossGridRows(Grid& grid, bool withCd, int16_t multiplierId, bool tubeConfiguration = false) const;
+  void AddBaseAreaGridRow(Grid& grid, int16_t id) const;
+  void AddRestrictedAreaGridRow(Grid& grid, int16_t id) const;
+  //! The "Optimization" group: the level and, with \p constraintsId above
+  //! 0, the constraint row (edit action kind 3).
+  void AddOptimizationGridRows(Grid& grid, int16_t levelId, int16_t constraintsId) const;
+  //! The loss model of the source with its X-Y data set reference.
+  void CopyLossModelFromGrid(const CJctRestrictionLoss& source, const CJctCommon& sourceJct);
+  void CopyMultipliersFrom(const CJctRestrictionLoss& source);
+  void CopyBaseAreaFrom(const CJctRestrictionLoss& source);
+  //! The constraint names of the source by the chosen edit action.
+  void CopyConstraintsByAction(const CJctType& source);
+
   // ---- scenario line
   //! The curve slots from the pressure kind (\p firstSlot) to the
   //! constants (firstSlot + 7), with the pressure kind rule.
