@@ -187,6 +187,9 @@ class CJctSpray : public CJctType {
   void FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid, int16_t paramNum,
                          std::string& clipString) const override;
   void FillJctTypeMDSelection(ListControl& localList, int16_t& insertLineNum) const override;
+  //! The spray's pop-up lines: the compact pop-up, or with \p typeFlag 2
+  //! the full listing (also the values not yet given).
+  OneBased<std::string> FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) override;
   bool JctConnectionsOK(const CJctCommon& parent) override;
   bool JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) override;
 
@@ -218,6 +221,7 @@ class CJctSpray : public CJctType {
       "The spray area cannot be found from the CdA because the loss value (discharge coefficient) is 0.";
 
  private:
+  void AddJctOptimizationLinesTo(std::vector<std::string>& lines) const;
   const UnitConverter* Units() const;
   std::unique_ptr<CRawDataSet> NewTransientTable() const;
   std::string PreferredTimeUnit() const;

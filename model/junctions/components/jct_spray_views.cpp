@@ -345,4 +345,71 @@ bool CJctSpray::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGri
   return refused;
 }
 
+// ================================================================ pop-up lines
+
+OneBased<std::string> CJctSpray::FillJctTypePopUp(int16_t typeFlag, const CJctCommon& parent) {
+  const bool full = typeFlag == 2;
+  std::vector<std::string> lines;
+  const auto valueLine = [&](const std::string& label, float value, const std::string& units) {
+    if (IsSpecified(units)) {
+      lines.push_back(label + JctNumText(value) + " " + units);
+    } else if (full) {
+      lines.push_back(label + "Unspecified");
+    }
+  };
+  if (parent.SpecialCondition() == 1) {
+    lines.push_back("Special Condition: Closed");
+  } else if (parent.SpecialCondition() == 0 && full) {
+    lines.push_back("Special Condition: None");
+  }
+  if (LossTypeValue == 0) {
+    lines.push_back("Cd= " + JctNumText(LossValueData));
+  } else if (LossTypeValue == 3) {
+    lines.push_back(GetVariableLossCurveLabel(3, PressureType, FlowType, PressureUnits, FlowUnits));
+    if (CurveFitType == 1 || CurveFitType == -2) {
+      std::vector<float> values(curveFitConstants_, curveFitConstants_ + std::clamp<int16_t>(NumCurveFitConsts, 0, 5));
+      lines.push_back("Constants= " + (values.empty() ? std::string("Unspecified") : JctJoinNumbers(values)));
+    } else if (CurveFitType == 2) {
+      lines.push_back("Loss Data: X-Y Interpolated");
+    } else {
+      lines.emplace_back();
+    }
+  }
+  valueLine("Exit Pressure/HGL= ", ExitPressure, ExitPressureUnits);
+  valueLine("Exit Temperature= ", ExitTemperature, ExitTemperatureUnits);
+  if (SprayType == 0) {
+    valueLine("Flow Area= ", FlowArea, FlowAreaUnits);
+  } else if (SprayType == 1) {
+    if (IsSpecified(FlowAreaUnits)) {
+      lines.push_back("Flow Area Per Hole= " + JctNumText(FlowArea) + " " + FlowAreaUnits);
+    } else if (full) {
+      lines.push_back("Flow Area= Unspecified");
+    }
+    lines.push_back("Number of Sparger Holes= " + IntegerToText(SpargerHoles));
+  }
+  if (full) {
+    lines.push_back("K Factor Data");
+    lines.push_back("Pipe Elevation Deltas");
+  }
+  if (IsSpecified(restrictedAreaUnits_)) {
+    lines.push_back("CdA= " + JctNumText(restrictedArea_) + " " + TrimSpaces(restrictedAreaUnits_));
+  } else if (full) {
+    lines.push_back("CdA= Unspecified");
+  }
+  AddJctOptimizationLinesTo(lines);
+  std::string count = "# Constraints= " + IntegerToText(NumConstraints());
+  if (NumConstraints() == 1) count += " (" + ConstraintName(1) + ")";
+  lines.push_back(count);
+  OneBased<std::string> result(std::max<size_t>(10, lines.size()));
+  for (size_t i = 0; i < lines.size(); ++i) result[i + 1] = lines[i];
+  NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
+  return result;
+}
+
+void CJctSpray::AddJctOptimizationLinesTo(std::vector<std::string>& lines) const {
+  const int16_t level = OptimizeFlag();
+  lines.push_back("Optimization Level= " + JctOptimizationLevelName(level));
+  if (level == 5 || level == 3 || level == 2) lines.push_back("Cost Database= " + JctCostDBDesc);
+}
+
 }  // namespace korvi

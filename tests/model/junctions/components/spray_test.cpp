@@ -317,5 +317,27 @@ TEST_F(SprayFixture, TransientText) {
   EXPECT_NE(text.find("\r\n\tTime\t CdA (Percent of Steady Value)\r\n\t0\t100\r\n\t10\t50"), std::string::npos);
 }
 
+TEST_F(SprayFixture, PopUpCompactAndFull) {
+  CJctCommon& j = env.Add(JctTypeNum::Spray, 1);
+  CJctSpray& s = Of(j);
+  s.SprayType = 1;
+  s.SpargerHoles = 6;
+  s.LossValueData = 0.6f;
+  s.ExitPressure = 14.7f;
+  s.ExitPressureUnits = "psia";
+  OneBased<std::string> lines = s.FillJctTypePopUp(0, j);
+  const std::vector<std::string> compact = {"Cd= 0.6", "Exit Pressure/HGL= 14.7 psia", "Number of Sparger Holes= 6",
+                                            "Optimization Level= None", "# Constraints= 0"};
+  ASSERT_EQ(s.NumJctTypePopUpLines, static_cast<int16_t>(compact.size()));
+  for (size_t i = 0; i < compact.size(); ++i) EXPECT_EQ(lines[i + 1], compact[i]);
+  lines = s.FillJctTypePopUp(2, j);
+  const std::vector<std::string> full = {"Special Condition: None", "Cd= 0.6", "Exit Pressure/HGL= 14.7 psia",
+                                         "Exit Temperature= Unspecified", "Flow Area= Unspecified",
+                                         "Number of Sparger Holes= 6", "K Factor Data", "Pipe Elevation Deltas",
+                                         "CdA= Unspecified", "Optimization Level= None", "# Constraints= 0"};
+  ASSERT_EQ(s.NumJctTypePopUpLines, static_cast<int16_t>(full.size()));
+  for (size_t i = 0; i < full.size(); ++i) EXPECT_EQ(lines[i + 1], full[i]);
+}
+
 }  // namespace
 }  // namespace korvi::testing
