@@ -332,5 +332,39 @@ TEST_F(VenturiFixture, PopUpLinesAndChecks) {
   EXPECT_EQ(lines[4], "# Constraints= 1 (Only)");
 }
 
+TEST_F(VenturiFixture, LossDataHandedToAJunctionOfAnotherType) {
+  CJctVenturi& v = Venturi(env.Add(JctTypeNum::Venturi, 1));
+  v.SetLossType(3);
+  v.PressureUnits = "psid";
+  v.NumCurveFitConsts = 2;
+  v.SetCurveFitConstant(1, 9.0f);
+  v.SetLossValueUser(1.25f);
+  v.SetBaseAreaType(2);
+  v.SetBaseAreaValue(3.0f);
+  v.SetBaseAreaUnits("feet2");
+  v.AddLossMultiplier(1.0f, 2.0f, 0.0f, 1.0f, 0.0f);
+  JctLossData data;
+  ASSERT_TRUE(v.GetLossData(data));
+
+  CJctCommon& g = env.Add(JctTypeNum::GenComp, 2);
+  CJctRestrictionLoss& gen = *dynamic_cast<CJctRestrictionLoss*>(g.SpecificJunctionType());
+  gen.SetLossData(data, JctLossWrite::Full);
+  EXPECT_EQ(gen.LossType(), 3);
+  EXPECT_EQ(gen.PressureUnits, "psid");
+  EXPECT_EQ(gen.NumCurveFitConsts, 2);
+  EXPECT_EQ(gen.CurveFitConstant(1), 9.0f);
+  EXPECT_EQ(gen.LossValue(1), 1.25f);
+  EXPECT_FLOAT_EQ(gen.BaseAreaSqFt(), 3.0f);
+  EXPECT_EQ(gen.LossMultipliers()->NumDataPoints(), 1);
+
+  // The curve alone leaves the loss value and the base area.
+  CJctCommon& h = env.Add(JctTypeNum::HeatExch, 3);
+  CJctRestrictionLoss& hex = *dynamic_cast<CJctRestrictionLoss*>(h.SpecificJunctionType());
+  hex.SetLossData(data, JctLossWrite::CurveOnly);
+  EXPECT_EQ(hex.LossType(), 3);
+  EXPECT_EQ(hex.LossValue(0), -1.0f);
+  EXPECT_EQ(hex.BaseAreaType(), 0);
+}
+
 }  // namespace
 }  // namespace korvi::testing
