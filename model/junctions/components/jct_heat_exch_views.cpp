@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "common/controls/edit_grid_rows.h"
+#include "common/text/not_specified.h"
+#include "common/text/number_conversion.h"
+#include "model/junctions/boundary/boundary_texts.h"
+#include "model/junctions/components/jct_heat_exch.h"
 #include "model/junctions/fittings/jct_type_text.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/restrictions/restriction_loss_grid.h"
-#include "platform/grid.h"
-#include "model/junctions/boundary/boundary_texts.h"
-#include "model/junctions/components/jct_heat_exch.h"
 #include "model/junctions/restrictions/restriction_views.h"
-#include "common/text/not_specified.h"
-#include "common/text/number_conversion.h"
 #include "model/pipe_library/pipe_names.h"
+#include "platform/grid.h"
 
 namespace korvi {
 

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "common/controls/edit_grid_rows.h"
 #include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
-#include "common/controls/edit_grid_rows.h"
 #include "model/junctions/boundary/boundary_texts.h"
+#include "model/junctions/components/jct_spray.h"
 #include "model/junctions/fittings/jct_type_text.h"
 #include "model/junctions/jct_catalogue.h"
+#include "model/junctions/jct_common.h"
 #include "model/junctions/jct_names.h"
 #include "model/junctions/restrictions/restriction_loss_grid.h"
-#include "platform/grid.h"
-#include "model/junctions/components/jct_spray.h"
-#include "model/junctions/jct_common.h"
 #include "model/junctions/restrictions/restriction_views.h"
+#include "platform/grid.h"
 
 namespace korvi {
 

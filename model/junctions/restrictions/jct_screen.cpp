@@ -27,6 +27,7 @@ JctTypeDescriptor TypeDescriptor() {
   d.SupportsReferencePressure = false;
   d.TransientSpecialCondition = -1;
   d.CostDBDesc = "NA";
+  d.NumDataOriginSlots = 15;
   return d;
 }
 
