@@ -1,4 +1,4 @@
-// Model Data columns of the general component.
+// Model Data columns and global edit grid rows of the general component.
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// Model Data columns of the heat exchanger.
+// Model Data columns and global edit grid rows of the heat exchanger.
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-// Model Data columns of the spray discharge.
+// Model Data columns, global edit grid rows and pop-up lines of the spray discharge.
 
 #include <algorithm>
 #include <cstdlib>

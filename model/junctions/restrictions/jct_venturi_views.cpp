@@ -1,4 +1,4 @@
-// Model Data columns of the venturi.
+// Model Data columns and global edit grid rows of the venturi.
 
 #include <string>
 #include <vector>
