@@ -311,5 +311,24 @@ TEST_F(HexFixture, PopUpAndAChecklistLongerThanTenItems) {
   EXPECT_EQ(undefined.size(), 10u);  // the three linked secondary items and the design factor are defined
 }
 
+TEST_F(HexFixture, HeatRateDataSetReference) {
+  CJctCommon& j = env.Add(JctTypeNum::HeatExch, 6);
+  CJctHeatExch& h = Of(j);
+  env.rawData.CreateRawDataSet("RDS9");
+  h.HeatRateRawDataFileName = "RDS9";
+  EXPECT_EQ(h.TypeRawDataKeys(), std::vector<std::string>{"RDS9"});
+  std::string key = h.HeatRateRawDataFileName;
+  h.UpdateHeatRateRawDataRefs(key, j.Number());
+  EXPECT_EQ(key, "RDS9");
+  const int16_t set = env.rawData.GetDataSetIndex("RDS9");
+  EXPECT_EQ(env.rawData.RawDataSet(set)->NumRefObjects(), 1);
+  key = "Missing";
+  h.UpdateHeatRateRawDataRefs(key, j.Number());
+  EXPECT_EQ(key, "None");
+  h.SetTypeRawDataKey(1, "Other");
+  EXPECT_EQ(h.HeatRateRawDataFileName, "Other");
+}
+
 }  // namespace
 }  // namespace korvi::testing
+

@@ -339,5 +339,22 @@ TEST_F(SprayFixture, PopUpCompactAndFull) {
   for (size_t i = 0; i < full.size(); ++i) EXPECT_EQ(lines[i + 1], full[i]);
 }
 
+TEST_F(SprayFixture, StartOfTheTransient) {
+  CPipe& pipe = env.AddPipe(5);
+  pipe.OutputFlowPipe = -2.0;  // flowing against the pipe's direction
+  CJctCommon& j = env.Add(JctTypeNum::Spray, 1);
+  j.AddPipe(-5, false, false);
+  CJctSpray& s = Of(j);
+  s.RSpray = 0.5f;
+  s.ExitPressureSolver = 14.7f;
+  s.SetupTransientData();
+  ASSERT_LT(j.PipeIndexSigned(1), 0);  // the pipe points away from the spray
+  EXPECT_DOUBLE_EQ(s.ExitFlowrate, 2.0);  // flow into the spray counts positive
+  EXPECT_NEAR(s.TransientJctPressure, 4.0 * 0.5 + 14.7, 1e-5);
+  j.SetSpecialCondition(1);
+  s.SetupTransientData();
+  EXPECT_EQ(s.ExitFlowrate, 0.0);
+}
+
 }  // namespace
 }  // namespace korvi::testing
