@@ -84,8 +84,11 @@ TEST_F(GenCompFixture, CopyFromAnotherTypeOnlyMendsAnOldLossType) {
   g.SetDataOrigin(7, "S");
   g.SetDataOrigin(10, "Child");
   EXPECT_EQ(g.DataOrigin(5), "Child");
-  for (int16_t slot = 0; slot < 12; ++slot)
-    if (slot != 5) EXPECT_EQ(g.DataOrigin(slot), "") << slot;
+  for (int16_t slot = 0; slot < 12; ++slot) {
+    if (slot != 5) {
+      EXPECT_EQ(g.DataOrigin(slot), "") << slot;
+    }
+  }
 }
 
 TEST_F(GenCompFixture, EveryRunStartsFromTheUsersK) {
