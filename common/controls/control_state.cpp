@@ -28,7 +28,7 @@ bool IsCheckBoxChecked(const CheckBox& box) { return box.Value() == 1; }
 
 void SetTextBoxReadOnly(bool editable, TextBox& box) { box.SetReadOnly(!editable); }
 
-void EnableTextBox(TextBox& box, VbBool enable, bool setEnabled, bool clearText) {
+void EnableTextBox(TextBox& box, Bool16 enable, bool setEnabled, bool clearText) {
   if (enable.IsTrue()) {
     box.SetEnabled(true);
     box.SetBackColor(colors::WindowBackground);
@@ -42,7 +42,7 @@ void EnableTextBox(TextBox& box, VbBool enable, bool setEnabled, bool clearText)
   SetTextBoxReadOnly(enable.IsTrue(), box);
 }
 
-void EnableComboBox(ComboBox& combo, VbBool enable, bool setEnabled) {
+void EnableComboBox(ComboBox& combo, Bool16 enable, bool setEnabled) {
   if (enable.IsTrue()) {
     combo.SetEnabled(true);
     combo.SetBackColor(colors::WindowBackground);
@@ -54,7 +54,7 @@ void EnableComboBox(ComboBox& combo, VbBool enable, bool setEnabled) {
   }
 }
 
-void EnableGrid(GridControl& grid, VbBool enable, bool clear) {
+void EnableGrid(GridControl& grid, Bool16 enable, bool clear) {
   if (enable.IsTrue()) {
     grid.SetBackColor(colors::WindowBackground);
     grid.SetDisplayStyle(0);
@@ -66,12 +66,12 @@ void EnableGrid(GridControl& grid, VbBool enable, bool clear) {
   grid.SetEnabled(enable.IsTrue());
 }
 
-void SetGraphEnabled(GraphControl& graph, VbBool enable, int16_t graphBackgroundColor) {
+void SetGraphEnabled(GraphControl& graph, Bool16 enable, int16_t graphBackgroundColor) {
   graph.SetBackgroundColorIndex(enable.IsTrue() ? graphBackgroundColor : 7);
   graph.SetEnabled(enable.IsTrue());
 }
 
-void EnableFrameControls(Form& form, Control& container, VbBool enable, bool skipIfUnchanged, bool clear,
+void EnableFrameControls(Form& form, Control& container, Bool16 enable, bool skipIfUnchanged, bool clear,
                          int16_t graphBackgroundColor) {
   const bool on = enable.IsTrue();
   if (skipIfUnchanged && container.Enabled() == on) return;

@@ -17,9 +17,9 @@ namespace korvi {
 
 //! A 16-bit Boolean argument: C++ true is -1.  Where a routine says so only
 //! -1 counts as true (an integer 1 greys).
-struct VbBool {
-  VbBool(bool b) : value(b ? -1 : 0) {}  // NOLINT: implicit on purpose
-  VbBool(int v) : value(v) {}            // NOLINT
+struct Bool16 {
+  Bool16(bool b) : value(b ? -1 : 0) {}  // NOLINT: implicit on purpose
+  Bool16(int v) : value(v) {}            // NOLINT
   bool IsTrue() const { return value == -1; }
   int value;
 };
@@ -40,17 +40,17 @@ bool IsCheckBoxChecked(const CheckBox& box);
 // ---- enabling and greying (enable counts as true only for -1)
 
 void SetTextBoxReadOnly(bool editable, TextBox& box);
-void EnableTextBox(TextBox& box, VbBool enable, bool setEnabled, bool clearText);
-void EnableComboBox(ComboBox& combo, VbBool enable, bool setEnabled);
-void EnableGrid(GridControl& grid, VbBool enable, bool clear);
+void EnableTextBox(TextBox& box, Bool16 enable, bool setEnabled, bool clearText);
+void EnableComboBox(ComboBox& combo, Bool16 enable, bool setEnabled);
+void EnableGrid(GridControl& grid, Bool16 enable, bool clear);
 //! \p graphBackgroundColor is the user's graph background setting (15 by default).
-void SetGraphEnabled(GraphControl& graph, VbBool enable, int16_t graphBackgroundColor = 15);
+void SetGraphEnabled(GraphControl& graph, Bool16 enable, int16_t graphBackgroundColor = 15);
 //! Enables or greys \p container and the controls that lie directly in a
 //! container of the same name (every element of a container array), in form
 //! order; nested frames and tab controls recurse with skip = \p clear and
 //! clear = true.  With \p skipIfUnchanged and the container already in the
 //! requested state nothing changes.
-void EnableFrameControls(Form& form, Control& container, VbBool enable, bool skipIfUnchanged, bool clear,
+void EnableFrameControls(Form& form, Control& container, Bool16 enable, bool skipIfUnchanged, bool clear,
                          int16_t graphBackgroundColor = 15);
 //! Hides the controls that lie in \p frame (same name, and same index when
 //! the frame is an array element).

@@ -102,7 +102,7 @@ void CRawDataManager::PrintRawDataReferences(int16_t startSet, int16_t endSet) c
     if (const CRawDataSet* set = RawDataSet(i)) set->PrintRawDataReferences();
 }
 
-void CRawDataManager::ChangeRawDataRefsOnDataSetChange(int16_t tag, int16_t objType, const std::string& originalKey,
+void CRawDataManager::ChangeRawDataRefsOnDataSetChange(int16_t tag, int16_t objType, const std::string& previousKey,
                                                        const std::string& newKey, const ScenarioTreeView& tree,
                                                        JunctionDataView& junctions) {
   const std::string currentPath = tree.FullPath(tree.CurrentNumber());
@@ -110,7 +110,7 @@ void CRawDataManager::ChangeRawDataRefsOnDataSetChange(int16_t tag, int16_t objT
     if (!tree.IsScenarioADescendantOf(tree.FullPath(s), currentPath)) continue;
     const int16_t index = tree.FindScenarioArrayIndex(s, objType, tag);
     if (index == 0) continue;
-    RemoveRawDataReference(originalKey, tag, s);
+    RemoveRawDataReference(previousKey, tag, s);
     if (objType != kJunction || IsNotSpecified(newKey)) continue;
     const int16_t type = TextToInteger(tree.JunctionTypeText(s, index));
     junctions.SetJctDataOrigin(s, tag);

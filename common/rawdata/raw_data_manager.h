@@ -68,10 +68,10 @@ class CRawDataManager {
   //! Diagnostic hook over a range of sets, with no effect.
   void PrintRawDataReferences(int16_t startSet, int16_t endSet) const;
 
-  //! An object of the current scenario moved from set \p originalKey to
+  //! An object of the current scenario moved from set \p previousKey to
   //! \p newKey: its references in the descendant scenarios leave the old set
   //! and, for junctions whose data there names the new key, join the new one.
-  void ChangeRawDataRefsOnDataSetChange(int16_t tag, int16_t objType, const std::string& originalKey,
+  void ChangeRawDataRefsOnDataSetChange(int16_t tag, int16_t objType, const std::string& previousKey,
                                         const std::string& newKey, const ScenarioTreeView& tree,
                                         JunctionDataView& junctions);
   //! A shared set was changed through junction \p currentJct (index in the

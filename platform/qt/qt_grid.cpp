@@ -28,9 +28,9 @@ namespace korvi::qt {
 
 namespace {
 
-int VbKey(const QKeyEvent* e) { return KeyCodeFromQt(e->key()); }
-int VbShift(Qt::KeyboardModifiers m) { return ShiftFromQt(m); }
-int VbButton(Qt::MouseButton b) { return ButtonFromQt(b); }
+int KeyCodeOf(const QKeyEvent* e) { return KeyCodeFromQt(e->key()); }
+int ShiftStateOf(Qt::KeyboardModifiers m) { return ShiftFromQt(m); }
+int ButtonCodeOf(Qt::MouseButton b) { return ButtonFromQt(b); }
 
 Qt::Alignment QtAlign(int a) {
   Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
@@ -692,8 +692,8 @@ QPoint QtGrid::GridPosFromViewport(QPoint p) const {
 
 void QtGrid::UserMouse(QMouseEvent* e, bool press, QPoint gridPos) {
   SyncNow();
-  int button = VbButton(e->button());
-  int shift = VbShift(e->modifiers());
+  int button = ButtonCodeOf(e->button());
+  int shift = ShiftStateOf(e->modifiers());
   // The middle of the pixel, so a pixel on a cell's edge hits the cell the screen shows there.
   double x = (gridPos.x() + 0.5) * grid_.TwipsPerPixelX();
   double y = (gridPos.y() + 0.5) * grid_.TwipsPerPixelY();
@@ -735,17 +735,17 @@ void QtGrid::keyPressEvent(QKeyEvent* e) {
     QApplication::sendEvent(target, &copy);
     return;
   }
-  int vb = VbKey(e);
-  int shift = VbShift(e->modifiers());
+  int key = KeyCodeOf(e);
+  int shift = ShiftStateOf(e->modifiers());
   if (e->key() == Qt::Key_Backtab) shift |= shiftmask::Shift;
-  int left = vb ? grid_.UserKeyDown(vb, shift) : -1;
+  int left = key ? grid_.UserKeyDown(key, shift) : -1;
   QString text = e->text();
   bool printable = !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (printable && left != 0 && vb != keys::Space && !grid_.Editing()) {
+  if (printable && left != 0 && key != keys::Space && !grid_.Editing()) {
     bool lost = false;
     std::string t = FromQString(text, &lost);
     if (!lost) grid_.UserTypeText(t);
-  } else if (printable && vb == keys::Space && left != 0 && !grid_.Editing() &&
+  } else if (printable && key == keys::Space && left != 0 && !grid_.Editing() &&
              grid_.Row() >= grid_.FixedRows() && grid_.Col() >= grid_.FixedCols() &&
              grid_.CellChecked(grid_.Row(), grid_.Col()) == gridcheck::None) {
     grid_.UserTypeText(" ");
@@ -783,17 +783,17 @@ bool QtGrid::eventFilter(QObject* object, QEvent* event) {
 
 bool QtGrid::EditorKey(QKeyEvent* e) {
   if (!grid_.Editing()) return false;
-  int vb = VbKey(e);
-  int shift = VbShift(e->modifiers());
+  int key = KeyCodeOf(e);
+  int shift = ShiftStateOf(e->modifiers());
   if (e->key() == Qt::Key_Backtab) shift |= shiftmask::Shift;
   bool isCombo = qobject_cast<QComboBox*>(Editor()) != nullptr;
-  if (isCombo && (vb == keys::Up || vb == keys::Down)) return false;
+  if (isCombo && (key == keys::Up || key == keys::Down)) return false;
   pushingEditorText_ = true;
   grid_.SetEditText(FromQString(delegate_->EditorText()));
   pushingEditorText_ = false;
-  bool ends = vb == keys::Return || vb == keys::Escape || vb == keys::Tab || vb == keys::Up || vb == keys::Down;
-  if (!vb) return false;  // plain characters go to the editor as typed
-  int left = grid_.UserKeyDown(vb, shift);
+  bool ends = key == keys::Return || key == keys::Escape || key == keys::Tab || key == keys::Up || key == keys::Down;
+  if (!key) return false;  // plain characters go to the editor as typed
+  int left = grid_.UserKeyDown(key, shift);
   SyncNow();
   if (left == 0) return true;  // swallowed by the key handler
   return ends;                 // ending keys are the grid's, the rest the editor's
