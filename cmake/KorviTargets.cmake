@@ -44,8 +44,7 @@ function(korvi_test name folder)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} korvi_test_support
                                   GTest::gtest GTest::gmock GTest::gtest_main korvi_warnings)
   target_compile_definitions(${target} PRIVATE
-      KORVI_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      KORVI_SHARED_DIR="${CMAKE_SOURCE_DIR}/../shared")
+      KORVI_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${target}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

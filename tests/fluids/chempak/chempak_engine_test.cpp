@@ -454,7 +454,7 @@ namespace {
 // at a gas state, and its acentric factor derived from the vapour-pressure
 // table matches the source value.
 TEST(ChempakCommittedData, EveryComponentEvaluates) {
-  std::ifstream csv(std::string(KORVI_SHARED_DIR) + "/data/fluids/components.csv");
+  std::ifstream csv(std::string(KORVI_SOURCE_DIR) + "/tests/fluids/fixtures/components.csv");
   ASSERT_TRUE(csv.good());
   std::map<std::string, double> omegaByName;
   std::string line;

@@ -29,8 +29,8 @@ struct Row {
 double Field(const std::string& text) { return text.empty() ? NAN : std::stod(text); }
 
 std::vector<Row> ReadVerification() {
-  std::ifstream in(std::string(KORVI_SHARED_DIR) + "/data/if97/verification.csv");
-  EXPECT_TRUE(in.good()) << "verification.csv not found";
+  std::ifstream in(std::string(KORVI_SOURCE_DIR) + "/tests/fluids/steam/fixtures/if97_verification.csv");
+  EXPECT_TRUE(in.good()) << "if97_verification.csv not found";
   std::vector<Row> rows;
   std::string line;
   std::getline(in, line);  // header
