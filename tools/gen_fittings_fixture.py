@@ -21,7 +21,7 @@ import sys
 import fluids.fittings as ff
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "tests", "model", "pipes", "fittings", "fixtures", "fluids_reference.csv")
+OUT = os.path.join(HERE, "..", "tests", "model", "fittings", "fixtures", "fluids_reference.csv")
 
 D = 0.1  # metres; the relations below are independent of it once divided by fd
 

@@ -14,6 +14,7 @@
 #include "fluids/fluid_equations.h"
 #include "platform/headless/fixed_system_services.h"
 #include "platform/headless/scripted_messages.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {
@@ -200,10 +201,8 @@ TEST_F(FluidPropertiesTest, EquationErrorsShowTheirMessageAndGiveMinus100000) {
   EXPECT_EQ(messages_.Beeps(), 8);
 
   // A batch run logs the error instead of stopping at a box.
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / "korvi_fluid_equation_batch";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const korvi::testing::TempFolder scratch("fluid-equation");
+  const std::filesystem::path& folder = scratch.Path();
   FixedSystemServices system;
   system.working = folder;
   app_.System = &system;
@@ -219,7 +218,6 @@ TEST_F(FluidPropertiesTest, EquationErrorsShowTheirMessageAndGiveMinus100000) {
   const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "plant.krv: Equation error- Syntax error.\r\n");
   app_.System = nullptr;
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(FluidPropertiesTest, RawDataColumns) {

@@ -14,6 +14,7 @@
 #include "platform/qt/form_host.h"
 #include "platform/timer.h"
 #include "ui/form_catalogue.h"
+#include "support/temp_folder.h"
 
 namespace korvi::ui {
 namespace {
@@ -26,10 +27,8 @@ TEST(FormsOffscreen, EveryFormBindsAllControlsAndRenders) {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
   }
-  const char* shots = std::getenv("KORVI_SHOTS_DIR");
-  const std::filesystem::path dir =
-      shots ? std::filesystem::path(shots) : std::filesystem::temp_directory_path() / "korvi_form_shots";
-  std::filesystem::create_directories(dir);
+  const korvi::testing::ShotFolder shots;
+  const std::filesystem::path& dir = shots.Path();
 
   MemoryClipboard clipboard;
   FixedMetrics metrics;
@@ -58,7 +57,6 @@ TEST(FormsOffscreen, EveryFormBindsAllControlsAndRenders) {
     EXPECT_TRUE(host.dialog()->grab().save(QString::fromStdString(file.string()), "PNG"));
     form->Unload();
   }
-  if (!shots) std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 std::filesystem::path KorviExecutable() {
@@ -26,12 +28,9 @@ class ScreenshotOption : public ::testing::Test {
   void SetUp() override {
     exe = KorviExecutable();
     if (exe.empty()) GTEST_SKIP() << "korvi executable not built";
-    dir = std::filesystem::temp_directory_path() / ("korvi_shot_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    dir = scratch.Path();
   }
-  void TearDown() override {
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-  }
+  korvi::testing::TempFolder scratch{"screenshot"};
   std::filesystem::path exe, dir;
 };
 

@@ -13,6 +13,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_command_bar.h"
+#include "support/temp_folder.h"
 #include "ui/shell/command_layout.h"
 #include "ui/shell/main_window.h"
 
@@ -101,12 +102,10 @@ TEST(MainWindowShell, BuildsMenusToolbarsStatusAndAPicture) {
   EXPECT_EQ(panel2->maximumWidth(), qt::TwipsToPixels(w.Status().PanelWidth(2)));
   EXPECT_GT(w.Status().Width(), 0);
 
-  const auto dir = std::filesystem::temp_directory_path() / "korvi_ui_test_shots";
-  std::filesystem::create_directories(dir);
-  const auto file_png = dir / "main_window.png";
+  const korvi::testing::ShotFolder shots;
+  const auto file_png = shots / "main_window.png";
   ASSERT_TRUE(w.grab().save(QString::fromStdString(file_png.string()), "PNG"));
   EXPECT_GT(std::filesystem::file_size(file_png), 1000u);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
@@ -148,9 +147,8 @@ TEST(CommandLayoutFile, RoundTripsBandStateAndRefusesOtherText) {
 
 TEST(CommandLayoutFile, MainWindowSavesAndRestoresThroughAFile) {
   App();
-  const auto dir = std::filesystem::temp_directory_path() / "korvi_layout_test";
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "layout.txt").string();
+  const korvi::testing::TempFolder scratch("layout");
+  const std::string file = (scratch / "layout.txt").string();
   std::string error;
   {
     MainWindow w;
@@ -161,7 +159,6 @@ TEST(CommandLayoutFile, MainWindowSavesAndRestoresThroughAFile) {
   EXPECT_FALSE(w2.Commands().BandVisible("Output"));
   ASSERT_TRUE(w2.LoadLayout(file, error)) << error;
   EXPECT_TRUE(w2.Commands().BandVisible("Output"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

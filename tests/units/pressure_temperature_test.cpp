@@ -13,6 +13,7 @@
 #include "common/support/sentinels.h"
 #include "units/unit_codes.h"
 #include "units_test_env.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {
@@ -101,8 +102,8 @@ TEST(ConvertPressure, UndefinedMarkersPassUnchangedWithoutMessages) {
 
 TEST(ConvertPressure, UnknownUnitInBatchRunGoesToBatchLog) {
   UnitsEnv env;
-  const auto dir = std::filesystem::temp_directory_path() / ("korvi_units_batch_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const korvi::testing::TempFolder scratch("units-batch");
+  const std::filesystem::path& dir = scratch.Path();
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   env.app.BatchRunning = true;
@@ -117,7 +118,6 @@ TEST(ConvertPressure, UnknownUnitInBatchRunGoesToBatchLog) {
   EXPECT_EQ(content,
             "C:\\models\\net.krv: An incorrect set of units was passed to the temperature conversion routine. "
             "Subsequent processing may be in error. Unknown units are:\r\n\r\n      deg. X\r\n");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ConvertTemperature, TableOfConversions) {

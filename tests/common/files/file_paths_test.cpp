@@ -15,6 +15,7 @@
 #include "common/files/text_file.h"
 #include "platform/headless/fixed_system_services.h"
 #include "platform/headless/scripted_messages.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {
@@ -29,9 +30,7 @@ std::string ReadAll(const fs::path& p) {
 class FilePathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) /
-            ("korvi_paths_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
+    root_ = scratch_.Path();
     fs::create_directories(root_ / "work");
     system_.user = root_ / "user";
     system_.local = root_ / "local";
@@ -42,10 +41,10 @@ class FilePathsTest : public ::testing::Test {
     ctx_.ApplicationTitle = "Vesker Korvi";
     ctx_.VersionNumberText = "4.0";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   std::string S(const fs::path& p) const { return p.string(); }
 
+  testing::TempFolder scratch_{"paths"};
   fs::path root_;
   FixedSystemServices system_;
   AppContext ctx_;

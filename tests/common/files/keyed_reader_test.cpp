@@ -11,6 +11,7 @@
 
 #include "common/files/atomic_write.h"
 #include "common/files/scrambler.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {
@@ -48,8 +49,8 @@ TEST(KeyedReader, ReadsEveryKeyOfShuffledSectionsPlainAndScrambled) {
       std::shuffle(askOrder.begin(), askOrder.end(), rng);
 
       // Written to disk the way every writer of the program does.
-      const std::filesystem::path path =
-          std::filesystem::path(::testing::TempDir()) / ("keyed_" + std::to_string(scrambled) + ".txt");
+      const testing::TempFolder scratch("keyed");
+      const std::filesystem::path path = scratch / ("keyed_" + std::to_string(scrambled) + ".txt");
       ASSERT_TRUE(WriteFileAtomically(path, BuildFile(fileOrder, scrambled)));
       TextInputFile file;
       ASSERT_TRUE(file.Open(path.string()));
@@ -66,7 +67,6 @@ TEST(KeyedReader, ReadsEveryKeyOfShuffledSectionsPlainAndScrambled) {
           EXPECT_EQ(value, v) << k;
         }
       }
-      std::filesystem::remove(path);
     }
   }
 }
@@ -95,8 +95,9 @@ TEST(KeyedReader, FindLineWrapsAndMatchesTrimmedUpperCase) {
   TextInputFile closed;
   FindLineInFile(closed, "[X]", status);
   EXPECT_EQ(status, FindStatus::Error);
-  EXPECT_FALSE(closed.Open(::testing::TempDir()));  // a folder is no text file
-  EXPECT_FALSE(closed.Open(::testing::TempDir() + "/no_such_file.txt"));
+  const testing::TempFolder scratch("keyed");
+  EXPECT_FALSE(closed.Open(scratch.Path().string()));  // a folder is no text file
+  EXPECT_FALSE(closed.Open((scratch / "no_such_file.txt").string()));
   EXPECT_THROW(closed.ReadLine(), std::runtime_error);
 }
 

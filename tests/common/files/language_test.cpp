@@ -11,6 +11,7 @@
 #include "common/support/sentinels.h"
 #include "platform/headless/fixed_system_services.h"
 #include "platform/headless/scripted_messages.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {
@@ -98,18 +99,15 @@ std::string FrenchFile(Catalogues& cats, const std::string& skipHeading = {}) {
 class LanguageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) /
-              ("korvi_lang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = scratch_.Path();
     system_.working = folder_;
     ctx_.System = &system_;
     ctx_.Messages = &messages_;
     ctx_.ProgramFolder = folder_.string();
   }
-  void TearDown() override { fs::remove_all(folder_); }
   void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(WriteFileAtomically(folder_ / name, text)); }
 
+  testing::TempFolder scratch_{"language"};
   fs::path folder_;
   FixedSystemServices system_;
   ScriptedMessages messages_;

@@ -11,6 +11,7 @@
 #include "common/support/app_context.h"
 #include "common/text/number_conversion.h"
 #include "common/rawdata/raw_data_test_views.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {
@@ -20,25 +21,16 @@ namespace fs = std::filesystem;
 // Runs a block with the working folder set to a fresh temporary folder.
 class TempWorkingFolder {
  public:
-  TempWorkingFolder() : old_(fs::current_path()) {
-    dir_ = fs::temp_directory_path() / ("korvi_rawdata_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  ~TempWorkingFolder() {
-    fs::current_path(old_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  TempWorkingFolder() : old_(fs::current_path()) { fs::current_path(scratch_.Path()); }
+  ~TempWorkingFolder() { fs::current_path(old_); }
   std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ifstream in(scratch_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
  private:
   fs::path old_;
-  fs::path dir_;
+  testing::TempFolder scratch_{"rawdata"};
 };
 
 TEST(RawDataRecord, BuildAndParseWithAndWithoutKey) {

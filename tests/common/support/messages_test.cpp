@@ -9,6 +9,7 @@
 
 #include "platform/headless/fixed_system_services.h"
 #include "platform/headless/scripted_messages.h"
+#include "support/temp_folder.h"
 
 namespace korvi {
 namespace {
@@ -21,18 +22,14 @@ std::string ReadAll(const std::filesystem::path& p) {
 class MessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("korvi_messages_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = scratch_.Path();
     system_.working = folder_;
     ctx_.System = &system_;
     ctx_.Messages = &messages_;
     ctx_.ApplicationTitle = "Vesker Korvi";
     ctx_.ModelFilePath = "C:\\Models\\Plant.krv";
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
+  testing::TempFolder scratch_{"messages"};
   std::filesystem::path folder_;
   FixedSystemServices system_;
   ScriptedMessages messages_;

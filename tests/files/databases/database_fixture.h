@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "common/support/app_context.h"
 #include "files/databases/database_context.h"
 #include "platform/headless/scripted_messages.h"
+#include "support/temp_folder.h"
 #include "units/unit_converter.h"
 #include "units/unit_state.h"
 
@@ -45,13 +45,6 @@ class DatabaseFixture : public ::testing::Test {
         library_(table_, &converter_),
         ctx_{app_, table_, library_, [this] { ++backups_; }, {}, {}} {
     app_.Messages = &messages_;
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("korvi_db_test_" + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-  }
-  ~DatabaseFixture() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
@@ -78,7 +71,8 @@ class DatabaseFixture : public ::testing::Test {
   PipeLibrary library_;
   int backups_ = 0;
   DatabaseContext ctx_;
-  std::filesystem::path dir_;
+  TempFolder scratch_{"database"};
+  const std::filesystem::path& dir_ = scratch_.Path();
 };
 
 }  // namespace korvi::testing

@@ -15,6 +15,7 @@
 
 #include "platform/qt/qt_grid.h"
 #include "qt_app.h"
+#include "support/temp_folder.h"
 
 namespace korvi::qt {
 namespace {
@@ -347,9 +348,8 @@ TEST(QtGrid, OutlineGridPicture) {
   view.SyncNow();
   QImage img = view.grab().toImage();
   ASSERT_FALSE(img.isNull());
-  QString dir = QDir::temp().filePath("korvi-shots");
-  QDir().mkpath(dir);
-  img.save(QDir(dir).filePath("grid_outline.png"));
+  const korvi::testing::ShotFolder shots;
+  EXPECT_TRUE(img.save(QString::fromStdString((shots / "grid_outline.png").string())));
   // Probe the highlighted cell's colour in the middle of its left half.
   QRect cell = view.visualRect(view.model().IndexOf(3, 4));
   QPoint probe = cell.topLeft() + QPoint(6, cell.height() / 2) + view.viewport()->pos();
