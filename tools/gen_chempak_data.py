@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes the Chempak data folder data/chempak/ from public data and methods.
 
-Run with /usr/bin/python3 (numpy, scipy, iapws).  The output is deterministic:
+Run with /usr/bin/python3 (numpy, scipy, iapws); it takes about a quarter of
+an hour.  The source data folder is ../shared/data beside the repository, or
+the folder given as --data FOLDER.  The output is deterministic:
 the same bytes on every run.
 
 What is written, and from where
@@ -72,9 +74,12 @@ import numpy as np
 from scipy import integrate, optimize
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SHARED = os.environ.get("KORVI_SHARED_DIR", "/work/shared")
-FLUIDS = os.path.join(SHARED, "data", "fluids")
-IF97 = os.path.join(SHARED, "data", "if97")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_folder import data_folder  # noqa: E402
+
+DATA = data_folder()
+FLUIDS = os.path.join(DATA, "fluids")
+IF97 = os.path.join(DATA, "if97")
 OUT = os.environ.get("KORVI_CHEMPAK_OUT", os.path.join(ROOT, "data", "chempak"))
 
 RU = 8314.39            # J/kmol-K, the engine's universal gas constant

@@ -9,7 +9,8 @@ Chempak engine tests compare against.
 * "water" rows: IAPWS-95 (python3-iapws) density, enthalpy, isobaric heat
   capacity and viscosity of water vapour.
 
-Run with /usr/bin/python3.
+Run with /usr/bin/python3 [--data FOLDER] (the source data folder, by default
+../shared/data beside the repository).
 """
 
 import csv

@@ -31,7 +31,7 @@ the constants as written (7 significant digits) and evaluated the way the
 program does (single precision after each term).  The script stops with an
 error when a fit misses its tolerance.
 
-Run:  /usr/bin/python3 tools/gen_fluid_library.py
+Run:  /usr/bin/python3 tools/gen_fluid_library.py [--data FOLDER]
 """
 
 import csv
@@ -42,7 +42,10 @@ import sys
 import numpy as np
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SHARED = os.path.join(os.path.dirname(ROOT), "shared", "data", "fluids")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from data_folder import data_folder  # noqa: E402
+
+SHARED = os.path.join(data_folder(), "fluids")
 OUT_DIR = os.path.join(ROOT, "data", "fluids")
 
 TREF_K = 298.15          # enthalpy reference temperature

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Generates fluids/steam/if97_tables.{h,cpp} from the IAPWS-IF97 coefficient
-tables in /work/shared/data/if97 (or the folder given as the first argument).
+tables in ../shared/data/if97 beside the repository (or the if97 folder given
+as the first argument, or the data folder given as --data FOLDER).
 
 Every table's row count is checked against the term count that index.csv
 states for it (and, for the supplementary tables that index.csv does not
@@ -8,7 +9,7 @@ list, against the counts the data folder's README gives).  The coefficients
 are written with 17 significant digits so that each C++ literal reads back
 as the same double that the CSV text denotes.
 
-Run:  /usr/bin/python3 tools/gen_if97_tables.py [data-folder]
+Run:  /usr/bin/python3 tools/gen_if97_tables.py [if97-folder | --data FOLDER]
 """
 import csv
 import os
@@ -16,7 +17,13 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
-DATA = sys.argv[1] if len(sys.argv) > 1 else "/work/shared/data/if97"
+sys.path.insert(0, HERE)
+from data_folder import data_folder  # noqa: E402
+
+if len(sys.argv) > 1 and not sys.argv[1].startswith("--"):
+    DATA = sys.argv[1]
+else:
+    DATA = os.path.join(data_folder(), "if97")
 OUT_DIR = os.path.join(REPO, "fluids", "steam")
 
 # Term counts of the tables that index.csv does not state (README, "Supplementary
