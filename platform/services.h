@@ -130,8 +130,8 @@ struct FilterPair {
 //! Splits "A|*.a|B|*.b;*.c" into pairs (a trailing lone description is dropped).
 std::vector<FilterPair> ParseFileFilter(std::string_view filter);
 
-//! The common dialogs.  Cancel gives nullopt (what the original reports as
-//! error 32755).
+//! The common dialogs.  Cancel gives nullopt (callers that report a cancel
+//! as an error use error 32755).
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;

@@ -1,8 +1,8 @@
 #pragma once
 //! \class korvi::SystemServices
 //! \brief What the program asks of the operating system outside windows: its
-//! application-data folders, the values of its installation (which the
-//! original kept in the registry and we keep in a settings file of our own),
+//! application-data folders, the values of its installation (kept in a
+//! settings file of the program's own, under a root key and a key path),
 //! the user and computer names, and the working folder.
 //!
 //! Nothing here changes the process's current folder: code builds full paths
@@ -19,8 +19,8 @@
 
 namespace korvi {
 
-//! Root keys of installation values (the predefined keys of the registry the
-//! original read); only the names matter to the settings file.
+//! Root keys of installation values; only their names matter to the settings
+//! file, which keeps each value under its root key's name.
 namespace regroot {
 inline constexpr uint32_t ClassesRoot = 0x80000000u;
 inline constexpr uint32_t CurrentUser = 0x80000001u;

@@ -3,9 +3,9 @@
 //! \brief A growable array whose user-visible indices run 1..Count(), with an
 //! element 0 kept as the scratch element where the program uses one.
 //!
-//! Model collections (pipes, junctions, fluids, library items) keep the
-//! numbering of the original program: element 0 is a scratch object, elements
-//! 1 to Count() are the real ones.  Use this instead of ad hoc "i - 1".
+//! Model collections (pipes, junctions, fluids, library items) number their
+//! items from 1, as the model files and the windows show them: element 0 is a
+//! scratch object, elements 1 to Count() are the real ones.  Use this instead of ad hoc "i - 1".
 
 #include <cstddef>
 #include <stdexcept>

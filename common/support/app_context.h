@@ -1,6 +1,6 @@
 #pragma once
 //! \class korvi::AppContext
-//! \brief The program-wide state that the original keeps in global variables,
+//! \brief The program-wide state (titles, folders, run flags, the services),
 //! gathered in one object that code receives by reference.
 //!
 //! Each member names the subsystem that owns it.  Model data does not live
@@ -20,7 +20,7 @@ class SearchPathSource;
 class MessageGathering;
 
 struct AppContext {
-  // --- Main window and start-up (subsystem 35) ---
+  // --- Main window and start-up ---
   //! Caption of every message box; also one level of the application-data
   //! folder path.
   std::string ApplicationTitle = "QEB Korvi";
@@ -42,11 +42,11 @@ struct AppContext {
   std::string WindowsFolder;
   std::string SystemFolder;
 
-  // --- Solver run control and batch runs (subsystem 24) ---
+  // --- Solver run control and batch runs ---
   //! True while a batch run executes: messages go to "BATCH.LOG".
   bool BatchRunning = false;
 
-  // --- Model file and settings (subsystem 18) ---
+  // --- Model file and settings ---
   //! Full path of the current model file (the untitled name for a new one).
   std::string ModelFilePath;
   //! File name of the current model without its folder; "Untitled" when new.

@@ -5,7 +5,7 @@
 //!
 //! The matrix and the right-hand side are changed in place: A is left
 //! reduced and the solution stands in B.  Rows are used 0..n-1 (the
-//! original's rows 1..n).
+//! equations 1..n of the callers).
 
 #include <cstdint>
 

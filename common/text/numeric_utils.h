@@ -5,11 +5,10 @@
 //! bit flags packed in 16-bit integers, exchanges, averages, linear and
 //! bilinear interpolation, and the three global-edit change operations.
 //!
-//! None of these keeps state.  Where the original let an arithmetic error
-//! reach the caller (division by zero in an interpolation with x1 = x2, an
-//! overflow of a 16-bit increment), these functions throw
-//! std::domain_error or std::overflow_error so the caller's own handling
-//! decides.  Values that the original held in variants are taken as doubles.
+//! None of these keeps state.  An arithmetic error (division by zero in an
+//! interpolation with x1 = x2, an overflow of a 16-bit increment) throws
+//! std::domain_error or std::overflow_error, so the caller's own handling
+//! decides.  Values that may be a number or a text are taken as doubles.
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 //! from the end towards the front, exchanging only on a strict comparison,
 //! so equal keys keep their order.  Texts compare by character code (no case
 //! folding, no trimming).  Arrays are given as spans whose first n elements
-//! are sorted (the original's elements 1..n); elements beyond n are never
+//! are sorted (the callers' elements 1..n); elements beyond n are never
 //! touched.  A companion span must hold at least n elements too.
 
 #include <cstdint>

@@ -31,8 +31,8 @@ class Variant {
   bool IsText() const { return std::holds_alternative<std::string>(value_); }
 
   //! The number held: empty gives 0, a numeric text its regional number.
-  //! A text that is not numeric throws std::invalid_argument (the type
-  //! mismatch of the original).
+  //! A text that is not numeric throws std::invalid_argument (a type
+  //! mismatch).
   double ToDouble() const;
 
   //! The text form: empty gives "", texts come back unchanged, numbers as

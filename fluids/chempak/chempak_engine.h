@@ -4,7 +4,7 @@
 //! properties from the Chempak data files by a three-reference-fluid
 //! corresponding-states method on tabulated grids.
 //!
-//! One engine object holds what the original keeps program-wide: the grid
+//! One engine object holds the Chempak state of the program: the grid
 //! data, the model's loaded components, the in-memory temporary mixture and
 //! the current component every request works on.  The solver sets it up at
 //! the start of a run (SetupChempak), selects the mixture of a pipe or
