@@ -10,7 +10,7 @@
 #include "units/unit_codes.h"
 #include "units/windows/custom_unit_logic.h"
 #include "units/windows/unit_change_logic.h"
-#include "units_test_env.h"
+#include "tests/units/units_test_env.h"
 
 namespace korvi {
 namespace {
