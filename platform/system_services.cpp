@@ -83,8 +83,8 @@ InstallationSettings InstallationSettings::Parse(std::string_view content) {
     std::string_view name = Trim(line.substr(0, eq));
     std::string_view value = Trim(line.substr(eq + 1));
     if (value.size() >= 6 && Lower(value.substr(0, 6)) == "dword:") {
-      // A 32-bit number: given back as signed decimal text, like the
-      // registry's number values.  Hex ("0x...") and decimal are accepted.
+      // A 32-bit number: given back as signed decimal text.  Hex ("0x...")
+      // and decimal are accepted.
       std::string digits(Trim(value.substr(6)));
       char* end = nullptr;
       long long v = std::strtoll(digits.c_str(), &end, 0);

@@ -72,7 +72,7 @@ class InstallationSettings {
   void Set(uint32_t rootKey, std::string_view subkey, std::string_view name, std::string value);
 
  private:
-  // key: lower-cased section + '\n' + lower-cased name (the registry ignores case).
+  // key: lower-cased section + '\n' + lower-cased name (names ignore case).
   std::map<std::string, std::string> values_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 //! \brief Value types shared by every window, control and table of the
-//! program: OLE colours, twips, font settings, key and mouse codes and
+//! program: colours, twips, font settings, key and mouse codes and
 //! picture ids.  Toolkit-neutral; the Qt layer converts them at its edge.
 
 #include <cmath>
@@ -11,9 +11,9 @@ namespace korvi {
 
 // ---------------------------------------------------------------- colours
 
-//! An OLE colour 0x00BBGGRR; with the high bit set the low byte is a system
-//! colour index (0x8000000F button face, 0x80000005 window background,
-//! 0x80000008 window text).  Files store the same 32-bit integer.
+//! A colour 0x00BBGGRR (red in the low byte); with the high bit set the low
+//! byte is a system colour index (0x8000000F button face, 0x80000005 window
+//! background, 0x80000008 window text).  Files store the same 32-bit integer.
 using Color = uint32_t;
 
 //! Red in the low byte: Rgb(255, 0, 0) == 255.

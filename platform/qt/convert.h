@@ -1,6 +1,6 @@
 #pragma once
-//! \brief Conversions between the neutral value types and Qt: colours (OLE
-//! 0x00BBGGRR and system colours), twips and pixels, fonts, key codes.
+//! \brief Conversions between the neutral value types and Qt: colours
+//! (0x00BBGGRR and system colours), twips and pixels, fonts, key codes.
 
 #include <QColor>
 #include <QFont>
@@ -14,7 +14,7 @@ namespace korvi::qt {
 
 //! A colour for Qt; system colours resolve through \p palette.
 QColor ToQtColor(Color c, const QPalette& palette = QPalette());
-//! The OLE colour of a QColor (never a system colour).
+//! The Color value of a QColor (never a system colour).
 Color FromQColor(const QColor& c);
 
 //! Twips per pixel of the primary screen (1440 / logical dpi).
