@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The fuzz targets carry both sanitizers already and run in the normal pass.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKORVI_SANITIZE=ON -DKORVI_BUILD_BENCH=OFF "$@" >/dev/null
+      -DKORVI_SANITIZE=ON -DKORVI_BUILD_BENCH=OFF -DKORVI_BUILD_FUZZ=OFF "$@" >/dev/null
 cmake --build build-asan -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
