@@ -307,4 +307,8 @@ void ScrollBar::UserChange(int v) {
   if (onChange) onChange();
 }
 
+void OptionGroup::SetButtonGeometry(int index, Twips left, Twips top, Twips width, Twips height) {
+  At(index).rect = ButtonRect{left, top, width, height};
+}
+
 }  // namespace korvi

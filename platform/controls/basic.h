@@ -210,6 +210,13 @@ class OptionGroup : public Control {
   void SetButtonVisible(int index, bool v);
   std::string ButtonCaption(int index) const;
   void SetButtonCaption(int index, std::string caption);
+  //! Where a view without a designed layout places button \p index (twips,
+  //! inside the group's container); a width of 0 means "not placed".
+  void SetButtonGeometry(int index, Twips left, Twips top, Twips width, Twips height);
+  struct ButtonRect {
+    Twips left = 0, top = 0, width = 0, height = 0;
+  };
+  ButtonRect ButtonGeometry(int index) const { return At(index).rect; }
 
   //! A click by the user on button \p index; ignored when the group or the
   //! button is disabled.  Selects it (onClick when newly selected).
@@ -223,6 +230,7 @@ class OptionGroup : public Control {
     std::string caption;
     bool enabled = true;
     bool visible = true;
+    ButtonRect rect;
   };
   const Button& At(int index) const;
   Button& At(int index);

@@ -35,6 +35,9 @@
 #include <QStyledItemDelegate>
 
 #include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/qt/qt_graph_view.h"
+#include "platform/qt/qt_grid.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/text.h"
@@ -320,6 +323,30 @@ class ImageBinding : public Binding {
  private:
   Image& image_;
   QLabel* w_;
+};
+
+//! A grid: the QtGrid follows the grid's own change notices; the binding
+//! mirrors the members every control shares.
+class GridBinding : public Binding {
+ public:
+  GridBinding(Control& g, QWidget* w, BindOptions o) : Binding(g, w, o) {}
+};
+
+//! A graph: drawing the model (DrawMode 2) rebuilds the chart.
+class GraphBinding : public Binding {
+ public:
+  GraphBinding(Control& g, QtGraphView* w, BindOptions o) : Binding(g, w, o), view_(w) {}
+
+ protected:
+  void MirrorValue() override {
+    if (view_) view_->Redraw();
+  }
+  void MirrorItems() override {
+    if (view_) view_->Redraw();
+  }
+
+ private:
+  QPointer<QtGraphView> view_;
 };
 
 class FrameBinding : public Binding {
@@ -910,6 +937,16 @@ Binding* Bind(Control& control, QWidget* widget, BindOptions o) {
     case ControlKind::StatusBar:
       if (auto* s = qobject_cast<QStatusBar*>(widget)) return Make<StatusBarBinding, StatusBar>(control, s, o);
       break;
+    case ControlKind::Grid:
+      if (auto* g = qobject_cast<QtGrid*>(widget); g && &g->grid() == &control) {
+        return Make<GridBinding, Control>(control, g, o);
+      }
+      break;
+    case ControlKind::Graph:
+      if (auto* g = qobject_cast<QtGraphView*>(widget); g && &g->model() == &control) {
+        return Make<GraphBinding, Control>(control, g, o);
+      }
+      break;
     default: break;
   }
   return nullptr;
@@ -944,8 +981,15 @@ QWidget* CreateWidgetFor(Control& control, QWidget* parent) {
     case ControlKind::TreeView:
     case ControlKind::ListView: w = new QTreeWidget(parent); break;
     case ControlKind::StatusBar: w = new QStatusBar(parent); break;
-    default: w = new QWidget(parent); break;
+    case ControlKind::Grid:
+      if (auto* g = dynamic_cast<Grid*>(&control)) w = new QtGrid(*g, parent);
+      break;
+    case ControlKind::Graph:
+      if (auto* g = dynamic_cast<GraphModel*>(&control)) w = new QtGraphView(*g, parent);
+      break;
+    default: break;
   }
+  if (!w) w = new QWidget(parent);
   w->setObjectName(QString::fromStdString(control.ViewName()));
   return w;
 }

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "platform/qt/binders.h"
@@ -154,10 +155,20 @@ void QtFormHost::Build(QWidget* designed) {
         auto* b = root->findChild<QAbstractButton*>(name + QStringLiteral("_%1").arg(i));
         if (!b) {
           QWidget* parent = root;
-          if (c->Container() && widgets_.count(c->Container())) parent = widgets_[c->Container()];
+          if (c->Container() && widgets_.count(c->Container()) && widgets_[c->Container()]) {
+            parent = widgets_[c->Container()];
+            if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && c->ContainerPage() >= 0) {
+              while (tabs->count() <= c->ContainerPage()) tabs->addTab(new QWidget, QString());
+              parent = tabs->widget(c->ContainerPage());
+            }
+          }
           b = new QRadioButton(parent);
           b->setObjectName(name + QStringLiteral("_%1").arg(i));
           b->setText(ToQString(g.ButtonCaption(i)));
+          const OptionGroup::ButtonRect r = g.ButtonGeometry(i);
+          if (r.width > 0) {
+            b->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
+          }
         }
         buttons[i] = b;
       }
