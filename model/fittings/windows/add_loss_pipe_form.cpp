@@ -102,6 +102,7 @@ AddLossPipeForm::AddLossPipeForm(CAddLossMgr& library, Services& services, std::
     GRD_AddLoss[ci] = std::make_unique<Grid>("GRD_AddLoss", c);
     Place(*this, *GRD_AddLoss[ci], 120, 240, 6200, 5400, page);
     Grid& g = *GRD_AddLoss[ci];
+    g.SetEditable(gridedit::KeyboardMouse);
     g.onBeforeEdit = [this, c](int32_t r, int32_t col, bool& cancel) {
       cancel = !(col == 1 && RowLibraryIndex(*GRD_AddLoss[static_cast<size_t>(c)], r) > 0);
     };
@@ -127,6 +128,7 @@ AddLossPipeForm::AddLossPipeForm(CAddLossMgr& library, Services& services, std::
     for (int s : kSourcesOfCategory[c]) {
       auto box = std::make_unique<CheckBox>(kSourceBoxNames[c], s);
       box->SetCaption(kSourceCaptions[s]);
+      box->SetValue(1);  // every source shown when the window opens
       const int k = static_cast<int>(&s - kSourcesOfCategory[c].data());
       Place(*this, *box, 6500, 480 + 330 * k, 1500, 285, page);
       box->onClick = [this, c] { FilterGridBySource(c); };
@@ -411,9 +413,6 @@ void AddLossPipeForm::SetupCategoryControls() {
         const CAddLoss* item = library_.AddLossItem(TextToLong(data.substr(1)));
         ids[static_cast<size_t>(r)] = item ? item->ID : 0;
       }
-    }
-    for (auto& box : CHK_Source[static_cast<size_t>(c)]) {
-      if (box) box->SetValue(1);
     }
   }
   revision_ = library_.Revision();
