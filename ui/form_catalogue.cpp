@@ -1,10 +1,99 @@
 #include "ui/form_catalogue.h"
 
+#include "model/fittings/windows/add_loss_pipe_form.h"
+#include "model/pipe_library/windows/lookup_forms.h"
+#include "model/pipe_library/windows/property_graph_form.h"
+#include "platform/graph_customize_form.h"
+#include "ui/windows/window_samples.h"
+#include "units/windows/unit_forms.h"
+
 namespace korvi::ui {
+
+namespace {
+
+//! A form that owns the object it edits (the customise dialog's graph).
+template <typename F, typename Owned>
+class Owning : public F {
+ public:
+  template <typename... A>
+  explicit Owning(std::unique_ptr<Owned> owned, A&&... args) : F(*owned, std::forward<A>(args)...), owned_(std::move(owned)) {}
+
+ private:
+  std::unique_ptr<Owned> owned_;
+};
+
+std::unique_ptr<Form> MakeGraphCustomize(Services&) {
+  auto graph = std::make_unique<GraphModel>("GRA_Sample");
+  graph->SetNumSets(2);
+  graph->SetLegendText(1, "Inlet");
+  graph->SetLegendText(2, "Outlet");
+  graph->SetTitle("Pressure");
+  return std::make_unique<Owning<GraphCustomizeForm, GraphModel>>(std::move(graph));
+}
+
+}  // namespace
 
 const std::vector<FormEntry>& AllForms() {
   static const std::vector<FormEntry> forms = {
-      // {"NameForm", [](Services& s) { return std::make_unique<NameForm>(s); }},
+      {"UnitChangeForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         auto f = std::make_unique<UnitChangeForm>(d.units, d.converter, *d.resultTable, s, d.app.ApplicationTitle);
+         f->SetObjType(2);
+         f->OutputParameter = 1;
+         f->ChangeColumn = 1;
+         f->FillUnitList();
+         return f;
+       }},
+      {"CustomUnitForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         auto f = std::make_unique<CustomUnitForm>(d.units, s, d.app.ApplicationTitle);
+         f->FamilyType = 0;
+         return f;
+       }},
+      {"ApplyUnitsForm",
+       [](Services&) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<ApplyUnitsForm>(Samples().units);
+         f->LoadPreferredUnits();
+         return f;
+       }},
+      {"AddLossPipeForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         auto f = std::make_unique<AddLossPipeForm>(d.fittings, s, d.app.ApplicationTitle);
+         f->PipeDiameter = 0.5f;
+         f->SetLossDataString("100001:2 200002:1 2:1:30:0.5 800:1:2.5:-1");
+         f->SetInitialInfo();
+         return f;
+       }},
+      {"DiameterForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         return std::make_unique<DiameterForm>(d.pipeLibrary, d.units, d.converter, s, d.app.ApplicationTitle);
+       }},
+      {"WeightDensityConversionForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         return std::make_unique<WeightDensityConversionForm>(d.units, d.converter, s, d.app.ApplicationTitle);
+       }},
+      {"FluidGraphForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<FluidGraphForm>(s);
+         GraphModel& g = f->GRA_Curve;
+         g.SetNumPoints(21);
+         for (int p = 1; p <= 21; ++p) {
+           g.SetX(1, p, 60 + 10 * (p - 1));
+           g.SetY(1, p, 26 - 0.01 * (p - 1) * (p - 1));
+         }
+         g.SetXTitle("Temperature (deg. F)");
+         g.SetYTitle("k (Btu/hr-ft-F)");
+         f->LBL_Text[0]->SetCaption("Steel");
+         f->LBL_Text[1]->SetCaption("Polynomial, k (Btu/hr-ft-F) vs. Temperature (deg. F)");
+         g.SetDrawMode(graphdraw::Draw);
+         return f;
+       }},
+      {"GraphCustomizeForm", MakeGraphCustomize},
   };
   return forms;
 }

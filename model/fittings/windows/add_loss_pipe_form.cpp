@@ -60,37 +60,44 @@ AddLossPipeForm::AddLossPipeForm(CAddLossMgr& library, Services& services, std::
     f.Move(60, 60, 9420, 5880);
   }
   Frame* summary = FRM_TabFolder[0].get();
-  LBL_SummaryHeader.SetCaption("All Fittings && Losses in Pipe:\tK\tQuantity");
-  Place(*this, LBL_SummaryHeader, 120, 240, 5800, 255, summary);
-  Place(*this, LST_Summary, 120, 540, 5800, 4200, summary);
+  // Summary list: its tab stops (320 and 365 dialog units) put K and the
+  // quantity near the right edge, so the list spans the tab.
+  LBL_SummaryHeader.SetCaption("All Fittings && Losses in Pipe:");
+  Place(*this, LBL_SummaryHeader, 120, 150, 4000, 255, summary);
+  LBL_SummaryK.SetCaption("K");
+  Place(*this, LBL_SummaryK, 7320, 150, 600, 255, summary);
+  LBL_SummaryQuantity.SetCaption("Quantity");
+  Place(*this, LBL_SummaryQuantity, 8220, 150, 1000, 255, summary);
+  Place(*this, LST_Summary, 120, 420, 9180, 2880, summary);
   LST_Summary.SetTabStops({320, 365});
   BTN_DeleteSummary.SetCaption("&Delete");
-  Place(*this, BTN_DeleteSummary, 120, 4860, 1300, 375, summary);
+  Place(*this, BTN_DeleteSummary, 120, 3390, 1300, 375, summary);
   BTN_Clear.SetCaption("Clear &All Losses");
-  Place(*this, BTN_Clear, 1560, 4860, 1800, 375, summary);
+  Place(*this, BTN_Clear, 1560, 3390, 1800, 375, summary);
   BTN_Editor.SetCaption("&Loss Editor...");
-  Place(*this, BTN_Editor, 3500, 4860, 1700, 375, summary);
+  Place(*this, BTN_Editor, 3500, 3390, 1700, 375, summary);
   FRM_PipeInfo.SetCaption("Pipe Information");
-  Place(*this, FRM_PipeInfo, 6100, 240, 3200, 2200, summary);
+  Place(*this, FRM_PipeInfo, 120, 3900, 4800, 1860, summary);
   const char* infoHeads[] = {"Number:", "Name:", "Specs:", "Diameter:", "Base Area:"};
   Label* infoLabels[] = {&LBL_PipeNumber, &LBL_PipeName, &LBL_PipeSpec, &LBL_PipeDiameter, &LBL_BaseArea};
   for (int i = 0; i < 5; ++i) {
-    // The headers are fixed texts: drawn into the labels' captions by the caller's values.
-    Place(*this, *infoLabels[i], 120, 300 + 360 * i, 2960, 255, &FRM_PipeInfo);
-    infoLabels[i]->SetTag(infoHeads[i]);
+    LBL_PipeInfoHeader[static_cast<size_t>(i)] = std::make_unique<Label>("LBL_PipeInfoHeader", i);
+    LBL_PipeInfoHeader[static_cast<size_t>(i)]->SetCaption(infoHeads[i]);
+    Place(*this, *LBL_PipeInfoHeader[static_cast<size_t>(i)], 120, 270 + 300 * i, 1100, 255, &FRM_PipeInfo);
+    Place(*this, *infoLabels[i], 1250, 270 + 300 * i, 3450, 255, &FRM_PipeInfo);
   }
   LBL_PipeDiameter.SetCaption("Pipe diameter not specified");
   LBL_BaseArea.SetCaption("Pipe area not specified");
   LBL_AdditionalLoss.SetCaption("Additional &K Factor:");
-  Place(*this, LBL_AdditionalLoss, 6100, 2640, 1800, 255, summary);
-  Place(*this, TXT_AdditionalLoss, 7950, 2610, 1300, 315, summary);
+  Place(*this, LBL_AdditionalLoss, 5200, 3990, 1800, 255, summary);
+  Place(*this, TXT_AdditionalLoss, 7100, 3960, 1300, 315, summary);
   LBL_TotalLossHeader.SetCaption("Total K Factor:");
-  Place(*this, LBL_TotalLossHeader, 6100, 3060, 1800, 255, summary);
-  Place(*this, LBL_TotalLossFactor, 7950, 3060, 1300, 255, summary);
-  LBL_Legend.SetCaption("Abbreviations:  D= Diameter  PO= Percent Open  AR= Area Ratio  deg.= degrees\r\n"
+  Place(*this, LBL_TotalLossHeader, 5200, 4380, 1800, 255, summary);
+  Place(*this, LBL_TotalLossFactor, 7100, 4380, 1300, 255, summary);
+  LBL_Legend.SetCaption("Abbreviations:  D= Diameter  PO= Percent Open  AR= Area Ratio  deg.= degrees  "
                         "(C)= Crane  (I)= Idelchik  (M)= Miller");
   LBL_Legend.SetWordWrap(true);
-  Place(*this, LBL_Legend, 6100, 3500, 3200, 1200, summary);
+  Place(*this, LBL_Legend, 5200, 4800, 4100, 900, summary);
 
   for (int c = 0; c < kCategories; ++c) {
     const auto ci = static_cast<size_t>(c);
@@ -166,13 +173,19 @@ AddLossPipeForm::AddLossPipeForm(CAddLossMgr& library, Services& services, std::
   Place(*this, LBL_LossK0, 7800, 660, 1000, 255, area);
   BTN_AddLoss0.SetCaption("v  &Add to Pipe  v");
   Place(*this, BTN_AddLoss0, 3300, 1440, 2200, 375, area);
-  Place(*this, LST_PipeLosses0, 120, 1980, 7000, 3000, area);
+  Place(*this, LST_PipeLosses0, 120, 2280, 7800, 2700, area);
   LST_PipeLosses0.SetTabStops({260, 305});
   BTN_DeleteLoss0.SetCaption("&Delete");
-  Place(*this, BTN_DeleteLoss0, 7300, 1980, 1200, 375, area);
+  Place(*this, BTN_DeleteLoss0, 8040, 2280, 1200, 375, area);
   LBL_EditQuant0.SetCaption("Edit Quantit&y:");
-  Place(*this, LBL_EditQuant0, 7300, 2500, 1500, 255, area);
-  Place(*this, TXT_EditQuant0, 7300, 2800, 900, 315, area);
+  Place(*this, LBL_EditQuant0, 8040, 2800, 1300, 255, area);
+  Place(*this, TXT_EditQuant0, 8040, 3100, 900, 315, area);
+  LBL_AreaChangeListHeader.SetCaption("Area Change Components in Pipe:");
+  Place(*this, LBL_AreaChangeListHeader, 120, 1980, 4000, 255, area);
+  LBL_AreaChangeListK.SetCaption("K");
+  Place(*this, LBL_AreaChangeListK, 5970, 1980, 500, 255, area);
+  LBL_AreaChangeListQuantity.SetCaption("Quantity");
+  Place(*this, LBL_AreaChangeListQuantity, 6900, 1980, 900, 255, area);
   Place(*this, *LBL_TitleTotalK[0], 120, 5100, 2600, 255, area);
   Place(*this, *LBL_TotalK[0], 2800, 5100, 1500, 255, area);
   for (ComboBox* c : {&CMB_AreaChangeAngle, &CMB_AreaChangeAreaRatio}) c->SetStyle(2);

@@ -76,6 +76,9 @@ class AddLossPipeForm : public Form {
 
   // Summary tab
   Label LBL_SummaryHeader{"LBL_SummaryHeader"};
+  Label LBL_SummaryK{"LBL_SummaryK"};
+  Label LBL_SummaryQuantity{"LBL_SummaryQuantity"};
+  std::array<std::unique_ptr<Label>, 5> LBL_PipeInfoHeader;
   ListBox LST_Summary{"LST_Summary"};
   Button BTN_DeleteSummary{"BTN_DeleteSummary"};
   Button BTN_Clear{"BTN_Clear"};
@@ -102,6 +105,9 @@ class AddLossPipeForm : public Form {
   Label LBL_AreaChangeSource{"LBL_AreaChangeSource"};
   Label LBL_LossK0{"LBL_LossK", 0};
   Button BTN_AddLoss0{"BTN_AddLoss", 0};
+  Label LBL_AreaChangeListHeader{"LBL_AreaChangeListHeader"};
+  Label LBL_AreaChangeListK{"LBL_AreaChangeListK"};
+  Label LBL_AreaChangeListQuantity{"LBL_AreaChangeListQuantity"};
   ListBox LST_PipeLosses0{"LST_PipeLosses", 0};
   Button BTN_DeleteLoss0{"BTN_DeleteLoss", 0};
   Label LBL_EditQuant0{"LBL_EditQuant", 0};

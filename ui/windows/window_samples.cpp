@@ -1,0 +1,90 @@
+#include "ui/windows/window_samples.h"
+
+#include "common/text/number_format.h"
+#include "model/pipe_library/pipe_material.h"
+#include "platform/grid.h"
+#include "units/unit_codes.h"
+
+namespace korvi::ui {
+
+namespace {
+
+//! A pipe result table of three pipes with a pressure column.
+class SampleResultTable : public UnitChangeTables {
+ public:
+  SampleResultTable() {
+    param_.HeaderText = "P Static In (psia)";
+    param_.HeaderNoUnits = "P Static In";
+    param_.HeaderText2LineFeeds = "P Static\r\nIn\r\n(psia)";
+    param_.HeaderText3Lines = "P Static\r\nIn\r\n(psia)";
+    param_.Description = "Static pressure at the pipe inlet";
+    param_.UnitType = UnitFamilyIndex::Pressure;
+    param_.Units = "psia";
+    grid_.SetRows(4);
+    grid_.SetCols(2);
+    grid_.SetTextMatrix(0, 1, param_.HeaderText);
+    const char* values[] = {"100.0", "95.5", "N/A"};
+    for (int r = 1; r <= 3; ++r) {
+      grid_.SetTextMatrix(r, 0, std::to_string(r));
+      grid_.SetTextMatrix(r, 1, values[r - 1]);
+      grid_.SetRowData(r, r);
+    }
+  }
+  OutputParameterUnits* Parameter(int16_t objType, int16_t, int16_t) override {
+    return objType == 2 ? &param_ : nullptr;
+  }
+  Grid* TableGrid(int16_t objType, int16_t) override { return objType == 2 ? &grid_ : nullptr; }
+  int JunctionTabCount() override { return 0; }
+  int16_t JunctionTabTag(int) override { return -1; }
+  Grid* JunctionGrid(int16_t) override { return nullptr; }
+  bool PrepareRowDensity(int, int32_t) override { return false; }
+  int FluidPropertyMethod() override { return 1; }
+  bool ConcentrationBalance() override { return false; }
+  int Digits() override { return 4; }
+  bool WrapHeaders() override { return false; }
+  int32_t ColumnWidth(Grid&, int32_t, bool) override { return 1200; }
+  std::string NotApplicableText() override { return "N/A"; }
+  std::string NoSolutionText() override { return "No Solution"; }
+  std::string SeeGeneralText() override { return "See General"; }
+  std::string SeeLossesText() override { return "See Losses"; }
+  std::string FormatValue(double value, double largest, double smallest, int digits) override {
+    OutputPrefsRecord prefs;
+    return FormatOutputNumber(value, largest, smallest, digits, prefs);
+  }
+  void ArrangeOutputGrids() override {}
+
+ private:
+  OutputParameterUnits param_;
+  Grid grid_{"GRD_PipeOutput"};
+};
+
+}  // namespace
+
+WindowSamples::WindowSamples() {
+  fittings.SetCategoryParentMgr(&fittings);
+  for (const char* line : {"1,100001,1,1,Elbow,Standard,1,90,N,R,-3,30", "1,100002,1,1,Elbow,Standard,1,45,N,R,-3,16",
+                           "1,200001,1,2,Gate,None,2,100,N,R,-3,8", "1,200002,0,2,Ball,None,0,0,N,R,1,0.1",
+                           "1,300001,1,3,Swing,None,0,0,N,R,-3,100", "1,500001,1,5,Entrance,Sharp,0,0,N,R,1,0.5",
+                           "1,700001,0,7,Flange,Slip-On,0,0,N,R,1,0"}) {
+    fittings.ParseDatabaseLineAndAdd(line, 1);
+  }
+  const int16_t steel = pipeLibrary.AppendMaterial("Steel", 0, 2);
+  CPipeMaterial& m = *pipeLibrary.PipeMaterial(steel);
+  for (const char* size : {"1 inch", "2 inch"}) {
+    CPipeSize& s = *m.PipeSize(m.AddNewSize(size));
+    for (const char* t : {"STD", "XS"}) {
+      CPipeType& type = *s.PipeType(s.AddNewType(t));
+      type.ID = size[0] == '1' ? 1.049f : 2.067f;
+      type.IDUnits = "inches";
+    }
+  }
+  pipeLibrary.AppendMaterial("Rectangular Duct", 4, 2);
+  resultTable = std::make_unique<SampleResultTable>();
+}
+
+WindowSamples& Samples() {
+  static WindowSamples samples;
+  return samples;
+}
+
+}  // namespace korvi::ui
