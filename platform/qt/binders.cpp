@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -672,6 +673,11 @@ class TabBinding : public Binding {
     QSignalBlocker blockBar(bar_);
     if (widgetTabs_) {
       widgetTabs_->setCurrentIndex(tabs_.Tab());
+      // The tab widget turns its page on the bar's signal, which is blocked
+      // here: turn the page directly.
+      if (auto* pages = widgetTabs_->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        pages->setCurrentIndex(tabs_.Tab());
+      }
     } else {
       bar_->setCurrentIndex(tabs_.Tab());
     }

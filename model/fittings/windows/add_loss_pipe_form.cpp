@@ -132,12 +132,16 @@ AddLossPipeForm::AddLossPipeForm(CAddLossMgr& library, Services& services, std::
       }
     };
     g.onAfterEdit = [this, c](int32_t r, int32_t col) { GridAfterEdit(c, r, col); };
-    for (int s : kSourcesOfCategory[c]) {
+    const std::vector<int>& sources = kSourcesOfCategory[c];
+    FRM_Source[ci] = std::make_unique<Frame>("FRM_Source", c);
+    FRM_Source[ci]->SetCaption("Loss Source");
+    Place(*this, *FRM_Source[ci], 6500, 240, 2400, 420 + 330 * static_cast<Twips>(sources.size()), page);
+    for (size_t k = 0; k < sources.size(); ++k) {
+      const int s = sources[k];
       auto box = std::make_unique<CheckBox>(kSourceBoxNames[c], s);
       box->SetCaption(kSourceCaptions[s]);
       box->SetValue(1);  // every source shown when the window opens
-      const int k = static_cast<int>(&s - kSourcesOfCategory[c].data());
-      Place(*this, *box, 6500, 480 + 330 * k, 1500, 285, page);
+      Place(*this, *box, 150, 300 + 330 * static_cast<Twips>(k), 2000, 285, FRM_Source[ci].get());
       box->onClick = [this, c] { FilterGridBySource(c); };
       CHK_Source[ci][static_cast<size_t>(s)] = std::move(box);
     }
@@ -405,6 +409,10 @@ void AddLossPipeForm::ClearAllLosses() {
     }
   }
   LST_PipeLosses0.Clear();
+  BTN_DeleteLoss0.SetEnabled(false);
+  TXT_EditQuant0.SetEnabled(false);
+  LBL_EditQuant0.SetEnabled(false);
+  TXT_EditQuant0.SetText("");
   LST_Summary.Clear();
   TXT_AdditionalLoss.SetText("");
   LBL_TotalLossFactor.SetCaption("0.0");

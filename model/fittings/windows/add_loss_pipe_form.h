@@ -73,6 +73,7 @@ class AddLossPipeForm : public Form {
   std::array<std::unique_ptr<Label>, kCategories> LBL_TitleTotalK;
   //! Source boxes of tabs 1..7, by source code 0..4 (null when the tab lacks one).
   std::array<std::array<std::unique_ptr<CheckBox>, 5>, kCategories> CHK_Source;
+  std::array<std::unique_ptr<Frame>, kCategories> FRM_Source;  //!< "Loss Source" of tabs 1..7
 
   // Summary tab
   Label LBL_SummaryHeader{"LBL_SummaryHeader"};

@@ -190,3 +190,20 @@ TEST_F(FittingsWindow, SummaryDeleteAndClearAll) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST_F(FittingsWindow, SourceBoxesFilterTheGrid) {
+  Prepare("");
+  Grid& valves = *form.GRD_AddLoss[2];
+  const int32_t ball = RowOf(2, 2), gate = RowOf(2, 3);
+  ASSERT_TRUE(valves.RowVisible(ball));
+  ASSERT_TRUE(valves.RowVisible(gate));
+  form.CHK_Source[2][0]->UserClick();  // User off
+  EXPECT_FALSE(valves.RowVisible(ball));
+  EXPECT_TRUE(valves.RowVisible(gate));
+}
+
+}  // namespace
+}  // namespace korvi
