@@ -1,5 +1,6 @@
 #include "ui/form_catalogue.h"
 
+#include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/fittings/windows/add_loss_pipe_form.h"
 #include "model/pipe_library/windows/lookup_forms.h"
 #include "model/pipe_library/windows/property_graph_form.h"
@@ -66,6 +67,11 @@ const std::vector<FormEntry>& AllForms() {
          f->SetLossDataString("100001:2 200002:1 2:1:30:0.5 800:1:2.5:-1");
          f->SetInitialInfo();
          return f;
+       }},
+      {"AddLossEditForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         return std::make_unique<AddLossEditForm>(d.fittings, *d.fittingsStore, s, d.app.ApplicationTitle);
        }},
       {"DiameterForm",
        [](Services& s) -> std::unique_ptr<Form> {

@@ -58,6 +58,23 @@ class SampleResultTable : public UnitChangeTables {
   Grid grid_{"GRD_PipeOutput"};
 };
 
+//! Keeps the library editor's changes in the library only.
+class MemoryItemStore : public AddLossItemStore {
+ public:
+  explicit MemoryItemStore(CAddLossMgr& lib) : lib_(lib) {}
+  int32_t Create(const AddLossEditEntry&) override { return 0; }
+  bool Change(int32_t, const AddLossEditEntry&) override { return false; }
+  bool Delete(int32_t lossIndex) override {
+    lib_.DeleteAddLossItem(lossIndex);
+    return true;
+  }
+  std::string DatabaseDescription(int16_t db) const override { return db == 2 ? "Local User Database" : "Internal"; }
+  std::string DatabaseFileName(int16_t db) const override { return db == 2 ? "user.dat" : "internal.dat"; }
+
+ private:
+  CAddLossMgr& lib_;
+};
+
 }  // namespace
 
 WindowSamples::WindowSamples() {
@@ -80,6 +97,7 @@ WindowSamples::WindowSamples() {
   }
   pipeLibrary.AppendMaterial("Rectangular Duct", 4, 2);
   resultTable = std::make_unique<SampleResultTable>();
+  fittingsStore = std::make_unique<MemoryItemStore>(fittings);
 }
 
 WindowSamples& Samples() {

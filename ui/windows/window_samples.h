@@ -10,6 +10,7 @@
 #include "model/database_source_types.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/unit_conversion_adapter.h"
+#include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/pipe_library/pipe_library.h"
 #include "units/reference_densities.h"
 #include "units/unit_converter.h"
@@ -29,6 +30,8 @@ struct WindowSamples {
   PipeLibrary pipeLibrary{databases, &converter};
   CAddLossMgr fittings{unitView, &app};
   std::unique_ptr<UnitChangeTables> resultTable;
+  //! Keeps the editor's changes in memory only.
+  std::unique_ptr<AddLossItemStore> fittingsStore;
 };
 
 //! The one sample set (built on first use).
