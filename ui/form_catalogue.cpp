@@ -2,6 +2,7 @@
 
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/fittings/windows/add_loss_pipe_form.h"
+#include "model/pipe_library/windows/insulation_form.h"
 #include "model/pipe_library/windows/lookup_forms.h"
 #include "model/pipe_library/windows/property_graph_form.h"
 #include "platform/graph_customize_form.h"
@@ -72,6 +73,15 @@ const std::vector<FormEntry>& AllForms() {
        [](Services& s) -> std::unique_ptr<Form> {
          WindowSamples& d = Samples();
          return std::make_unique<AddLossEditForm>(d.fittings, *d.fittingsStore, s, d.app.ApplicationTitle);
+       }},
+      {"InsulationEditListForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         auto f = std::make_unique<InsulationEditListForm>(d.pipeLibrary, *d.insulationStore, s,
+                                                           d.app.ApplicationTitle);
+         f->Load();
+         f->LST_Insulation.SetListIndex(0);
+         return f;
        }},
       {"DiameterForm",
        [](Services& s) -> std::unique_ptr<Form> {

@@ -2,6 +2,7 @@
 
 #include "files/databases/database_object.h"
 #include "files/databases/fittings_library_edits.h"
+#include "files/databases/insulation_section.h"
 
 namespace korvi::ui {
 
@@ -40,6 +41,32 @@ std::string DatabaseItemStore::DatabaseDescription(int16_t db) const {
 std::string DatabaseItemStore::DatabaseFileName(int16_t db) const {
   const CDatabaseObject* d = ctx_.Table.Database(db);
   return d ? d->FileName() : std::string();
+}
+
+int16_t DatabaseInsulationStore::Load(const std::string& name, CInsulation& target) {
+  int16_t status = 0;
+  CopyInsulationFromLibrary(ctx_, name, target, 0, status);
+  return status;
+}
+
+bool DatabaseInsulationStore::Add(CInsulation& insulation) {
+  const bool ok = AddInsulationToDatabase(ctx_, insulation);
+  if (ok) ReadInsulationNames(ctx_);
+  return ok;
+}
+
+bool DatabaseInsulationStore::Change(int16_t db, CInsulation& insulation, const std::string& oldName) {
+  return ChangeInsulationInDatabase(ctx_, db, insulation, oldName);
+}
+
+bool DatabaseInsulationStore::Rename(int16_t db, const std::string& oldName, const std::string& newName) {
+  int16_t status = 0;
+  RenameInsulationInDatabase(ctx_, db, oldName, newName, status);
+  return status == 0;
+}
+
+bool DatabaseInsulationStore::Remove(int16_t db, const std::string& name) {
+  return DeleteInsulationFromDatabase(ctx_, db, name);
 }
 
 }  // namespace korvi::ui

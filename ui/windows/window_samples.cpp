@@ -1,6 +1,7 @@
 #include "ui/windows/window_samples.h"
 
 #include "common/text/number_format.h"
+#include "model/pipe_library/insulation.h"
 #include "model/pipe_library/pipe_material.h"
 #include "platform/grid.h"
 #include "units/unit_codes.h"
@@ -75,6 +76,24 @@ class MemoryItemStore : public AddLossItemStore {
   CAddLossMgr& lib_;
 };
 
+class LibraryInsulationStore : public InsulationStore {
+ public:
+  explicit LibraryInsulationStore(PipeLibrary& lib) : lib_(lib) {}
+  int16_t Load(const std::string& name, CInsulation& target) override {
+    const int32_t i = lib_.FindInsulationIndex(name);
+    if (i <= 0) return 2;
+    target = lib_.Insulations[static_cast<size_t>(i)];
+    return 0;
+  }
+  bool Add(CInsulation&) override { return false; }
+  bool Change(int16_t, CInsulation&, const std::string&) override { return false; }
+  bool Rename(int16_t, const std::string&, const std::string&) override { return false; }
+  bool Remove(int16_t, const std::string&) override { return false; }
+
+ private:
+  PipeLibrary& lib_;
+};
+
 }  // namespace
 
 WindowSamples::WindowSamples() {
@@ -98,6 +117,12 @@ WindowSamples::WindowSamples() {
   pipeLibrary.AppendMaterial("Rectangular Duct", 4, 2);
   resultTable = std::make_unique<SampleResultTable>();
   fittingsStore = std::make_unique<MemoryItemStore>(fittings);
+  CInsulation wool;
+  wool.ParseInsulationData("Wool,1,deg. F,600,0,3,0,lbm/ft3,1,1,8,1,Btu/hr-ft-R,1,2,0.02,3E-05,2,None,1,0,0");
+  wool.Name = "Mineral Wool";
+  wool.DBSourceNum = 2;
+  pipeLibrary.Insulations.Add(wool);
+  insulationStore = std::make_unique<LibraryInsulationStore>(pipeLibrary);
 }
 
 WindowSamples& Samples() {

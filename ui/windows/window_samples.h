@@ -12,6 +12,7 @@
 #include "model/fittings/unit_conversion_adapter.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/pipe_library/pipe_library.h"
+#include "model/pipe_library/windows/insulation_form.h"
 #include "units/reference_densities.h"
 #include "units/unit_converter.h"
 #include "units/unit_state.h"
@@ -32,6 +33,8 @@ struct WindowSamples {
   std::unique_ptr<UnitChangeTables> resultTable;
   //! Keeps the editor's changes in memory only.
   std::unique_ptr<AddLossItemStore> fittingsStore;
+  //! Reads insulations from the library only.
+  std::unique_ptr<InsulationStore> insulationStore;
 };
 
 //! The one sample set (built on first use).
