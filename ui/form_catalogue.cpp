@@ -4,6 +4,7 @@
 #include "model/fittings/windows/add_loss_pipe_form.h"
 #include "model/pipe_library/windows/insulation_form.h"
 #include "model/pipe_library/windows/lookup_forms.h"
+#include "model/pipe_library/windows/material_edit_form.h"
 #include "model/pipe_library/windows/property_graph_form.h"
 #include "platform/graph_customize_form.h"
 #include "ui/windows/window_samples.h"
@@ -81,6 +82,15 @@ const std::vector<FormEntry>& AllForms() {
                                                            d.app.ApplicationTitle);
          f->Load();
          f->LST_Insulation.SetListIndex(0);
+         return f;
+       }},
+      {"MaterialEditForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         auto f = std::make_unique<MaterialEditForm>(d.pipeLibrary, *d.materialStore, s, d.app.ApplicationTitle);
+         f->Load();
+         f->SelectMaterialTreeNode("Steel", "1 inch", "STD");
+         f->NodeClick();
          return f;
        }},
       {"DiameterForm",

@@ -282,6 +282,18 @@ class LabelBinding : public Binding {
   LabelBinding(Label& l, QLabel* w, BindOptions o) : Binding(l, w, o), label_(l), w_(w) {}
 
  protected:
+  //! A label paints its own background and text colours (legend swatches,
+  //! red warnings); the button face leaves the dialog's background.
+  void MirrorCommon() override {
+    Binding::MirrorCommon();
+    const QPalette standard = QApplication::palette(w_);
+    QPalette p = w_->palette();
+    const bool own = label_.BackColor() != colors::ButtonFace;
+    p.setColor(QPalette::Window, ToQtColor(label_.BackColor(), standard));
+    p.setColor(QPalette::WindowText, ToQtColor(label_.ForeColor(), standard));
+    w_->setPalette(p);
+    w_->setAutoFillBackground(own);
+  }
   void MirrorValue() override {
     w_->setText(ToQString(label_.Caption()));
     w_->setWordWrap(label_.WordWrap());

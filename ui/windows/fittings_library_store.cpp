@@ -3,6 +3,7 @@
 #include "files/databases/database_object.h"
 #include "files/databases/fittings_library_edits.h"
 #include "files/databases/insulation_section.h"
+#include "files/databases/material_section.h"
 
 namespace korvi::ui {
 
@@ -68,5 +69,9 @@ bool DatabaseInsulationStore::Rename(int16_t db, const std::string& oldName, con
 bool DatabaseInsulationStore::Remove(int16_t db, const std::string& name) {
   return DeleteInsulationFromDatabase(ctx_, db, name);
 }
+
+bool DatabaseMaterialStore::WriteLocalUserMaterials() { return AddPipeMaterialToDatabase(ctx_); }
+
+void DatabaseMaterialStore::ReadMaterialList() { korvi::ReadMaterialList(ctx_); }
 
 }  // namespace korvi::ui

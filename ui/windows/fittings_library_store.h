@@ -7,6 +7,7 @@
 #include "files/databases/database_context.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/pipe_library/windows/insulation_form.h"
+#include "model/pipe_library/windows/material_edit_form.h"
 
 namespace korvi::ui {
 
@@ -33,6 +34,18 @@ class DatabaseInsulationStore : public InsulationStore {
   bool Change(int16_t db, CInsulation& insulation, const std::string& oldName) override;
   bool Rename(int16_t db, const std::string& oldName, const std::string& newName) override;
   bool Remove(int16_t db, const std::string& name) override;
+
+ private:
+  DatabaseContext& ctx_;
+};
+
+//! The material window's database side: the local user database's material
+//! section written from the table, or the table read again.
+class DatabaseMaterialStore : public MaterialDatabaseStore {
+ public:
+  explicit DatabaseMaterialStore(DatabaseContext& ctx) : ctx_(ctx) {}
+  bool WriteLocalUserMaterials() override;
+  void ReadMaterialList() override;
 
  private:
   DatabaseContext& ctx_;

@@ -94,6 +94,12 @@ class LibraryInsulationStore : public InsulationStore {
   PipeLibrary& lib_;
 };
 
+class FixedMaterialStore : public MaterialDatabaseStore {
+ public:
+  bool WriteLocalUserMaterials() override { return true; }
+  void ReadMaterialList() override {}
+};
+
 }  // namespace
 
 WindowSamples::WindowSamples() {
@@ -123,6 +129,17 @@ WindowSamples::WindowSamples() {
   wool.DBSourceNum = 2;
   pipeLibrary.Insulations.Add(wool);
   insulationStore = std::make_unique<LibraryInsulationStore>(pipeLibrary);
+  materialStore = std::make_unique<FixedMaterialStore>();
+  CPipeMaterial& steelMaterial = *pipeLibrary.PipeMaterial(1);
+  steelMaterial.AddFrictionModels("0,Steel,,,,,,,10,Commercial,1,Commercial,0,0.0018,inches,0", 2);
+  steelMaterial.SetPropertyUnits(1, "Btu/hr-ft-F");
+  steelMaterial.TemperatureUnits = "deg. F";
+  steelMaterial.MinTemp = 32;
+  steelMaterial.MaxTemp = 600;
+  steelMaterial.SetCurveFitType(1, 1);
+  steelMaterial.SetNumCurveFitConsts(1, 2);
+  steelMaterial.SetCurveFitConstant(1, 0, 27.0f);
+  steelMaterial.SetCurveFitConstant(1, 1, -0.01f);
 }
 
 WindowSamples& Samples() {

@@ -13,6 +13,7 @@
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/pipe_library/pipe_library.h"
 #include "model/pipe_library/windows/insulation_form.h"
+#include "model/pipe_library/windows/material_edit_form.h"
 #include "units/reference_densities.h"
 #include "units/unit_converter.h"
 #include "units/unit_state.h"
@@ -35,6 +36,8 @@ struct WindowSamples {
   std::unique_ptr<AddLossItemStore> fittingsStore;
   //! Reads insulations from the library only.
   std::unique_ptr<InsulationStore> insulationStore;
+  //! Neither writes nor reads: the samples stay as they are.
+  std::unique_ptr<MaterialDatabaseStore> materialStore;
 };
 
 //! The one sample set (built on first use).
