@@ -52,6 +52,11 @@ class SampleResultTable : public UnitChangeTables {
     OutputPrefsRecord prefs;
     return FormatOutputNumber(value, largest, smallest, digits, prefs);
   }
+  void UpdateHeaderTexts(OutputParameterUnits& p) override {
+    p.HeaderText = p.HeaderNoUnits + " (" + p.Units + ")";
+    p.HeaderText2LineFeeds = p.HeaderNoUnits + "\r\n(" + p.Units + ")";
+    p.HeaderText3Lines = p.HeaderText2LineFeeds;
+  }
   void ArrangeOutputGrids() override {}
 
  private:

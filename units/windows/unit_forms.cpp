@@ -366,6 +366,7 @@ bool UnitChangeForm::ChangeUnits() {
     if (objType_ == 1) {
       const int16_t h = GetUnitIndexInFamily(units_, family, newUnit);
       p->Units = newUnit;
+      tables_.UpdateHeaderTexts(*p);
       const int first = applyTo_ == 1 ? 1 : TabIndex;
       const int last = applyTo_ == 1 ? tables_.JunctionTabCount() : TabIndex;
       for (int tab = first; tab <= last; ++tab) {
@@ -378,12 +379,16 @@ bool UnitChangeForm::ChangeUnits() {
         grid->SetColData(ChangeColumn, h);
         ChangeGrid(*grid, ChangeColumn, *p, oldUnit, newUnit, true, 1);
       }
-      if (applyTo_ == 0) p->Units = saved;
+      if (applyTo_ == 0) {
+        p->Units = saved;
+        tables_.UpdateHeaderTexts(*p);
+      }
     } else {
       Grid* grid = tables_.TableGrid(objType_, SummaryGridIndex);
       if (!grid) return true;
       const int32_t col = ChangeColumn > 0 ? ChangeColumn : grid->Col();
       p->Units = newUnit;
+      tables_.UpdateHeaderTexts(*p);
       const bool rows = objType_ == 2 || objType_ == 20;
       ChangeGrid(*grid, col, *p, saved, newUnit, rows, objType_ == 2 ? 2 : 1);
     }

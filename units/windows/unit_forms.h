@@ -144,6 +144,9 @@ class UnitChangeTables {
   //! Formats a value of a column (FormatOutputNumber with the preferences).
   virtual std::string FormatValue(double value, double largest, double smallest, int digits) = 0;
   virtual void ArrangeOutputGrids() = 0;
+  //! Builds the entry's header texts again from its Units (the catalogue's
+  //! header rule).
+  virtual void UpdateHeaderTexts(OutputParameterUnits& p) = 0;
 };
 
 class UnitChangeForm : public Form {
