@@ -2,6 +2,7 @@
 
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/fittings/windows/add_loss_pipe_form.h"
+#include "model/pipe_library/windows/import_material_form.h"
 #include "model/pipe_library/windows/insulation_form.h"
 #include "model/pipe_library/windows/lookup_forms.h"
 #include "model/pipe_library/windows/material_edit_form.h"
@@ -92,6 +93,11 @@ const std::vector<FormEntry>& AllForms() {
          f->SelectMaterialTreeNode("Steel", "1 inch", "STD");
          f->NodeClick();
          return f;
+       }},
+      {"ImportMaterialForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         return std::make_unique<ImportMaterialForm>(*d.materialStore, d.units, d.converter, d.app, s);
        }},
       {"DiameterForm",
        [](Services& s) -> std::unique_ptr<Form> {

@@ -74,4 +74,6 @@ bool DatabaseMaterialStore::WriteLocalUserMaterials() { return AddPipeMaterialTo
 
 void DatabaseMaterialStore::ReadMaterialList() { korvi::ReadMaterialList(ctx_); }
 
+void DatabaseMaterialStore::AddMaterialLine(const std::string& line) { ParseMaterialDBLine(ctx_.Library, line, 2); }
+
 }  // namespace korvi::ui

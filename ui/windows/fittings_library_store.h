@@ -46,6 +46,7 @@ class DatabaseMaterialStore : public MaterialDatabaseStore {
   explicit DatabaseMaterialStore(DatabaseContext& ctx) : ctx_(ctx) {}
   bool WriteLocalUserMaterials() override;
   void ReadMaterialList() override;
+  void AddMaterialLine(const std::string& line) override;
 
  private:
   DatabaseContext& ctx_;

@@ -102,6 +102,8 @@ class LibraryInsulationStore : public InsulationStore {
 class FixedMaterialStore : public MaterialDatabaseStore {
  public:
   bool WriteLocalUserMaterials() override { return true; }
+  void AddMaterialLine(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
   void ReadMaterialList() override {}
 };
 

@@ -32,6 +32,9 @@ class MaterialDatabaseStore {
   virtual bool WriteLocalUserMaterials() = 0;
   //! Reads the material table again from every connected database.
   virtual void ReadMaterialList() = 0;
+  //! Hands one material record line to the database line reader for the
+  //! local user database (creates or merges its material, size and type).
+  virtual void AddMaterialLine(const std::string& line) = 0;
 };
 
 class MaterialEditForm : public Form {

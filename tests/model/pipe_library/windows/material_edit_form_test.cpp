@@ -17,6 +17,8 @@ class CountingStore : public MaterialDatabaseStore {
     ++writes;
     return true;
   }
+  void AddMaterialLine(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
   void ReadMaterialList() override { ++reads; }
   int writes = 0, reads = 0;
 };
