@@ -175,3 +175,66 @@ TEST_F(UnitWindows, UnitChangeConvertsTheColumnOnOkAndNothingOnCancel) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+//! Two junction grids (tabs 1 and 3; tab 2 has no grid) with a temperature
+//! column shown in deg. F.
+class JunctionTables : public PipeTable {
+ public:
+  JunctionTables() {
+    param.HeaderNoUnits = "T";
+    param.UnitType = F::Temperature;
+    param.Units = "deg. F";
+    for (Grid* g : {&a, &b}) {
+      g->SetRows(2);
+      g->SetCols(2);
+      g->SetTextMatrix(1, 1, "212");
+    }
+  }
+  OutputParameterUnits* Parameter(int16_t objType, int16_t, int16_t) override {
+    return objType == 1 ? &param : nullptr;
+  }
+  int JunctionTabCount() override { return 3; }
+  int16_t JunctionTabTag(int tab) override { return tab == 1 ? 0 : tab == 2 ? -1 : 1; }
+  Grid* JunctionGrid(int16_t number) override { return number == 0 ? &a : &b; }
+  Grid a{"GRD_JunctionOutput", 0};
+  Grid b{"GRD_JunctionOutput", 1};
+};
+
+TEST_F(UnitWindows, JunctionTablesCurrentOnlyKeepsTheSettingAllChangesIt) {
+  JunctionTables tables;
+  const int16_t degF = GetUnitIndexInFamily(env.state, F::Temperature, "deg. F");
+  tables.a.SetColData(1, degF);
+  tables.b.SetColData(1, degF);
+  for (int16_t applyTo : {0, 1}) {
+    UnitChangeForm form(env.state, env.conv, tables, services, "QEB Korvi");
+    form.Load();
+    form.SetApplyTo(applyTo);
+    form.SetObjType(1);
+    EXPECT_TRUE(form.FRA_ApplyTo.Visible());
+    form.OutputParameter = 1;
+    form.TabIndex = 1;
+    form.ChangeColumn = 1;
+    form.UserActivate();
+    for (int i = 0; i < form.LST_Units.ListCount(); ++i)
+      if (form.LST_Units.List(i) == (applyTo == 0 ? "deg. C" : "deg. R")) form.LST_Units.UserSelect(i);
+    ASSERT_TRUE(form.ChangeUnits());
+    if (applyTo == 0) {
+      EXPECT_EQ(tables.param.Units, "deg. F");  // the output setting stays
+      EXPECT_EQ(tables.a.TextMatrix(1, 1), "100.0");
+      EXPECT_EQ(tables.a.TextMatrix(0, 1), "T (deg. C)");
+      EXPECT_EQ(tables.b.TextMatrix(1, 1), "212");  // other tables untouched
+    } else {
+      EXPECT_EQ(tables.param.Units, "deg. R");
+      // Each grid converts from the unit its own column shows.
+      EXPECT_NEAR(TextToSingle(tables.a.TextMatrix(1, 1)), 671.67, 0.1);
+      EXPECT_NEAR(TextToSingle(tables.b.TextMatrix(1, 1)), 671.67, 0.1);
+      EXPECT_EQ(tables.b.ColData(1), GetUnitIndexInFamily(env.state, F::Temperature, "deg. R"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvi
