@@ -219,7 +219,9 @@ LoadReport ReadUserDataFile(DatabaseLibraries& libs) {
   DatabaseContext& ctx = libs.Ctx;
   const CDatabaseObject* internal = ctx.Table.Database(1);
   report.InternalDatabaseMissing =
-      internal != nullptr && internal->DBSourceType() == DBSourceCode::Internal && !FileExists(internal->FileName());
+      internal != nullptr && internal->DBSourceType() == DBSourceCode::Internal &&
+      (ctx.Table.InternalDBFileWasMissing || !FileExists(internal->FileName()));
+  ctx.Table.InternalDBFileWasMissing = false;
 
   ReadFluidNames(libs, report.Unreadable);
   ReadCompNames(libs, report.Unreadable);

@@ -47,6 +47,7 @@ int16_t DatabaseTable::Add(CDatabaseObject db) { return static_cast<int16_t>(Dat
 
 void DatabaseTable::SetupDefaultDBConnections(std::string_view applicationTitle) {
   Databases.Clear();
+  if (!InternalDBFile.empty() && !FileExists(InternalDBFile)) InternalDBFileWasMissing = true;
   auto addDefault = [&](const std::string& path, const std::string& title, int16_t sourceType) {
     CreateWhenMissing(path, title);
     const std::string description = GetDBFileDescription(path);

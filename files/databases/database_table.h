@@ -40,6 +40,9 @@ class DatabaseTable : public DatabaseSourceTypes {
   //! The current scenario's Vozir cost file with its full path ("None" when
   //! it names none); "None" when not set.
   std::function<std::string()> VozirOutputFile;
+  //! The internal database was missing when the defaults were set up (a file
+  //! holding only its title was made in its place); the next load says so.
+  bool InternalDBFileWasMissing = false;
 
   int16_t DatabaseCount() const override { return static_cast<int16_t>(Databases.Count()); }
   int16_t DBSourceType(int16_t position) const override;

@@ -1,0 +1,640 @@
+#include "files/databases/windows/database_manager_form.h"
+
+#include "common/files/file_paths.h"
+#include "common/text/not_specified.h"
+#include "common/text/number_conversion.h"
+#include "files/databases/database_file.h"
+
+namespace korvi {
+
+namespace {
+
+constexpr const char* kVozirDescription = "Vozir Cost Information";
+
+PictureId EngineeringImage(int16_t source) {
+  return source == 1 ? DBImage::EngineeringInternal : source == 2 ? DBImage::EngineeringLocal
+                                                                  : DBImage::EngineeringExternal;
+}
+PictureId CostImage(int16_t source) {
+  return source == 1 ? DBImage::CostInternal : source == 2 ? DBImage::CostLocal : DBImage::CostExternal;
+}
+PictureId EnergyImage(int16_t source, bool connected) {
+  if (source == 2) return DBImage::EnergyLocal;
+  return connected && source == 1 ? DBImage::EnergyInternal : DBImage::EnergyExternal;
+}
+
+bool IsCostCategory(int16_t category) {
+  return category == DBCategoryCode::Cost || category == DBCategoryCode::MeansCost;
+}
+
+//! Multiplier slot of a grid cell (rows 1 to 3, columns 1 to 3).
+int16_t MultiplierSlot(int32_t row, int32_t col) {
+  static const int16_t slots[3][3] = {{1, 2, 3}, {4, 5, 6}, {8, 9, 10}};
+  return slots[row - 1][col - 1];
+}
+
+}  // namespace
+
+DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, DatabaseManagerServices services)
+    : Form("DatabaseManagerForm"), app_(app), table_(table), services_(std::move(services)) {
+  SetCaption("Database Manager");
+  SetHelpContextId(511);
+  for (Control* c : std::initializer_list<Control*>{
+           &TVW_AvailableDB, &LBL_FileName, &TVW_ConnectedDB, &LST_ConnectedDB, &BTN_AddConnection,
+           &BTN_DisconnectDB, &BTN_Content, &BTN_AddEngineeringDB, &BTN_AddEnergyCostDB, &BTN_RemoveAvailableDB,
+           &BTN_SetDefaults, &BTN_UserDefaults, &LST_CostDatabases, &GRD_GlobalMultipliers, &BTN_UserCostUnity,
+           &CHK_ScaleTableFlags1, &CHK_ScaleTableFlags2, &BTN_SameAsParent, &BTN_Close})
+    AddControl(*c);
+  BTN_AddConnection.SetCaption("v  &Add to Connections  v");
+  BTN_DisconnectDB.SetCaption("&Disconnect Database");
+  BTN_Content.SetCaption("Revie&w Content...");
+  BTN_AddEngineeringDB.SetCaption("Add &Engineering Database...");
+  BTN_AddEnergyCostDB.SetCaption("Add Energy &Cost Database...");
+  BTN_RemoveAvailableDB.SetCaption("&Remove Database");
+  BTN_SetDefaults.SetCaption("Set as Defau&lt");
+  BTN_UserDefaults.SetCaption("&User Default");
+  BTN_UserCostUnity.SetCaption("Set All &Multipliers to One");
+  CHK_ScaleTableFlags1.SetCaption("Compressor &Power Scale Tables");
+  CHK_ScaleTableFlags2.SetCaption("Control &Valve CV Scale Tables");
+  BTN_SameAsParent.SetCaption("Same As Paren&t    ");
+  BTN_Close.SetCaption("Cl&ose");
+  LST_ConnectedDB.SetStyle(1);
+
+  TVW_AvailableDB.onNodeClick = [this](TreeNode& n) { OnAvailableNodeClick(n); };
+  TVW_ConnectedDB.onNodeClick = [this](TreeNode& n) { OnConnectedNodeClick(n); };
+  LST_ConnectedDB.onItemCheck = [this](int item) { OnSectionCheck(item); };
+  LST_CostDatabases.onClick = [this] { OnCostDatabaseClick(); };
+  BTN_AddConnection.onClick = [this] { AddConnection(); };
+  BTN_DisconnectDB.onClick = [this] { DisconnectDB(); };
+  BTN_Content.onClick = [this] { ReviewContent(); };
+  BTN_AddEngineeringDB.onClick = [this] { AddEngineeringDB(); };
+  BTN_AddEnergyCostDB.onClick = [this] { AddEnergyCostDB(); };
+  BTN_RemoveAvailableDB.onClick = [this] { RemoveAvailableDB(); };
+  BTN_SetDefaults.onClick = [this] { SetAsDefault(); };
+  BTN_UserDefaults.onClick = [this] { UserDefault(); };
+  BTN_SameAsParent.onClick = [this] { TakeParentConnections(); };
+  BTN_Close.onClick = [this] { Close(); };
+  BTN_UserCostUnity.onClick = [this] {
+    for (int32_t r = 1; r <= 3; ++r)
+      for (int32_t c = 1; c <= 3; ++c) GRD_GlobalMultipliers.SetTextMatrix(r, c, "1");
+    ChangesMade = true;
+  };
+  GRD_GlobalMultipliers.onValidateEdit = [this](int32_t, int32_t c, bool& cancel) {
+    const std::string text = GRD_GlobalMultipliers.EditText();
+    if (TrimSpaces(text).empty() || c < 1) return;
+    double value = 0;
+    std::string message;
+    if (!TryRegionalNumber(text, value)) {
+      message = "Only real numbers allowed in this field.";
+    } else if (TextToSingle(text) <= 0.0f) {
+      message = "Value must be greater than zero.";
+    }
+    if (message.empty()) return;
+    if (app_.Messages) app_.Messages->Beep();
+    Box(message, msg::Exclamation);
+    cancel = true;
+  };
+  GRD_GlobalMultipliers.onAfterEdit = [this](int32_t, int32_t) { ChangesMade = true; };
+}
+
+int DatabaseManagerForm::Box(const std::string& text, int style) {
+  if (app_.Messages == nullptr) return (style & 7) == msg::YesNo ? msg::ResultNo : msg::ResultOk;
+  app_.Messages->SetDefaultPointer();
+  return app_.Messages->Box(text, style, app_.ApplicationTitle);
+}
+
+void DatabaseManagerForm::OnLoad() {
+  EnableCostMultiplierControls(false);
+  LoadAvailableLists();
+  AvailableListsChanged = false;
+  GRD_GlobalMultipliers.SetRows(4);
+  GRD_GlobalMultipliers.SetCols(4);
+  GRD_GlobalMultipliers.SetTextMatrix(0, 0, "Cost Items");
+  GRD_GlobalMultipliers.SetTextMatrix(0, 1, "Material\r\nMultiplier");
+  GRD_GlobalMultipliers.SetTextMatrix(0, 2, "Installation\r\nMultiplier");
+  GRD_GlobalMultipliers.SetTextMatrix(0, 3, "Maintenance\r\nMultiplier");
+  GRD_GlobalMultipliers.SetTextMatrix(1, 0, "Pipe Materials");
+  GRD_GlobalMultipliers.SetTextMatrix(2, 0, "Junctions");
+  GRD_GlobalMultipliers.SetTextMatrix(3, 0, "Fittings/Losses");
+  FillConnectedTree();
+  EnableConnectionButtons(0);
+  SectionsToApply.fill(false);
+  if (services_.IsBaseScenario) BTN_SameAsParent.SetEnabled(false);
+  ChangesMade = false;
+  if (services_.ResultsExist && services_.ConfirmClear)
+    Box("If you make any changes to the Database Manager then the Output window results will be cleared.",
+        msg::Information);
+}
+
+void DatabaseManagerForm::OnQueryUnload(bool& /*cancel*/, int mode) {
+  if (mode == unloadmode::CloseBox && !closing_) Close();
+}
+
+void DatabaseManagerForm::LoadAvailableLists() {
+  AvailableEngineeringDBs = GetAvailableEngineeringDBs(table_, 1);
+  AvailableCostDBs.Clear();
+  GetAvailableCostDBs(table_, AvailableCostDBs);
+  AvailableEnergyCostDBs = GetAvailableEnergyCostDBs(table_);
+  FillAvailableTrees();
+}
+
+void DatabaseManagerForm::FillAvailableTrees() {
+  TVW_AvailableDB.Clear();
+  LBL_FileName.SetCaption("");
+  for (const AvailableDB& e : AvailableEngineeringDBs) {
+    if (TVW_AvailableDB.Find(e.FileName) == nullptr)
+      TVW_AvailableDB.Add("", tvw::Last, e.FileName, e.Description, EngineeringImage(e.SourceType));
+  }
+  for (AvailableCostDB& c : AvailableCostDBs) {
+    const AvailableDB* parent = nullptr;
+    for (const AvailableDB& e : AvailableEngineeringDBs)
+      if (e.FileName == c.ParentFileName) parent = &e;
+    if (parent == nullptr) {
+      for (const AvailableDB& e : AvailableEngineeringDBs)
+        if (parent == nullptr && e.Description == c.ParentDescription) parent = &e;
+      if (parent != nullptr) c.ParentFileName = parent->FileName;
+    }
+    if (parent == nullptr || TVW_AvailableDB.Find(c.FileName) != nullptr) continue;
+    TVW_AvailableDB.Add(parent->FileName, tvw::Child, c.FileName, c.Description, CostImage(c.SourceType));
+  }
+  for (const AvailableDB& e : AvailableEnergyCostDBs) {
+    if (TVW_AvailableDB.Find(e.FileName) == nullptr)
+      TVW_AvailableDB.Add("", tvw::Last, e.FileName, e.Description, EnergyImage(e.SourceType, false));
+  }
+}
+
+void DatabaseManagerForm::FillConnectedTree() {
+  EnableCostMultiplierControls(false);
+  FillingLists = true;
+  TVW_ConnectedDB.Clear();
+  LST_ConnectedDB.Clear();
+  LST_CostDatabases.Clear();
+  FillingLists = false;
+  auto add = [&](int16_t i, const std::string& parentKey, PictureId image) {
+    const CDatabaseObject& db = *table_.Database(i);
+    if (TVW_ConnectedDB.Find(db.FileName()) != nullptr) return;
+    if (!parentKey.empty() && TVW_ConnectedDB.Find(parentKey) == nullptr) return;
+    TreeNode& node = TVW_ConnectedDB.Add(parentKey, parentKey.empty() ? tvw::Last : tvw::Child, db.FileName(),
+                                         db.Description(), image);
+    node.SetTag(std::to_string(i));
+  };
+  for (int16_t i = 1; i <= table_.DatabaseCount(); ++i) {
+    const CDatabaseObject& db = *table_.Database(i);
+    if (db.DBCategory() == DBCategoryCode::Engineering) add(i, "", EngineeringImage(db.DBSourceType()));
+  }
+  for (int16_t i = 1; i <= table_.DatabaseCount(); ++i) {
+    const CDatabaseObject& db = *table_.Database(i);
+    if (!IsCostCategory(db.DBCategory())) continue;
+    add(i, db.DBParentFileName(), CostImage(db.DBSourceType()));
+    LST_CostDatabases.AddItem(db.Description());
+    LST_CostDatabases.SetItemData(LST_CostDatabases.NewIndex(), i);
+  }
+  for (int16_t i = 1; i <= table_.DatabaseCount(); ++i) {
+    const CDatabaseObject& db = *table_.Database(i);
+    if (db.DBCategory() == DBCategoryCode::EnergyCost) add(i, "", EnergyImage(db.DBSourceType(), true));
+  }
+  for (int16_t i = 1; i <= table_.DatabaseCount(); ++i) table_.Database(i)->InitTempFields();
+}
+
+void DatabaseManagerForm::EnableConnectionButtons(int16_t mode) {
+  BTN_AddConnection.SetEnabled(mode == 1);
+  BTN_DisconnectDB.SetEnabled(mode == 2);
+  BTN_Content.SetEnabled(mode == 1 || mode == 2);
+  if (mode != 2) {
+    FillingLists = true;
+    LST_ConnectedDB.Clear();
+    FillingLists = false;
+  }
+}
+
+void DatabaseManagerForm::EnableCostMultiplierControls(bool enabled) {
+  GRD_GlobalMultipliers.SetEnabled(enabled);
+  if (!enabled && GRD_GlobalMultipliers.Rows() >= 4) {
+    for (int32_t r = 1; r <= 3; ++r)
+      for (int32_t c = 1; c <= 3; ++c) GRD_GlobalMultipliers.SetTextMatrix(r, c, "");
+  }
+  BTN_UserCostUnity.SetEnabled(enabled);
+  CHK_ScaleTableFlags1.SetEnabled(enabled);
+  CHK_ScaleTableFlags2.SetEnabled(enabled);
+  if (!enabled) {
+    ShownCostDB = 0;
+    FillingLists = true;
+    LST_CostDatabases.SetListIndex(-1);
+    FillingLists = false;
+  }
+}
+
+int16_t DatabaseManagerForm::GetAvailableIndex(const std::string& description) const {
+  for (size_t i = 1; i <= AvailableEngineeringDBs.Count(); ++i)
+    if (AvailableEngineeringDBs[i].Description == description) return static_cast<int16_t>(i);
+  for (size_t j = 1; j <= AvailableCostDBs.Count(); ++j)
+    if (AvailableCostDBs[j].Description == description) return static_cast<int16_t>(-static_cast<int>(j));
+  return 0;
+}
+
+CDatabaseObject* DatabaseManagerForm::NodeConnection(const TreeNode& node) {
+  return table_.Database(TextToInteger(node.Tag()));
+}
+
+void DatabaseManagerForm::OnAvailableNodeClick(TreeNode& node) {
+  LBL_FileName.SetCaption(ShortenPathText(node.Key(), 80));
+  EnableConnectionButtons(1);
+}
+
+void DatabaseManagerForm::OnConnectedNodeClick(TreeNode& node) {
+  CDatabaseObject* db = NodeConnection(node);
+  FillingLists = true;
+  LST_ConnectedDB.Clear();
+  if (db != nullptr) {
+    for (int16_t s = 1; s <= DBSection::Count; ++s) {
+      if (s == DBSection::CostScaleTables || db->DBField(s) < 0) continue;
+      LST_ConnectedDB.AddItem(CDatabaseObject::GetDBListNames(s));
+      const int item = LST_ConnectedDB.NewIndex();
+      LST_ConnectedDB.SetItemData(item, s);
+      if (db->GetTempField(s) >= 1) LST_ConnectedDB.SetSelected(item, true);
+    }
+  }
+  FillingLists = false;
+  EnableConnectionButtons(2);
+}
+
+void DatabaseManagerForm::OnSectionCheck(int item) {
+  if (FillingLists) return;
+  TreeNode* node = TVW_ConnectedDB.SelectedItem();
+  if (node == nullptr) return;
+  CDatabaseObject* c = NodeConnection(*node);
+  if (c == nullptr) return;
+  const int16_t s = static_cast<int16_t>(LST_ConnectedDB.ItemData(item));
+  const bool ticked = LST_ConnectedDB.Selected(item);
+  if (c->SetTempField(s, ticked ? 1 : 0)) {
+    SectionsToApply[static_cast<size_t>(s)] = true;
+    for (int n = 1; n <= TVW_ConnectedDB.Count(); ++n) {
+      TreeNode& other = TVW_ConnectedDB.Node(n);
+      if (&other == node) continue;
+      if (CDatabaseObject* o = NodeConnection(other)) o->SetTempField(s, 0);
+    }
+  }
+  if (IsCostCategory(c->DBCategory()) && ticked) {
+    const int16_t eng = CDatabaseObject::GetEngFieldFromCost(s);
+    if (eng > 0) {
+      if (CDatabaseObject* parent = table_.Database(table_.GetDBIndexFromDescription(c->DBParentDesc())))
+        parent->SetTempField(eng, 1);
+    }
+  }
+}
+
+void DatabaseManagerForm::AddAvailable(int16_t category) {
+  const bool engineering = category == DBCategoryCode::Engineering;
+  const std::string kind = engineering ? "engineering" : "energy cost";
+  OneBased<AvailableDB>& list = engineering ? AvailableEngineeringDBs : AvailableEnergyCostDBs;
+  const std::string file =
+      services_.BrowseForDatabaseFile ? services_.BrowseForDatabaseFile(category) : std::string("None");
+  if (IsNotSpecified(file)) return;
+  if (!FileExists(file)) {
+    if (app_.Messages) app_.Messages->Beep();
+    Box("The file you requested does not exist.", msg::Exclamation);
+    return;
+  }
+  const std::string listed = "This " + kind + " database is already listed as available.";
+  for (const AvailableDB& e : list) {
+    if (UpperCase1252(e.FileName) == UpperCase1252(file)) {
+      Box(listed, msg::Exclamation);
+      return;
+    }
+  }
+  const std::string description = GetDBFileDescription(file);
+  if (table_.GetDBIndexFromDescription(description) > 0) {
+    Box(listed, msg::Exclamation);
+    return;
+  }
+  CDatabaseObject probe;
+  probe.ParseDBInfo("0," + description + "," + std::to_string(category) + ",4,None", file, table_.Finder());
+  if (!probe.IsValidDBFile(app_.ApplicationTitle)) {
+    Box("This is not a valid " + kind + " database. It does not contain any database sections.", msg::Exclamation);
+    return;
+  }
+  list.Add({file, GetDBFileDescription(file), DBSourceCode::UserList});
+  TreeNode& node = TVW_AvailableDB.Add("", tvw::Last, file, description,
+                                       engineering ? DBImage::EngineeringExternal : DBImage::EnergyExternal);
+  TVW_AvailableDB.UserClick(node);
+  AvailableListsChanged = true;
+}
+
+void DatabaseManagerForm::AddConnection() {
+  TreeNode* node = TVW_AvailableDB.SelectedItem();
+  if (node == nullptr) return;
+  const std::string text = node->Text();
+  for (int16_t i = 1; i <= table_.DatabaseCount(); ++i) {
+    if (table_.Database(i)->Description() == text) {
+      Box("That database is already connected.", msg::Information);
+      return;
+    }
+  }
+  std::string file, parentDesc = "None";
+  int16_t category = 0, source = 4;
+  for (const AvailableDB& e : AvailableEngineeringDBs)
+    if (category == 0 && e.Description == text) {
+      category = DBCategoryCode::Engineering;
+      file = e.FileName;
+      source = e.SourceType;
+    }
+  if (category == 0) {
+    for (const AvailableCostDB& c : AvailableCostDBs) {
+      if (category != 0 || c.Description != text) continue;
+      bool parentConnected = false;
+      for (int16_t i = 1; i <= table_.DatabaseCount(); ++i)
+        if (table_.Database(i)->Description() == c.ParentDescription) parentConnected = true;
+      if (!parentConnected) {
+        Box("This cost data bases is linked to the following engineering database which is not yet loaded:\r\n\r\n" +
+                c.ParentDescription + "\r\n\r\nPlease load the engineering database first.",
+            msg::Information);
+        return;
+      }
+      category = c.Category;
+      file = c.FileName;
+      source = c.SourceType;
+      parentDesc = TrimSpaces(c.ParentDescription);
+    }
+  }
+  if (category == 0) {
+    for (const AvailableDB& e : AvailableEnergyCostDBs)
+      if (category == 0 && e.Description == text) {
+        category = DBCategoryCode::EnergyCost;
+        file = e.FileName;
+        source = e.SourceType;
+      }
+  }
+  if (category == 0) return;
+  CDatabaseObject db;
+  db.ParseDBInfo("0," + text + "," + std::to_string(category) + "," + std::to_string(source) + "," + parentDesc, file,
+                 table_.Finder());
+  db.InitTempFields();
+  std::vector<int16_t> preselected;
+  if (category == DBCategoryCode::Engineering) preselected = {1, 2, 3, 16, 20};
+  else if (IsCostCategory(category)) preselected = {11, 12, 13, 14};
+  else preselected = {15};
+  for (int16_t s : preselected)
+    if (db.DBField(s) >= 0) db.SetTempField(s, 1);
+  const int16_t index = table_.Add(std::move(db));
+  const CDatabaseObject& added = *table_.Database(index);
+  PictureId image = category == DBCategoryCode::Engineering ? EngineeringImage(added.DBSourceType())
+                    : IsCostCategory(category)              ? CostImage(added.DBSourceType())
+                                                            : EnergyImage(added.DBSourceType(), true);
+  const std::string parentKey = IsCostCategory(category) ? added.DBParentFileName() : std::string();
+  if (TVW_ConnectedDB.Find(added.FileName()) == nullptr &&
+      (parentKey.empty() || TVW_ConnectedDB.Find(parentKey) != nullptr)) {
+    TreeNode& n = TVW_ConnectedDB.Add(parentKey, parentKey.empty() ? tvw::Last : tvw::Child, added.FileName(),
+                                      added.Description(), image);
+    n.SetTag(std::to_string(index));
+    if (!parentKey.empty()) TVW_ConnectedDB.NodeByKey(parentKey).SetExpanded(true);
+    TVW_ConnectedDB.UserClick(n);
+  }
+  if (IsCostCategory(category)) {
+    LST_CostDatabases.AddItem(added.Description());
+    LST_CostDatabases.SetItemData(LST_CostDatabases.NewIndex(), index);
+  }
+  ChangesMade = true;
+}
+
+void DatabaseManagerForm::Renumber() {
+  for (int n = 1; n <= TVW_ConnectedDB.Count(); ++n) {
+    TreeNode& node = TVW_ConnectedDB.Node(n);
+    node.SetTag(std::to_string(table_.GetDBIndexFromDescription(node.Text())));
+  }
+  for (int i = 0; i < LST_CostDatabases.ListCount(); ++i)
+    LST_CostDatabases.SetItemData(i, table_.GetDBIndexFromDescription(LST_CostDatabases.List(i)));
+}
+
+void DatabaseManagerForm::DisconnectDB() {
+  TreeNode* node = TVW_ConnectedDB.SelectedItem();
+  if (node == nullptr) return;
+  CDatabaseObject* db = NodeConnection(*node);
+  if (db == nullptr) return;
+  bool keepSelected = false;
+  if (db->DBSourceType() == DBSourceCode::Internal || db->DBSourceType() == DBSourceCode::LocalUser) {
+    if (node->Children() == 0) {
+      Box("You cannot disconnect from an internal database.", msg::Exclamation);
+      return;
+    }
+    if (Box("You cannot disconnect from an internal database. However, there are cost databases associated with the "
+            "database. Do you want to disconnect from all the cost databases?",
+            msg::YesNo | msg::Question) != msg::ResultYes)
+      return;
+    keepSelected = true;
+  }
+  auto removeCostItem = [&](const std::string& tag) {
+    for (int i = 0; i < LST_CostDatabases.ListCount(); ++i)
+      if (LST_CostDatabases.ItemData(i) == TextToInteger(tag)) {
+        LST_CostDatabases.RemoveItem(i);
+        return;
+      }
+  };
+  while (node->Children() > 0) {
+    TreeNode* child = node->Child();
+    removeCostItem(child->Tag());
+    table_.RemoveDatabaseObject(child->Text());
+    TVW_ConnectedDB.Remove(*child);
+  }
+  if (!keepSelected) {
+    removeCostItem(node->Tag());
+    table_.RemoveDatabaseObject(node->Text());
+    TVW_ConnectedDB.Remove(*node);
+  }
+  Renumber();
+  EnableCostMultiplierControls(false);
+  FillingLists = true;
+  LST_ConnectedDB.Clear();
+  FillingLists = false;
+  ChangesMade = true;
+}
+
+void DatabaseManagerForm::RemoveAvailableDB() {
+  TreeNode* node = TVW_AvailableDB.SelectedItem();
+  if (node == nullptr) {
+    Box("No database selected.", msg::Information);
+    return;
+  }
+  const auto& roots = TVW_AvailableDB.Roots();
+  for (size_t k = 0; k < roots.size() && k < 2; ++k) {
+    if (roots[k] == node) {
+      Box("You cannot remove an internal database.", msg::Exclamation);
+      return;
+    }
+  }
+  const std::string text = node->Text();
+  if (text == kVozirDescription) {
+    Box("You cannot remove the internal Vozir cost database.", msg::Exclamation);
+    return;
+  }
+  int16_t source = 0;
+  size_t eng = 0, cost = 0, energy = 0;
+  for (size_t i = 1; i <= AvailableEngineeringDBs.Count() && eng == 0; ++i)
+    if (AvailableEngineeringDBs[i].Description == text) eng = i;
+  for (size_t i = 1; eng == 0 && i <= AvailableCostDBs.Count() && cost == 0; ++i)
+    if (AvailableCostDBs[i].Description == text) cost = i;
+  for (size_t i = 1; eng == 0 && cost == 0 && i <= AvailableEnergyCostDBs.Count() && energy == 0; ++i)
+    if (AvailableEnergyCostDBs[i].Description == text) energy = i;
+  if (eng) source = AvailableEngineeringDBs[eng].SourceType;
+  else if (cost) source = AvailableCostDBs[cost].SourceType;
+  else if (energy) source = AvailableEnergyCostDBs[energy].SourceType;
+  else return;
+  if (source == DBSourceCode::SharedList) {
+    Box("You cannot remove an external database listed in the network shared Database.lib file.", msg::Exclamation);
+    return;
+  }
+  if (Box("Are you sure you want to remove the following database?\r\n\r\n" + text, msg::YesNo | msg::Question) !=
+      msg::ResultYes)
+    return;
+  while (node->Children() > 0) {
+    TreeNode* child = node->Child();
+    for (size_t i = 1; i <= AvailableCostDBs.Count(); ++i)
+      if (AvailableCostDBs[i].Description == child->Text()) {
+        AvailableCostDBs.RemoveShifting(i);
+        break;
+      }
+    table_.RemoveDatabaseObject(child->Text());
+    TVW_AvailableDB.Remove(*child);
+  }
+  if (eng) {
+    AvailableEngineeringDBs.RemoveShifting(eng);
+  } else if (cost) {
+    for (size_t i = 1; i <= AvailableCostDBs.Count(); ++i)
+      if (AvailableCostDBs[i].Description == text) {
+        AvailableCostDBs.RemoveShifting(i);
+        break;
+      }
+  } else {
+    AvailableEnergyCostDBs.RemoveShifting(energy);
+  }
+  table_.RemoveDatabaseObject(text);
+  FillAvailableTrees();
+  FillConnectedTree();
+  AvailableListsChanged = true;
+  EnableConnectionButtons(0);
+}
+
+void DatabaseManagerForm::ReviewContent() {
+  TreeNode* node = BTN_AddConnection.Enabled() && TVW_AvailableDB.SelectedItem() ? TVW_AvailableDB.SelectedItem()
+                                                                                  : TVW_ConnectedDB.SelectedItem();
+  if (node == nullptr) {
+    Box("No database selected.", msg::Information);
+    return;
+  }
+  const int16_t i = GetAvailableIndex(node->Text());
+  if (i == 0 || !services_.ShowDatabaseContent) return;
+  const std::string file = i > 0 ? AvailableEngineeringDBs[static_cast<size_t>(i)].FileName
+                                 : AvailableCostDBs[static_cast<size_t>(-i)].FileName;
+  services_.ShowDatabaseContent(file, node->Text());
+}
+
+void DatabaseManagerForm::OnCostDatabaseClick() {
+  if (FillingLists || LST_CostDatabases.ListIndex() < 0) return;
+  if (ShownCostDB > 0) {
+    StoreMultipliers(ShownCostDB);
+    StoreScaleTableFlags(ShownCostDB);
+  }
+  EnableCostMultiplierControls(true);
+  ShownCostDB = static_cast<int16_t>(LST_CostDatabases.ItemData(LST_CostDatabases.ListIndex()));
+  ShowCostDBMultipliers(ShownCostDB);
+  if (const CDatabaseObject* db = table_.Database(ShownCostDB)) {
+    CHK_ScaleTableFlags1.SetValue(db->ScaleTableFlag(3) != 0 ? 1 : 0);
+    CHK_ScaleTableFlags2.SetValue(db->ScaleTableFlag(4) != 0 ? 1 : 0);
+  }
+}
+
+void DatabaseManagerForm::ShowCostDBMultipliers(int16_t index) {
+  const CDatabaseObject* db = table_.Database(index);
+  if (db == nullptr) return;
+  for (int32_t r = 1; r <= 3; ++r)
+    for (int32_t c = 1; c <= 3; ++c)
+      GRD_GlobalMultipliers.SetTextMatrix(r, c, SingleToText(db->UserCostMultiplier(MultiplierSlot(r, c))));
+}
+
+void DatabaseManagerForm::StoreMultipliers(int16_t index) {
+  CDatabaseObject* db = table_.Database(index);
+  if (db == nullptr) return;
+  for (int32_t r = 1; r <= 3; ++r) {
+    for (int32_t c = 1; c <= 3; ++c) {
+      double value = 0;
+      if (TryRegionalNumber(GRD_GlobalMultipliers.TextMatrix(r, c), value))
+        db->SetUserCostMultiplier(MultiplierSlot(r, c), static_cast<float>(value));
+    }
+  }
+}
+
+void DatabaseManagerForm::StoreScaleTableFlags(int16_t index) {
+  CDatabaseObject* db = table_.Database(index);
+  if (db == nullptr) return;
+  const std::pair<int16_t, const CheckBox*> flags[] = {{3, &CHK_ScaleTableFlags1}, {4, &CHK_ScaleTableFlags2}};
+  for (const auto& [type, box] : flags) {
+    if (db->ScaleTableFlag(type) != box->Value()) {
+      db->SetScaleTableFlag(type, static_cast<int16_t>(box->Value()));
+      ChangesMade = true;
+    }
+  }
+}
+
+void DatabaseManagerForm::SetAsDefault() {
+  if (Box("Setting current connected database selections as the default will erase all previous user default "
+          "settings. Are you sure you want to change the user defaults?",
+          msg::YesNo | msg::Question) != msg::ResultYes)
+    return;
+  for (int16_t i = 1; i <= table_.DatabaseCount(); ++i) table_.Database(i)->TransferTempFields();
+  if (services_.Settings == nullptr) return;
+  std::string error;
+  if (!services_.Settings->WriteConnectionStrings(BuildConnectionStrings(table_), error))
+    Box("The default database connections could not be saved:\r\n\r\n" + error, msg::Exclamation);
+}
+
+void DatabaseManagerForm::UserDefault() {
+  if (services_.Settings != nullptr) {
+    const std::vector<std::string> missing = ReadDefaultConnections(table_, *services_.Settings, app_.ApplicationTitle);
+    if (!missing.empty()) {
+      std::string text = "The following default databases could not be found and were not connected:\r\n";
+      for (const std::string& m : missing) text += "\r\n" + m;
+      Box(text, msg::Exclamation);
+    }
+  } else {
+    table_.SetupDefaultDBConnections(app_.ApplicationTitle);
+  }
+  FillConnectedTree();
+}
+
+void DatabaseManagerForm::TakeParentConnections() {
+  if (services_.SameAsParent) services_.SameAsParent();
+  FillConnectedTree();
+}
+
+void DatabaseManagerForm::TransferDB() {
+  for (int16_t s = 4; s <= DBSection::Count; ++s) {
+    if (!SectionsToApply[static_cast<size_t>(s)]) continue;
+    const CDatabaseObject* supplier = nullptr;
+    for (int16_t i = 1; i <= table_.DatabaseCount() && supplier == nullptr; ++i)
+      if (table_.Database(i)->DBField(s) > 0) supplier = table_.Database(i);
+    if (supplier == nullptr || !FileExists(supplier->FileName())) continue;
+    if (s <= 10 && services_.ApplyPreferenceSection) services_.ApplyPreferenceSection(s, supplier->FileName());
+  }
+}
+
+void DatabaseManagerForm::Close() {
+  for (int16_t i = 1; i <= table_.DatabaseCount(); ++i)
+    if (table_.Database(i)->TransferTempFields()) ChangesMade = true;
+  if (ShownCostDB > 0) {
+    StoreMultipliers(ShownCostDB);
+    StoreScaleTableFlags(ShownCostDB);
+  }
+  if (AvailableListsChanged) {
+    std::string error;
+    if (!WriteUserDBDirectory(table_, AvailableEngineeringDBs, AvailableCostDBs, AvailableEnergyCostDBs, error))
+      Box("The list of available databases could not be saved:\r\n\r\n" + error, msg::Exclamation);
+  }
+  TransferDB();
+  if (services_.ReloadDatabases) services_.ReloadDatabases();
+  if (ChangesMade && services_.ClearResults) services_.ClearResults();
+  if (services_.MarkModelChanged) services_.MarkModelChanged();
+  closing_ = true;
+  Unload();
+  closing_ = false;
+}
+
+}  // namespace korvi
