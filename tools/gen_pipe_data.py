@@ -404,11 +404,13 @@ def build_text():
     return "\r\n".join(out) + "\r\n"
 
 
-# Section files written by tools/gen_fittings_library.py and
-# tools/gen_fluid_library.py; rerun those first when their data change.
+# Section files written by tools/gen_fittings_library.py,
+# tools/gen_fluid_library.py and tools/gen_component_library.py; rerun those
+# first when their data change.
 INCLUDED_SECTIONS = [
     os.path.join(os.path.dirname(__file__), "..", "data", "databases", "fittings_library.txt"),
     os.path.join(os.path.dirname(__file__), "..", "data", "fluids", "library_fluids.txt"),
+    os.path.join(os.path.dirname(__file__), "..", "data", "databases", "component_library.txt"),
 ]
 
 
