@@ -117,6 +117,7 @@ bool AddInsulationToDatabase(DatabaseContext& ctx, CInsulation& insulation) {
   const std::string newLine = insulation.BuildData();
 
   SectionEdit edit;
+  edit.Write = ctx.WriteDatabaseFile;
   edit.AppendWhenMissing = true;
   edit.Trailer = {" "};
   edit.EditItems = [&](const std::vector<std::string>& old) {
@@ -145,6 +146,7 @@ bool ChangeInsulationInDatabase(DatabaseContext& ctx, int16_t dbIndex, CInsulati
                                 std::string_view oldName) {
   const std::string newLine = insulation.BuildData();
   SectionEdit edit;
+  edit.Write = ctx.WriteDatabaseFile;
   edit.EditItems = [&](const std::vector<std::string>& old) {
     std::vector<std::string> items;
     for (const std::string& line : old) {
@@ -167,6 +169,7 @@ bool ChangeInsulationInDatabase(DatabaseContext& ctx, int16_t dbIndex, CInsulati
 void RenameInsulationInDatabase(DatabaseContext& ctx, int16_t dbIndex, std::string_view oldName,
                                 std::string_view newName, int16_t& status) {
   SectionEdit edit;
+  edit.Write = ctx.WriteDatabaseFile;
   edit.EditItems = [&](const std::vector<std::string>& old) {
     std::vector<std::string> items;
     for (const std::string& line : old) {
@@ -191,6 +194,7 @@ void RenameInsulationInDatabase(DatabaseContext& ctx, int16_t dbIndex, std::stri
 
 bool DeleteInsulationFromDatabase(DatabaseContext& ctx, int16_t dbIndex, std::string_view name) {
   SectionEdit edit;
+  edit.Write = ctx.WriteDatabaseFile;
   edit.EditItems = [&](const std::vector<std::string>& old) {
     std::vector<std::string> items;
     for (const std::string& line : old) {
