@@ -1,14 +1,11 @@
 #pragma once
 //! \class korvi::NetworkJctQueries
-//! \brief What network preparation asks of the junction types whose solver
-//! data is read through a narrow door: the compressor or fan (control
+//! \brief What network preparation asks of the compressor or fan (control
 //! status and kind, integral check valve, pressure rise at zero flow), the
-//! orifice's exit, the heat exchanger's model and the spray's special
-//! condition.  The default answers are those of a junction that controls
-//! nothing: a compressor reports control status 1 (no control).
-//!
-//! A model-backed implementation reads the type objects; tests give the
-//! answers they need.
+//! orifice's exit and the heat exchanger's model, through one narrow door.
+//! The base class reads the type objects; the pressure rise at zero flow
+//! (the compressor curves in the solver) answers 0 until the junction flow
+//! models replace it.  Tests override the answers they need.
 
 #include <cstdint>
 
@@ -24,23 +21,23 @@ class NetworkJctQueries {
   //! only when exceeded and is not controlling, 4 flow-controlled,
   //! 5 controlling, 6 always controlling.
   virtual int16_t CompressorControlStatus(const CJctCommon& jct) const;
-  virtual bool CompressorIntegralCheckValve(const CJctCommon& jct) const { return (void)jct, false; }
-  virtual bool IsFixedFlowCompressor(const CJctCommon& jct) const { return (void)jct, false; }
-  virtual bool IsControlFlowCompressor(const CJctCommon& jct) const { return (void)jct, false; }
-  virtual bool IsControlSuctionPressureCompressor(const CJctCommon& jct) const { return (void)jct, false; }
-  virtual bool IsControlDischargePressureCompressor(const CJctCommon& jct) const { return (void)jct, false; }
+  virtual bool CompressorIntegralCheckValve(const CJctCommon& jct) const;
+  virtual bool IsFixedFlowCompressor(const CJctCommon& jct) const;
+  virtual bool IsControlFlowCompressor(const CJctCommon& jct) const;
+  virtual bool IsControlSuctionPressureCompressor(const CJctCommon& jct) const;
+  virtual bool IsControlDischargePressureCompressor(const CJctCommon& jct) const;
   //! 0 none, 1 volumetric flow, 2 mass flow, 3 discharge head, 4 discharge
   //! pressure, 5 suction head, 6 suction pressure.
-  virtual int16_t CompressorControlType(const CJctCommon& jct) const { return (void)jct, 0; }
-  virtual int16_t CompressorControlIfExceeded(const CJctCommon& jct) const { return (void)jct, 0; }
-  virtual void SetCompressorControlling(CJctCommon& jct, bool controlling) const { (void)jct, (void)controlling; }
-  virtual void InitializeCompressorSolverVariables(CJctCommon& jct) const { (void)jct; }
+  virtual int16_t CompressorControlType(const CJctCommon& jct) const;
+  virtual int16_t CompressorControlIfExceeded(const CJctCommon& jct) const;
+  virtual void SetCompressorControlling(CJctCommon& jct, bool controlling) const;
+  virtual void InitializeCompressorSolverVariables(CJctCommon& jct) const;
   //! The compressor's pressure rise at zero flow [psi].
   virtual double CompressorPressureRiseAtZeroFlow(const CJctCommon& jct) const { return (void)jct, 0.0; }
   //! The orifice discharges to a back pressure.
-  virtual bool OrificeExitType(const CJctCommon& jct) const { return (void)jct, false; }
+  virtual bool OrificeExitType(const CJctCommon& jct) const;
   //! The heat exchanger's thermal model (0 constant heat rate).
-  virtual int16_t HexType(const CJctCommon& jct) const { return (void)jct, 1; }
+  virtual int16_t HexType(const CJctCommon& jct) const;
 };
 
 }  // namespace korvi
