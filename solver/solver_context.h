@@ -9,6 +9,7 @@
 //! prepared side by side.
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -99,6 +100,20 @@ struct SolverTolerances {
   float FlowRelaxationSolver = 0.5f, PresRelaxationSolver = 0.5f;
 };
 
+struct SolverContext;
+
+//! Steps of later subsystems that the set-up calls; an unset step is skipped.
+struct SolverHooks {
+  //! The junction loss set-up of the junction flow models (loss factors,
+  //! loss curves through SetupJunctionCurveConstants, base areas).
+  std::function<void(SolverContext&)> SetupJunctionLosses;
+  //! Goal seek and control prepares the bounds of its variables.
+  std::function<void(SolverContext&)> GscSetupBoundsSolver;
+  //! The extended-time part of the initial solver data: run times, the
+  //! transient tolerance, event lists and time formats.
+  std::function<void(SolverContext&, bool clearMessages)> TransientSetup;
+};
+
 struct SolverContext {
   // ---------------------------------------------------------------- the model
   PipeCollection* Pipes = nullptr;
@@ -117,7 +132,9 @@ struct SolverContext {
   //! The "Reference Pressure Needed" window.
   ReferencePressureWindow* ReferenceWindow = nullptr;
   //! The model's fluids, species and property engines.
-  const SolverFluidSource* Fluids = nullptr;
+  SolverFluidSource* Fluids = nullptr;
+
+  SolverHooks Hooks;
 
   // ---------------------------------------------------------------- run state
   int16_t SolverErrorCode = 0;
