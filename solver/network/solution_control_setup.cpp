@@ -98,7 +98,8 @@ void SetupSolutionControl(SolverContext& ctx) {
       if (sc.Method == 6 || sc.Method == 7) n = sc.NumInternalSectionsSimplied;
       else if (t.SectionLengthFt == 0.0f) n = Sections(sc.Segments);
       else if (!(t.SectionLengthFt < p.LengthTotalFeet())) n = 1;
-      else n = Sections(static_cast<double>(p.LengthTotalFeet() / t.SectionLengthFt) + 1e-6);
+      else if (t.SectionLengthFt > 0.0f) n = Sections(static_cast<double>(p.LengthTotalFeet() / t.SectionLengthFt) + 1e-6);
+      else n = 1;  // a negative section length gives no count to divide into
       p.NumCompSectionsMin = n;
       p.NumCompSections = n;
     }
