@@ -171,9 +171,11 @@ bool CScenarioManager::DoesCurrentHaveDataAvailable() const {
 }
 
 void CScenarioManager::UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly) {
-  // The archive sets as results belong to the scenario store; the live
-  // model restores them through ScenarioLiveModel::RestoreScenarioResults.
-  (void)setNumber, (void)unarchiveLegsOnly;
+  if (CScenario* s = ActiveScenario()) s->Store.UnarchiveData(setNumber, unarchiveLegsOnly);
+}
+
+void CScenarioManager::ArchiveOutput(bool createNewSet) {
+  if (CScenario* s = ActiveScenario()) s->Store.ArchiveData(createNewSet);
 }
 
 std::string CScenarioManager::CopyTransientFileToModelFolder(const std::string& sourcePath, bool deleteSource) {
