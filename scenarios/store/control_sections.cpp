@@ -296,7 +296,8 @@ bool ScenarioStore::ApplyCostSettingsSection(int16_t scenarioIndex, CostSettings
     message = std::string("Can't determine value and units for ") + key;
     return false;
   };
-  if (lookup.Find("CostLevel", v)) r.CostLevel = TextToInteger(v);
+  const bool costingStartsHere = lookup.Find("CostLevel", v);
+  if (costingStartsHere) r.CostLevel = TextToInteger(v);
   if (r.CostLevel > 0) {
     if (lookup.Find("CostDataType", v)) r.CostDataType = TextToLong(v);
     if (lookup.Find("NumberOfCostTypes", v)) r.NumberOfCostTypes = TextToInteger(v);
@@ -315,7 +316,10 @@ bool ScenarioStore::ApplyCostSettingsSection(int16_t scenarioIndex, CostSettings
         message = "Can't determine value and units for EnergyCost";
         return false;
       }
-    } else if (!(r.EnergyCost > 0.0f && IsSpecified(r.EnergyCostPerUnits))) {
+    } else if (costingStartsHere && !(r.EnergyCost > 0.0f && IsSpecified(r.EnergyCostPerUnits))) {
+      // Costing turned on without an energy cost: it comes from the
+      // connected databases.  A section that leaves the energy cost out
+      // otherwise inherits the source with it.
       r.EnergyCostSource = 0;
     }
     if (lookup.Find("EnergyCostPerUnits", v)) r.EnergyCostPerUnits = TrimSpaces(v);
@@ -378,7 +382,9 @@ bool ScenarioStore::ApplyGSCSection(int16_t scenarioIndex, OptimizationControlRe
                                     std::string& message) {
   message.clear();
   const ScenarioSection* section = SectionOf(scenarioIndex, SectionDataType::GSC);
-  if (section == nullptr) return true;
+  // A scenario that has never stored the section inherits it whole, its
+  // applied lists included.
+  if (section == nullptr || section->empty()) return true;
   SectionLookup lookup(*section);
   std::string v;
   if (lookup.Find("OptimizationLevel", v)) r.OptimizationLevel = TextToInteger(v);

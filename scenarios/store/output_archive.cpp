@@ -31,6 +31,24 @@ int16_t FirstFieldNumber(const std::string& line, bool& ok) {
 
 }  // namespace
 
+std::string ArchiveDoubleText(double value) {
+  std::string text;
+  for (int digits = DoubleSignificantDigits; digits <= 17; ++digits) {
+    text = ShortestNumberText(value, digits, ".");
+    if (TextToDouble(text, true) == value) break;
+  }
+  return text;
+}
+
+std::string ArchiveSingleText(float value) {
+  std::string text;
+  for (int digits = SingleSignificantDigits; digits <= 9; ++digits) {
+    text = ShortestNumberText(value, digits, ".");
+    if (static_cast<float>(TextToDouble(text, true)) == value) break;
+  }
+  return text;
+}
+
 const char* ScenarioArchive::CountKey(ArchiveTable table) {
   static const char* const kKeys[kTables] = {"NumberOfArchiveJcts",      "NumberOfArchivePipes",
                                              "NumberOfArchiveLegs",      "NumberOfArchiveVariables",
@@ -187,8 +205,8 @@ void ScenarioArchive::GetArchiveLineForTag(int32_t archiveType, int16_t set, int
 // ================================================================ texts
 
 std::string ScenarioArchive::BuildLegArchiveLine(const LegResult& leg) {
-  return DoubleToFileText(leg.FlowLeg) + "," + DoubleToFileText(leg.RLeg) + "," + std::to_string(leg.ChokeStatus) +
-         "," + DoubleToFileText(leg.RLegChoke);
+  return ArchiveDoubleText(leg.FlowLeg) + "," + ArchiveDoubleText(leg.RLeg) + "," + std::to_string(leg.ChokeStatus) +
+         "," + ArchiveDoubleText(leg.RLegChoke);
 }
 
 LegResult ScenarioArchive::ParseLegArchiveLine(const std::string& line, const LegResult& current) {
@@ -204,11 +222,11 @@ LegResult ScenarioArchive::ParseLegArchiveLine(const std::string& line, const Le
 
 std::string ScenarioArchive::BuildRunDataText(const RunDataValues& v) {
   // The date is free text: its commas are encoded so later fields stay put.
-  return EncodeFieldCommas(v.RunDateText, {}, true) + "," + SingleToFileText(v.RunExecutionTime) + "," +
+  return EncodeFieldCommas(v.RunDateText, {}, true) + "," + ArchiveSingleText(v.RunExecutionTime) + "," +
          std::to_string(v.WarningLevel) + "," + std::to_string(v.PressureIterationCount) + "," +
          std::to_string(v.EnthalpyIterationCount) + "," + std::to_string(v.FlowIterationCount) + "," +
          std::to_string(v.ConcentrationIterationCount) + "," + std::to_string(v.OptimizationCallCount) + "," +
-         SingleToFileText(v.LoweredFlowRelaxation) + "," + SingleToFileText(v.RaisedRelativeFlowTolerance);
+         ArchiveSingleText(v.LoweredFlowRelaxation) + "," + ArchiveSingleText(v.RaisedRelativeFlowTolerance);
 }
 
 RunDataValues ScenarioArchive::ParseRunDataText(const std::string& text, RunDataValues v) {
@@ -261,8 +279,8 @@ std::vector<std::string> ScenarioArchive::ParseSpecialValveText(const std::strin
 
 std::string ScenarioArchive::BuildGenOptText(const OptimizationSummary& v) {
   return std::to_string(v.NumDesignVariables) + "," + std::to_string(v.NumConstraints) + "," +
-         DoubleToFileText(v.Objective) + "," + SingleToFileText(v.ObjectiveScaleFactor) + "," +
-         BooleanToNumberText(v.InitialDesignFeasible) + "," + DoubleToFileText(v.InitialDesignCost);
+         ArchiveDoubleText(v.Objective) + "," + ArchiveSingleText(v.ObjectiveScaleFactor) + "," +
+         BooleanToNumberText(v.InitialDesignFeasible) + "," + ArchiveDoubleText(v.InitialDesignCost);
 }
 
 OptimizationSummary ScenarioArchive::ParseGenOptText(const std::string& text, OptimizationSummary v) {

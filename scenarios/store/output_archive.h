@@ -27,6 +27,14 @@ struct LegResult;
 struct RunDataValues;
 struct OptimizationSummary;
 
+//! File text of an archived double: the fewest significant digits from 15
+//! up that read back to the very same value ("." as decimal symbol).  The
+//! objects' archive lines use it too, so that restored results are the
+//! results that were stored.
+std::string ArchiveDoubleText(double value);
+//! The same for a single, from 7 significant digits up.
+std::string ArchiveSingleText(float value);
+
 //! The data sections of the archive, in file order.
 enum class ArchiveTable : int { Junctions = 0, Pipes, Legs, GSCVariables, GSCGoals, OptPipes };
 inline constexpr int kArchiveTableCount = 6;

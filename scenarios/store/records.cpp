@@ -2,6 +2,16 @@
 
 namespace korvi {
 
+bool operator==(const TransientControlRecord& a, const TransientControlRecord& b) {
+  return a.StartTime == b.StartTime && a.StopTime == b.StopTime && a.TimeStep == b.TimeStep &&
+         a.TimeUnits == b.TimeUnits && a.TimeStepUnits == b.TimeStepUnits &&
+         a.StartTimeInternal == b.StartTimeInternal && a.StopTimeInternal == b.StopTimeInternal &&
+         a.TimeStepInternal == b.TimeStepInternal && a.Frequency == b.Frequency && a.TotalSteps == b.TotalSteps &&
+         a.DifferenceMethod == b.DifferenceMethod && a.RelativeTolerance == b.RelativeTolerance &&
+         a.AbsoluteTolerance == b.AbsoluteTolerance && a.AbsoluteToleranceUnits == b.AbsoluteToleranceUnits &&
+         a.MaxIterations == b.MaxIterations && a.Relaxation == b.Relaxation;
+}
+
 void LoadSolutionControlDefaults(SolutionControlRecord& r, int16_t pressureKindCode, int16_t flowKindCode) {
   r.MatrixMethod = 0;
   r.AutoDetect = 100;

@@ -19,6 +19,9 @@
 
 namespace korvi {
 
+//! Field-by-field equality of two extended-time control records.
+bool operator==(const TransientControlRecord& a, const TransientControlRecord& b);
+
 //! Settings of the steady-state solver (the live record is SolutionControl).
 struct SolutionControlRecord {
   int16_t MatrixMethod = 0;       //!< 0, 1 or 2

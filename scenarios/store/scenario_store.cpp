@@ -111,6 +111,8 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
   const int16_t flowCode = program != nullptr ? program->FlowKindCode() : int16_t{0};
   const std::string timeUnit = program != nullptr ? program->DefaultTimeUnit() : std::string("seconds");
 
+  ParentGSCVariablesApplied.clear();
+  ParentGSCGoalsApplied.clear();
   LoadSolutionControlDefaults(ParentSolutionControl, pressureCode, flowCode);
   SetTransientControlDefaults(ParentTransientControl, timeUnit);
   SetDefaultOptimizationControl(ParentOptControl, false, false, false);
@@ -166,6 +168,8 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
   ApplySettingsSection(0, ScenarioSolutionControl, message);
   Note("Solution Control", message);
   ScenarioGSCControl = ParentGSCControl;
+  GSCVaraiblesApplied = ParentGSCVariablesApplied;
+  GSCGoalsApplied = ParentGSCGoalsApplied;
   ApplyGSCSection(0, ScenarioGSCControl, GSCVaraiblesApplied, GSCGoalsApplied, message);
   Note("GSC Control", message);
   ScenarioOptControl = ParentOptControl;
