@@ -83,6 +83,7 @@ std::string MakeDeletionLine(int16_t objType, const std::string& parentLine) {
 void CScenario::SetDisconnectedFlag(bool value) {
   if (value == disconnected_) return;
   disconnected_ = value;
+  if (value) Store.OnDisconnected();
   if (!value) {
     // The name loses its mark through a forced rename.
     const int16_t tag = CScenarioManager::FindDisconnectTagInName(Name);
@@ -246,6 +247,10 @@ void CScenario::CopyArchiveDataFrom(int16_t scenarioIndex) {
 void CScenario::CopyMeFrom(const CScenario& other, bool withLines) {
   Notes = other.Notes;
   General = other.General;
+  // The store's sections hold the other scenario's effective settings as
+  // differences from this scenario's own parent.  (Only the cached record
+  // copies of the other scenario are refreshed.)
+  if (tree_->Services().Program != nullptr) Store.CopySettingsFrom(const_cast<CScenario&>(other).Store);
   if (withLines) {
     jctLines_ = other.jctLines_;
     pipeLines_ = other.pipeLines_;

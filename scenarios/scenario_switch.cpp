@@ -209,7 +209,10 @@ void CScenarioManager::MakeDisconnectedScenario(std::string& newScenarioName) {
   const int16_t copy = CloneScenario(static_cast<int16_t>(-currentNumber_), currentPath_, false, newScenarioName);
   if (CScenario* s = Scenario(copy)) {
     s->SetDisconnectedFlag(true);
-    if (live != nullptr) live->CaptureGeneralData(s->General);
+    if (services_.Program != nullptr)
+      s->Store.CaptureSettingsFull();
+    else if (live != nullptr)
+      live->CaptureGeneralData(s->General);
     s->GetDataToWriteToFile(false, true);
     newScenarioName = s->Name;
   }

@@ -74,9 +74,6 @@ const int16_t kCategoryOrder[] = {1, 2, 3, 5, 4};
 }  // namespace
 
 void ScenarioStore::UpdateCurrentScenarioDBConnections(bool ForceFullBuild) {
-  ScenarioProgram* program = Program();
-  if (program == nullptr) return;
-  ScenarioDBConnects = program->Live().DatabaseConnections;
   SectionCapture cap(*Section(SectionDataType::DBConnect), FullCapture(ForceFullBuild));
   std::vector<std::string> lines;
   if (cap.Full()) {

@@ -217,6 +217,7 @@ void ScenarioStore::CaptureSettings() {
     if (program->GSCGoalApply(i)) GSCGoalsApplied.push_back(program->GSCGoalID(i));
   UpdateCurrentScenarioGSCCtrl(false);
   program->StatusText("Updating Current Scenario -- Connected Databases");
+  ScenarioDBConnects = live.DatabaseConnections;
   UpdateCurrentScenarioDBConnections(false);
 }
 

@@ -94,6 +94,21 @@ class ScenarioStore {
   void UpdateCurrentScenarioGSCCtrl(bool ForceFullBuild);
   void UpdateCurrentScenarioDBConnections(bool ForceFullBuild);
 
+  //! Every section captured with a full build (a disconnected copy, a
+  //! scenario saved as the base scenario of a model file of its own).
+  void CaptureSettingsFull();
+  //! The side effects of becoming disconnected: steady state, goal seek
+  //! and control not in use, optimization at most a cost report.
+  void OnDisconnected();
+  //! Makes this scenario hold the effective settings of \p other, stored
+  //! against this scenario's own parent chain.  The output file name stays.
+  void CopySettingsFrom(ScenarioStore& other);
+  //! Around a change of parent: PrepareRebase takes the effective settings
+  //! under the old parent, FinishRebase stores them against the new one,
+  //! so that the scenario's settings do not change.
+  void PrepareRebase();
+  void FinishRebase();
+
   // ------------------------------------------------------------ apply
   //! Rebuilds the parent copies from the defaults, the preferences and the
   //! ancestors' sections and, with \p IncludeCurrentScenario, the
