@@ -11,6 +11,7 @@ namespace {
 
 // Captures the sections the store keeps, each against the parent copies.
 void CaptureAll(ScenarioStore& s, bool force) {
+  s.UpdateCurrentScenarioSysProps(force);
   s.UpdateCurrentScenarioSettings(force);
   s.UpdateCurrentScenarioTransientControl(force);
   s.UpdateCurrentScenarioOptCtrl(force);
@@ -34,6 +35,7 @@ void ScenarioStore::CopySettingsFrom(ScenarioStore& other) {
   other.BuildScenarioUDTs(true);
   BuildScenarioUDTs(false);
   ScenarioSolutionControl = other.ScenarioSolutionControl;
+  ScenarioSysProps = other.ScenarioSysProps;
   ScenarioTransientControl = other.ScenarioTransientControl;
   ScenarioCostSettings = other.ScenarioCostSettings;
   ScenarioOptControl = other.ScenarioOptControl;

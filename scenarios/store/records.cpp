@@ -43,6 +43,8 @@ void LoadSolutionControlDefaults(SolutionControlRecord& r, int16_t pressureKindC
   r.KeepIterationHistory = 0;
 }
 
+void LoadSystemPropertiesDefaults(SystemPropertiesRecord& r) { r = SystemPropertiesRecord{}; }
+
 void SetDefaultCostSettings(CostSettingsRecord& r) {
   r.CostLevel = 0;
   r.CostDataType = 10;

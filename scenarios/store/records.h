@@ -157,4 +157,58 @@ inline void SetDefaultGSCControl(OptimizationControlRecord& record) {
   SetDefaultOptimizationControl(record, true, false, true);
 }
 
+//! One fluid of the system properties as the scenario store keeps it: its
+//! record line (CFluid::BuildData) with the values the sections compare.
+struct ScenarioFluid {
+  std::string Record;          //!< the fluid's record line; empty for a new fluid
+  std::string Fluidname = "None";
+  std::string FluidNameAlias = "None";
+  int16_t FluidType = 1;
+  float Z = 0.0f;
+  int16_t StateModel_NOTUSED = 0;
+  int16_t EnthalpyModel_NOTUSED = 0;
+
+  bool operator==(const ScenarioFluid&) const = default;
+};
+
+//! The fluid and system property settings (the live record is SystemData).
+struct SystemPropertiesRecord {
+  float Density = 0.0f;
+  std::string DensityUnits = "None";
+  float Viscosity = 0.0f;
+  std::string ViscosityUnits = "None";
+  float Temperature = 0.0f;
+  std::string TemperatureUnits = "None";
+  float AtmPressurePsia = 14.696f;
+  float AtmPressure = 1.0f;
+  std::string AtmPressureUnits = "atm";
+  float Gravity = 1.0f;
+  int16_t PropertyVariation = 0;
+  float ReTransLam = 2300.0f;
+  float ReTransTurb = 4000.0f;
+  int16_t FractionUnitsType = 1;
+  int16_t InterpolationType = 2;
+  int16_t FluidPropertyMethod = 1;  //!< 1 own library, 2 and 3 Chempak, 4 steam
+  int16_t FluidCount = 0;
+  std::vector<ScenarioFluid> Fluids{ScenarioFluid{}};  //!< Fluids[i - 1] is fluid i
+  int32_t StateModel = 5;
+  int32_t EnthalpyModel = 2;
+  int16_t GammaAccuracy = 1;
+  int16_t SonicAccuracy = 2;
+  int16_t GammaSource = 0;
+  float GammaUser = 0.0f;
+  float ZUser = 0.0f;
+  int16_t AccelerationSource = 0;
+  float StdTemperature = 60.0f;
+  std::string StdTemperatureUnits = "deg. F";
+  float StdPressure = 14.696f;
+  std::string StdPressureUnits = "psia";
+  int16_t ChempakPhase = 0;
+
+  bool operator==(const SystemPropertiesRecord&) const = default;
+};
+
+//! Defaults of a system properties record.
+void LoadSystemPropertiesDefaults(SystemPropertiesRecord& record);
+
 }  // namespace korvi

@@ -36,6 +36,7 @@ struct WorkspaceView {
 struct ScenarioLiveRecords {
   SolutionControlRecord SolutionControl;
   TransientControlRecord TransientControl;
+  SystemPropertiesRecord SystemData;
   CostSettingsRecord CostSettings;
   OptimizationControlRecord OptimizationControl;
   OptimizationControlRecord GSCControl;
@@ -138,6 +139,19 @@ class ScenarioProgram {
   virtual void ReadGSCPreferences(OptimizationControlRecord& record) { (void)record; }
   //! Factor of a time unit to seconds; unknown units give 1 after a warning.
   virtual float TimeToSecondsFactor(const std::string& unitName);
+  //! A pressure converted between units (gauge units with the system's
+  //! atmospheric pressure).
+  virtual float ConvertPressure(float value, const std::string& fromUnits, const std::string& toUnits);
+  //! The system properties are complete enough to run (check list item 2).
+  virtual bool AreSystemPropertiesDefined(const SystemPropertiesRecord& data) const {
+    return !data.Fluids.empty() && data.Fluids.front().Fluidname != "None" && !data.Fluids.front().Fluidname.empty();
+  }
+  //! After the data version check: Chempak can be used.
+  virtual bool ChempakUsable() { return true; }
+  //! The installed Chempak data version ("0" when its files are missing).
+  virtual std::string InstalledChempakVersion() const { return "0"; }
+  //! Fills the fluid's values from its record line (CFluid::ParseData).
+  virtual void ParseFluid(ScenarioFluid& fluid) { (void)fluid; }
   //! The output file name belongs to another model file.
   virtual bool IsOutputFileOfOtherModel(const std::string& name) const { (void)name; return false; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/support/app_context.h"
 #include "common/support/messages.h"
 #include "common/support/version_codes.h"
 #include "common/text/not_specified.h"
@@ -113,6 +114,7 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
 
   ParentGSCVariablesApplied.clear();
   ParentGSCGoalsApplied.clear();
+  LoadSystemPropertiesDefaults(ParentSysProps);
   LoadSolutionControlDefaults(ParentSolutionControl, pressureCode, flowCode);
   SetTransientControlDefaults(ParentTransientControl, timeUnit);
   SetDefaultOptimizationControl(ParentOptControl, false, false, false);
@@ -144,6 +146,8 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
     auto note = [&](const char* section) {
       if (!message.empty()) applyMessages_.push_back(who + " -- " + section + ": " + message);
     };
+    ApplyFluidSection(index, ParentSysProps, message);
+    note("Fluid Data");
     ApplySettingsSection(index, ParentSolutionControl, message);
     note("Solution Control");
     ApplyTransientSection(index, ParentTransientControl, message);
@@ -163,6 +167,9 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
     GSCGoalsApplied = ParentGSCGoalsApplied;
     return;
   }
+  ScenarioSysProps = ParentSysProps;
+  ApplyFluidSection(0, ScenarioSysProps, message);
+  Note("Fluid Data", message);
   ScenarioWorkspace.BackgroundPicture.clear();
   ScenarioSolutionControl = ParentSolutionControl;
   ApplySettingsSection(0, ScenarioSolutionControl, message);
@@ -185,6 +192,20 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
   ApplyDBConnectSection(0, ScenarioDBConnects, message);
 }
 
+std::string ScenarioStore::ChempakWarning(const std::string& title, const std::string& installed,
+                                          const std::string& required) {
+  if (installed.empty() || installed == "0")
+    return "Cannot find the Chempak data files. Please check the path listed for 'ChempakDataPath' in the "
+           "'control.qeb' file and restart " +
+           title + ".";
+  const std::string closing = TextToDouble(required, true) < TextToDouble(installed, true)
+                                  ? "Please install an updated version of " + title + "."
+                                  : std::string("Please install an updated version of Chempak.");
+  return "The model you are opening uses the Chempak fluid database. However, " + title +
+         " cannot work with the version of Chempak currently installed.\r\n\r\nRequired version: " + required +
+         "\r\nInstalled version: " + installed + "\r\n\r\n" + closing;
+}
+
 // ================================================================ capture
 
 void ScenarioStore::CaptureSettings() {
@@ -201,6 +222,9 @@ void ScenarioStore::CaptureSettings() {
   UpdateCurrentScenarioSettings(false);
   ScenarioTransientControl = live.TransientControl;
   UpdateCurrentScenarioTransientControl(false);
+  program->StatusText("Updating Current Scenario -- Fluid Data");
+  ScenarioSysProps = live.SystemData;
+  UpdateCurrentScenarioSysProps(false);
   program->StatusText("Updating Current Scenario -- Optimization Control");
   ScenarioOptControl = live.OptimizationControl;
   UpdateCurrentScenarioOptCtrl(false);
@@ -277,6 +301,16 @@ std::string ScenarioStore::LoadSettings() {
   live.OutputFileTitle = ScenarioOutputFileName;
   program->StatusText("Loading Scenario -- Setting Transient Control Data");
   live.TransientControl = ScenarioTransientControl;
+  program->StatusText("Loading Scenario -- Setting Fluid Data");
+  live.SystemData = ScenarioSysProps;
+  live.CheckListStatus[2] = program->AreSystemPropertiesDefined(live.SystemData);
+  bool chempak = false;
+  for (const ScenarioFluid& f : live.SystemData.Fluids) chempak = chempak || f.FluidType == 2 || f.FluidType == 3;
+  if (chempak && !program->ChempakUsable()) {
+    const AppContext* app = Tree().Services().App;
+    const std::string title = app != nullptr ? app->ApplicationTitle : std::string();
+    Tree().Message(ChempakWarning(title, program->InstalledChempakVersion()), msg::Exclamation, "");
+  }
   program->StatusText("Loading Scenario -- Setting Output Control");
   live.ClearArchiveOnNextReset = true;
   program->StatusText("Loading Scenario -- Setting Optimization Control");

@@ -60,6 +60,7 @@ class ScenarioStore {
 
   // ------------------------------------------------------------ record copies
   SolutionControlRecord ParentSolutionControl, ScenarioSolutionControl;
+  SystemPropertiesRecord ParentSysProps, ScenarioSysProps;
   TransientControlRecord ParentTransientControl, ScenarioTransientControl;
   CostSettingsRecord ParentCostSettings, ScenarioCostSettings;
   OptimizationControlRecord ParentOptControl, ScenarioOptControl;
@@ -88,6 +89,7 @@ class ScenarioStore {
   //! storing the live model into the scenario).
   void CaptureSettings();
   void UpdateCurrentScenarioSettings(bool ForceFullBuild);
+  void UpdateCurrentScenarioSysProps(bool ForceFullBuild);
   void UpdateCurrentScenarioTransientControl(bool ForceFullBuild);
   void UpdateCurrentScenarioOptCtrl(bool ForceFullBuild);
   void UpdateCurrentScenarioCostSettings(bool ForceFullBuild);
@@ -116,6 +118,7 @@ class ScenarioStore {
   //! shown to the user by the load.
   void BuildScenarioUDTs(bool IncludeCurrentScenario);
   bool ApplySettingsSection(int16_t scenarioIndex, SolutionControlRecord& record, std::string& message);
+  bool ApplyFluidSection(int16_t scenarioIndex, SystemPropertiesRecord& record, std::string& message);
   bool ApplyTransientSection(int16_t scenarioIndex, TransientControlRecord& record, std::string& message);
   bool ApplyOptControlSection(int16_t scenarioIndex, OptimizationControlRecord& record, std::string& message);
   bool ApplyCostSettingsSection(int16_t scenarioIndex, CostSettingsRecord& record, std::string& message);
@@ -136,16 +139,31 @@ class ScenarioStore {
   //! be rolled back; RollBack puts them back.
   void BeginLoad();
   void RollBack();
+  //! The Chempak warning of a load whose fluids use Chempak and whose
+  //! installed data cannot serve them; empty when there is nothing to say.
+  static std::string ChempakWarning(const std::string& applicationTitle, const std::string& installed,
+                                    const std::string& required = "1.2");
   //! Reconnects the databases when the scenario's list differs from the
   //! connected ones (or when forced).
   void SetupScenarioDBConnections(bool force);
 
   // ------------------------------------------------------------ same as parent
   void SetSettingsSameAsParent(int16_t CopyLevel);
+  void SetSysPropsSameAsParent(int16_t CopyLevel);
   void SetOptControlSameAsParent(int16_t CopyLevel);
   void SetCostSettingsSameAsParent(int16_t CopyLevel);
   void SetGSCSameAsParent(int16_t CopyLevel);
   void SetDBConnectsSameAsParent(int16_t CopyLevel);
+
+  // ------------------------------------------------------------ fluid texts
+  std::string ScenarioFluidName() const;
+  std::string ScenarioFluidTempAndUnits() const;
+  std::string ScenarioFluidDensityAndUnits() const;
+  std::string ScenarioFluidViscAndUnits() const;
+  std::string ScenarioFluidChempakPhase() const;
+  std::string ScenarioEqnOfState() const;
+  std::string ScenarioEnthalpyModel() const;
+  std::string ScenarioPropVariation() const;
 
   // ------------------------------------------------------------ archive
   //! Stores the live results (a completed run's output).

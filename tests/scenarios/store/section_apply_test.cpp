@@ -146,3 +146,61 @@ TEST_F(ApplyTest, PromotedScenarioKeepsItsSettings) {
 
 }  // namespace
 }  // namespace korvi::test
+
+namespace korvi::test {
+namespace {
+
+class FluidTest : public StoreTest {};
+
+TEST_F(FluidTest, ChildStoresFluidLinesOnlyWhenANameOrTypeChanges) {
+  const std::string a = AddChild(base_, "A");
+  SystemPropertiesRecord& sys = program_.live.SystemData;
+  sys.FluidCount = 2;
+  sys.Fluids = {ScenarioFluid{"Air,1", "Air", "None", 1}, ScenarioFluid{"N2,1", "Nitrogen", "None", 1}};
+  SwitchTo(a);
+  EXPECT_EQ(program_.live.SystemData.Fluids[1].Record, "N2,1");
+  program_.live.SystemData.Fluids[1].Record = "N2,1,changed data";
+  program_.live.SystemData.Gravity = 0.5f;
+  tree_.UpdateCurrentScenario(false);
+  const ScenarioSection& f = *At(a).Store.Section(SectionDataType::Fluid);
+  EXPECT_FALSE(Has(f, "Number of Fluids"));
+  EXPECT_EQ(*FindSectionKey(f, "Gravity"), "0.5");
+  program_.live.SystemData.Fluids[1].Fluidname = "Argon";
+  program_.live.SystemData.Fluids[1].Record = "Ar,1";
+  tree_.UpdateCurrentScenario(false);
+  const ScenarioSection& g = *At(a).Store.Section(SectionDataType::Fluid);
+  EXPECT_EQ(*FindSectionKey(g, "Number of Fluids"), "2");
+  EXPECT_EQ(*FindSectionKey(g, "Fluid 1"), "Air,1");
+  EXPECT_EQ(*FindSectionKey(g, "Fluid 2"), "Ar,1");
+  SwitchTo(base_);
+  EXPECT_EQ(program_.live.SystemData.Fluids[1].Record, "N2,1");
+  EXPECT_EQ(program_.live.SystemData.Gravity, 1.0f);
+}
+
+TEST_F(FluidTest, ApplierRules) {
+  CScenario& base = At(base_);
+  base.General.Sections[2] = {{"NUMBER OF FLUIDS", "0"}, {"INTERPOLATION TYPE", "0"}, {"STATEMODEL", "2"},
+                              {"ATMOSPHERIC PRESSURE", "2,atm"}, {"GAMMA ACCURACY", "x"}};
+  base.Store.BuildScenarioUDTs(true);
+  const SystemPropertiesRecord& r = base.Store.ScenarioSysProps;
+  EXPECT_EQ(r.FluidCount, 1);
+  EXPECT_EQ(r.Fluids.size(), 1u);
+  EXPECT_EQ(r.InterpolationType, 2);
+  EXPECT_EQ(r.GammaAccuracy, 2);
+  EXPECT_FLOAT_EQ(r.AtmPressurePsia, 29.392f);
+  base.General.Sections[2] = {{"ATMOSPHERIC PRESSURE", "2"}, {"STATEMODEL", "3"}};
+  base.Store.BuildScenarioUDTs(true);
+  EXPECT_EQ(base.Store.ScenarioSysProps.StateModel, 5);  // after the stop
+  EXPECT_EQ(base.Store.ApplyMessages().size(), 1u);
+}
+
+TEST(ChempakWarning, ClosingSentenceByVersion) {
+  EXPECT_NE(ScenarioStore::ChempakWarning("Korvi", "1.1").find("Please install an updated version of Chempak."),
+            std::string::npos);
+  EXPECT_NE(ScenarioStore::ChempakWarning("Korvi", "1.3").find("Please install an updated version of Korvi."),
+            std::string::npos);
+  EXPECT_EQ(ScenarioStore::ChempakWarning("Korvi", "0").rfind("Cannot find the Chempak data files.", 0), 0u);
+}
+
+}  // namespace
+}  // namespace korvi::test
