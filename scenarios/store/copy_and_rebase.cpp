@@ -13,6 +13,7 @@ namespace {
 void CaptureAll(ScenarioStore& s, bool force) {
   s.UpdateCurrentScenarioSysProps(force);
   s.UpdateCurrentScenarioSettings(force);
+  s.UpdateCurrentScenarioOutputData(force);
   s.UpdateCurrentScenarioTransientControl(force);
   s.UpdateCurrentScenarioOptCtrl(force);
   s.UpdateCurrentScenarioCostSettings(force);
@@ -36,6 +37,7 @@ void ScenarioStore::CopySettingsFrom(ScenarioStore& other) {
   BuildScenarioUDTs(false);
   ScenarioSolutionControl = other.ScenarioSolutionControl;
   ScenarioSysProps = other.ScenarioSysProps;
+  ScenarioOutputPrefs = other.ScenarioOutputPrefs;
   ScenarioTransientControl = other.ScenarioTransientControl;
   ScenarioCostSettings = other.ScenarioCostSettings;
   ScenarioOptControl = other.ScenarioOptControl;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "scenarios/store/output_settings.h"
 #include "scenarios/store/records.h"
 
 namespace korvi {
@@ -37,6 +38,10 @@ struct ScenarioLiveRecords {
   SolutionControlRecord SolutionControl;
   TransientControlRecord TransientControl;
   SystemPropertiesRecord SystemData;
+  //! The output settings (OutputPrefs with the junction-pair items) and
+  //! the output parameter catalogues.
+  OutputSettingsRecord OutputPrefs;
+  OutputCatalogues Catalogues;
   CostSettingsRecord CostSettings;
   OptimizationControlRecord OptimizationControl;
   OptimizationControlRecord GSCControl;
@@ -137,6 +142,10 @@ class ScenarioProgram {
   virtual void ReadSolutionPreferences(SolutionControlRecord& record) { (void)record; }
   virtual void ReadTransientPreferences(TransientControlRecord& record) { (void)record; }
   virtual void ReadGSCPreferences(OptimizationControlRecord& record) { (void)record; }
+  //! The program's output preferences (defaults with the settings file's
+  //! section over them); the default takes the catalogues' application
+  //! defaults.
+  virtual void ReadOutputPreferences(OutputSettingsRecord& record);
   //! Factor of a time unit to seconds; unknown units give 1 after a warning.
   virtual float TimeToSecondsFactor(const std::string& unitName);
   //! A pressure converted between units (gauge units with the system's

@@ -32,6 +32,16 @@ int GeneralKind(int16_t dataType) {
 
 }  // namespace
 
+void ScenarioProgram::ReadOutputPreferences(OutputSettingsRecord& record) {
+  OutputCatalogues& cat = Live().Catalogues;
+  for (int l = 0; l < kOutputListCount; ++l) {
+    auto& entries = cat.Lists[static_cast<std::size_t>(l)];
+    for (OutputParamEntry& e : entries)
+      if (e.DisplayOrder >= 0) e.DisplayOrder = e.AppDefault > 0 ? e.AppDefault : int16_t{0};
+    cat.BuildOutputOrderList(static_cast<OutputList>(l), record.Order[static_cast<std::size_t>(l)]);
+  }
+}
+
 float ScenarioProgram::TimeToSecondsFactor(const std::string& unitName) {
   std::string u = TrimSpaces(unitName);
   for (char& c : u) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -114,6 +124,13 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
 
   ParentGSCVariablesApplied.clear();
   ParentGSCGoalsApplied.clear();
+  OutputCatalogues scratch;
+  OutputCatalogues& catalogues = program != nullptr ? program->Live().Catalogues : scratch;
+  catalogues.SetAllOutputParamTempVariables(1);
+  catalogues.SetAllOutputParamTempVariables(5);
+  ParentOutputPrefs = OutputSettingsRecord{};
+  if (program != nullptr) program->ReadOutputPreferences(ParentOutputPrefs);
+  ParentOutputPrefs.JctDeltas.clear();
   LoadSystemPropertiesDefaults(ParentSysProps);
   LoadSolutionControlDefaults(ParentSolutionControl, pressureCode, flowCode);
   SetTransientControlDefaults(ParentTransientControl, timeUnit);
@@ -158,11 +175,15 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
     note("Optimization Control");
     ApplyCostSettingsSection(index, ParentCostSettings, message);
     note("Cost Settings");
+    ApplyOutputSection(index, ParentOutputPrefs, message);
+    note("Output Control");
     ApplyDBConnectSection(index, ParentDBConnects, message);
+    catalogues.SetAllOutputParamTempVariables(3);
     if (slash == parent.size()) break;
   }
 
   if (!IncludeCurrentScenario) {
+    catalogues.SetAllOutputParamTempVariables(2);
     GSCVaraiblesApplied = ParentGSCVariablesApplied;
     GSCGoalsApplied = ParentGSCGoalsApplied;
     return;
@@ -188,6 +209,9 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
   ScenarioTransientControl = ParentTransientControl;
   ApplyTransientSection(0, ScenarioTransientControl, message);
   Note("Transient Control", message);
+  ScenarioOutputPrefs = ParentOutputPrefs;
+  ApplyOutputSection(0, ScenarioOutputPrefs, message);
+  Note("Output Control", message);
   ScenarioDBConnects = ParentDBConnects;
   ApplyDBConnectSection(0, ScenarioDBConnects, message);
 }
@@ -225,6 +249,9 @@ void ScenarioStore::CaptureSettings() {
   program->StatusText("Updating Current Scenario -- Fluid Data");
   ScenarioSysProps = live.SystemData;
   UpdateCurrentScenarioSysProps(false);
+  program->StatusText("Updating Current Scenario -- Output Control");
+  ScenarioOutputPrefs = live.OutputPrefs;
+  UpdateCurrentScenarioOutputData(false);
   program->StatusText("Updating Current Scenario -- Optimization Control");
   ScenarioOptControl = live.OptimizationControl;
   UpdateCurrentScenarioOptCtrl(false);
@@ -312,6 +339,7 @@ std::string ScenarioStore::LoadSettings() {
     Tree().Message(ChempakWarning(title, program->InstalledChempakVersion()), msg::Exclamation, "");
   }
   program->StatusText("Loading Scenario -- Setting Output Control");
+  live.OutputPrefs = ScenarioOutputPrefs;
   live.ClearArchiveOnNextReset = true;
   program->StatusText("Loading Scenario -- Setting Optimization Control");
   live.OptimizationControl = ScenarioOptControl;

@@ -61,6 +61,7 @@ class ScenarioStore {
   // ------------------------------------------------------------ record copies
   SolutionControlRecord ParentSolutionControl, ScenarioSolutionControl;
   SystemPropertiesRecord ParentSysProps, ScenarioSysProps;
+  OutputSettingsRecord ParentOutputPrefs, ScenarioOutputPrefs;
   TransientControlRecord ParentTransientControl, ScenarioTransientControl;
   CostSettingsRecord ParentCostSettings, ScenarioCostSettings;
   OptimizationControlRecord ParentOptControl, ScenarioOptControl;
@@ -90,6 +91,7 @@ class ScenarioStore {
   void CaptureSettings();
   void UpdateCurrentScenarioSettings(bool ForceFullBuild);
   void UpdateCurrentScenarioSysProps(bool ForceFullBuild);
+  void UpdateCurrentScenarioOutputData(bool ForceFullBuild);
   void UpdateCurrentScenarioTransientControl(bool ForceFullBuild);
   void UpdateCurrentScenarioOptCtrl(bool ForceFullBuild);
   void UpdateCurrentScenarioCostSettings(bool ForceFullBuild);
@@ -119,6 +121,7 @@ class ScenarioStore {
   void BuildScenarioUDTs(bool IncludeCurrentScenario);
   bool ApplySettingsSection(int16_t scenarioIndex, SolutionControlRecord& record, std::string& message);
   bool ApplyFluidSection(int16_t scenarioIndex, SystemPropertiesRecord& record, std::string& message);
+  bool ApplyOutputSection(int16_t scenarioIndex, OutputSettingsRecord& record, std::string& message);
   bool ApplyTransientSection(int16_t scenarioIndex, TransientControlRecord& record, std::string& message);
   bool ApplyOptControlSection(int16_t scenarioIndex, OptimizationControlRecord& record, std::string& message);
   bool ApplyCostSettingsSection(int16_t scenarioIndex, CostSettingsRecord& record, std::string& message);
@@ -150,6 +153,9 @@ class ScenarioStore {
   // ------------------------------------------------------------ same as parent
   void SetSettingsSameAsParent(int16_t CopyLevel);
   void SetSysPropsSameAsParent(int16_t CopyLevel);
+  void SetOutputDataSameAsParent(int16_t CopyLevel);
+  //! Renumbers a junction in the scenario's junction-pair items.
+  void ChangeJctDeltaTags(int16_t OldTagValue, int16_t NewTagValue);
   void SetOptControlSameAsParent(int16_t CopyLevel);
   void SetCostSettingsSameAsParent(int16_t CopyLevel);
   void SetGSCSameAsParent(int16_t CopyLevel);
