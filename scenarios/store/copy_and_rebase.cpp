@@ -14,6 +14,7 @@ void CaptureAll(ScenarioStore& s, bool force) {
   s.UpdateCurrentScenarioSysProps(force);
   s.UpdateCurrentScenarioSettings(force);
   s.UpdateCurrentScenarioOutputData(force);
+  s.UpdateCurrentScenarioVRControl(force);
   s.UpdateCurrentScenarioTransientControl(force);
   s.UpdateCurrentScenarioOptCtrl(force);
   s.UpdateCurrentScenarioCostSettings(force);
@@ -38,6 +39,7 @@ void ScenarioStore::CopySettingsFrom(ScenarioStore& other) {
   ScenarioSolutionControl = other.ScenarioSolutionControl;
   ScenarioSysProps = other.ScenarioSysProps;
   ScenarioOutputPrefs = other.ScenarioOutputPrefs;
+  ScenarioVRPrefs = other.ScenarioVRPrefs;
   ScenarioTransientControl = other.ScenarioTransientControl;
   ScenarioCostSettings = other.ScenarioCostSettings;
   ScenarioOptControl = other.ScenarioOptControl;

@@ -111,4 +111,59 @@ struct OutputSettingsRecord {
   bool operator==(const OutputSettingsRecord&) const = default;
 };
 
+//! One font of the Visual Report.
+struct VRFontSpec {
+  std::string Name = "Arial";
+  float Size = 8.0f;  //!< points
+  int16_t Bold = 0;
+  int16_t Italic = 0;
+
+  bool operator==(const VRFontSpec&) const = default;
+};
+
+//! One colour map entry: a value, its comparison and its colour.
+struct VRColorEntry {
+  float Value = 0.0f;
+  int16_t Operation = 0;  //!< 0 "<", 1 "<=", 2 "=", 3 ">=", 4 ">"
+  int32_t Color = 0;
+
+  bool operator==(const VRColorEntry&) const = default;
+};
+
+//! The colour map of one display mode (the entry count is the size).
+struct VRColorMap {
+  int16_t Param = -1;  //!< pipe parameter id; -1 or 0 none
+  std::string Units = "None";
+  int16_t Absolute = 0;
+  std::vector<VRColorEntry> Entries;
+
+  bool operator==(const VRColorMap&) const = default;
+};
+
+//! The Visual Report settings a scenario carries (display mode 0 input,
+//! 1 output).
+struct VisualReportRecord {
+  int16_t ShowAnalysisTitle = -1;
+  int16_t ShowInputFileName = -1;
+  int16_t ReservedShowA = 0;
+  int16_t ShowUnitsInLegend = 0;
+  int16_t ReservedShowB = 0;
+  int16_t ShowClosedSymbols = 0;
+  int16_t UseClosedObjectStyle = -1;
+  int16_t ShowBackgroundPicture = 0;
+  int16_t ShowGrid = 0;
+  int16_t ShowScenarioName = -1;
+  int16_t AutoRefresh = -1;
+  int16_t NumDigits = 2;
+  VRFontSpec DataFont, TitleFont, LegendFont;
+  int16_t ColorOptions = 1 | 4;  //!< 1 colour pipes, 2 colour labels, 4 legend, 8 black and white
+  std::array<VRColorMap, 2> ColorMaps;
+  std::array<int16_t, 2> ParamFilter{1, 0};
+  std::array<std::vector<int16_t>, 2> PipeParams, JctParams;  //!< ids in display order
+  float TitleX = -1.0f, TitleY = -1.0f, LegendX = -1.0f, LegendY = -1.0f;
+  int16_t DisplayMode = 0;  //!< not carried by the section
+
+  bool operator==(const VisualReportRecord&) const = default;
+};
+
 }  // namespace korvi

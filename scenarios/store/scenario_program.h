@@ -42,6 +42,7 @@ struct ScenarioLiveRecords {
   //! the output parameter catalogues.
   OutputSettingsRecord OutputPrefs;
   OutputCatalogues Catalogues;
+  VisualReportRecord VisualReportPrefs;
   CostSettingsRecord CostSettings;
   OptimizationControlRecord OptimizationControl;
   OptimizationControlRecord GSCControl;
@@ -146,6 +147,8 @@ class ScenarioProgram {
   //! section over them); the default takes the catalogues' application
   //! defaults.
   virtual void ReadOutputPreferences(OutputSettingsRecord& record);
+  //! The application's Visual Report preferences.
+  virtual void ReadVRPreferences(VisualReportRecord& record) { record = VisualReportRecord{}; }
   //! Factor of a time unit to seconds; unknown units give 1 after a warning.
   virtual float TimeToSecondsFactor(const std::string& unitName);
   //! A pressure converted between units (gauge units with the system's

@@ -131,6 +131,8 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
   ParentOutputPrefs = OutputSettingsRecord{};
   if (program != nullptr) program->ReadOutputPreferences(ParentOutputPrefs);
   ParentOutputPrefs.JctDeltas.clear();
+  ParentVRPrefs = VisualReportRecord{};
+  if (program != nullptr) program->ReadVRPreferences(ParentVRPrefs);
   LoadSystemPropertiesDefaults(ParentSysProps);
   LoadSolutionControlDefaults(ParentSolutionControl, pressureCode, flowCode);
   SetTransientControlDefaults(ParentTransientControl, timeUnit);
@@ -177,6 +179,8 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
     note("Cost Settings");
     ApplyOutputSection(index, ParentOutputPrefs, message);
     note("Output Control");
+    ApplyVRSection(index, ParentVRPrefs, message);
+    note("Visual Report Control");
     ApplyDBConnectSection(index, ParentDBConnects, message);
     catalogues.SetAllOutputParamTempVariables(3);
     if (slash == parent.size()) break;
@@ -212,6 +216,9 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
   ScenarioOutputPrefs = ParentOutputPrefs;
   ApplyOutputSection(0, ScenarioOutputPrefs, message);
   Note("Output Control", message);
+  ScenarioVRPrefs = ParentVRPrefs;
+  ApplyVRSection(0, ScenarioVRPrefs, message);
+  Note("Visual Report Control", message);
   ScenarioDBConnects = ParentDBConnects;
   ApplyDBConnectSection(0, ScenarioDBConnects, message);
 }
@@ -252,6 +259,9 @@ void ScenarioStore::CaptureSettings() {
   program->StatusText("Updating Current Scenario -- Output Control");
   ScenarioOutputPrefs = live.OutputPrefs;
   UpdateCurrentScenarioOutputData(false);
+  program->StatusText("Updating Current Scenario -- Visual Report Control");
+  ScenarioVRPrefs = live.VisualReportPrefs;
+  UpdateCurrentScenarioVRControl(false);
   program->StatusText("Updating Current Scenario -- Optimization Control");
   ScenarioOptControl = live.OptimizationControl;
   UpdateCurrentScenarioOptCtrl(false);
@@ -341,6 +351,8 @@ std::string ScenarioStore::LoadSettings() {
   program->StatusText("Loading Scenario -- Setting Output Control");
   live.OutputPrefs = ScenarioOutputPrefs;
   live.ClearArchiveOnNextReset = true;
+  program->StatusText("Loading Scenario -- Setting Visual Report Control");
+  live.VisualReportPrefs = ScenarioVRPrefs;
   program->StatusText("Loading Scenario -- Setting Optimization Control");
   live.OptimizationControl = ScenarioOptControl;
   program->StatusText("Loading Scenario -- Setting Cost Settings");

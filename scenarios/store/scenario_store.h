@@ -62,6 +62,7 @@ class ScenarioStore {
   SolutionControlRecord ParentSolutionControl, ScenarioSolutionControl;
   SystemPropertiesRecord ParentSysProps, ScenarioSysProps;
   OutputSettingsRecord ParentOutputPrefs, ScenarioOutputPrefs;
+  VisualReportRecord ParentVRPrefs, ScenarioVRPrefs;
   TransientControlRecord ParentTransientControl, ScenarioTransientControl;
   CostSettingsRecord ParentCostSettings, ScenarioCostSettings;
   OptimizationControlRecord ParentOptControl, ScenarioOptControl;
@@ -92,6 +93,7 @@ class ScenarioStore {
   void UpdateCurrentScenarioSettings(bool ForceFullBuild);
   void UpdateCurrentScenarioSysProps(bool ForceFullBuild);
   void UpdateCurrentScenarioOutputData(bool ForceFullBuild);
+  void UpdateCurrentScenarioVRControl(bool ForceFullBuild);
   void UpdateCurrentScenarioTransientControl(bool ForceFullBuild);
   void UpdateCurrentScenarioOptCtrl(bool ForceFullBuild);
   void UpdateCurrentScenarioCostSettings(bool ForceFullBuild);
@@ -122,6 +124,9 @@ class ScenarioStore {
   bool ApplySettingsSection(int16_t scenarioIndex, SolutionControlRecord& record, std::string& message);
   bool ApplyFluidSection(int16_t scenarioIndex, SystemPropertiesRecord& record, std::string& message);
   bool ApplyOutputSection(int16_t scenarioIndex, OutputSettingsRecord& record, std::string& message);
+  bool ApplyVRSection(int16_t scenarioIndex, VisualReportRecord& record, std::string& message);
+  //! "0,0,0,0" and the ten show flags.
+  static std::string BuildVRShowOptionsText(const VisualReportRecord& record);
   bool ApplyTransientSection(int16_t scenarioIndex, TransientControlRecord& record, std::string& message);
   bool ApplyOptControlSection(int16_t scenarioIndex, OptimizationControlRecord& record, std::string& message);
   bool ApplyCostSettingsSection(int16_t scenarioIndex, CostSettingsRecord& record, std::string& message);
@@ -154,6 +159,10 @@ class ScenarioStore {
   void SetSettingsSameAsParent(int16_t CopyLevel);
   void SetSysPropsSameAsParent(int16_t CopyLevel);
   void SetOutputDataSameAsParent(int16_t CopyLevel);
+  //! Levels 1, 2, 3 and 6 of the Visual Report's same-as-parent copy for
+  //! display mode \p InOutFlag (0 all of them); the per-object levels 4, 5
+  //! and 7 belong to the objects' window.
+  void SetVRDataSameAsParent(int16_t CopyLevel, int16_t InOutFlag);
   //! Renumbers a junction in the scenario's junction-pair items.
   void ChangeJctDeltaTags(int16_t OldTagValue, int16_t NewTagValue);
   void SetOptControlSameAsParent(int16_t CopyLevel);

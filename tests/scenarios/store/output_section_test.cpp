@@ -117,3 +117,58 @@ TEST_F(OutputTest, SameAsParentLevels) {
 
 }  // namespace
 }  // namespace korvi::test
+
+namespace korvi::test {
+namespace {
+
+class VRTest : public StoreTest {};
+
+TEST_F(VRTest, ChildStoresOnlyItsChangedShowOptionAndColourMap) {
+  const std::string a = AddChild(base_, "A");
+  VisualReportRecord& vr = program_.live.VisualReportPrefs;
+  vr.ColorMaps[1].Entries = {{1.0f, 0, 255}, {2.0f, 1, 65280}, {3.5f, 4, 16711680}};
+  vr.ColorMaps[1].Param = 12;
+  vr.ColorMaps[1].Units = "psia";
+  tree_.UpdateCurrentScenario(false);
+  const ScenarioSection& b = *At(base_).Store.Section(SectionDataType::VR);
+  EXPECT_EQ(*FindSectionKey(b, "VRShowOptions"), "0,0,0,0,-1,-1,0,0,0,0,-1,0,0,-1");
+  EXPECT_FALSE(Has(b, "AutoRefresh"));
+  EXPECT_EQ(*FindSectionKey(b, "VRNumColorMaps0"), "0");
+  EXPECT_FALSE(Has(b, "VRColorMapParam0"));
+  EXPECT_EQ(*FindSectionKey(b, "VRColorMapParam1"), "12, psia");
+  SwitchTo(a);
+  EXPECT_EQ(vr.ColorMaps[1].Entries.size(), 3u);
+  vr.ShowUnitsInLegend = -1;
+  vr.ColorMaps[1].Entries[2].Color = 1;
+  tree_.UpdateCurrentScenario(false);
+  const ScenarioSection& s = *At(a).Store.Section(SectionDataType::VR);
+  EXPECT_EQ(*FindSectionKey(s, "VRShowOptions"), ",,,,,,,-1,,,,,,");
+  EXPECT_EQ(*FindSectionKey(s, "VRNumColorMaps1"), "3");
+  EXPECT_EQ(*FindSectionKey(s, "VRColorMapColor1"), "255,65280,1");
+  EXPECT_FALSE(Has(s, "VRNumColorMaps0"));
+  EXPECT_EQ(s.size(), 7u);  // the show options and the six keys of the output map
+  SwitchTo(base_);
+  EXPECT_EQ(vr.ShowUnitsInLegend, 0);
+  SwitchTo(a);
+  EXPECT_EQ(vr.ShowUnitsInLegend, -1);
+  EXPECT_EQ(vr.ColorMaps[1].Entries[2].Color, 1);
+  EXPECT_EQ(vr.ShowAnalysisTitle, -1);  // an empty field takes the parent's flag
+}
+
+TEST_F(VRTest, ParameterListsAndFailures) {
+  program_.live.Catalogues.Lists[0].assign(152, OutputParamEntry{});
+  program_.live.Catalogues.Lists[0][4].DisplayOrder = -1;
+  CScenario& base = At(base_);
+  base.General.Sections[4] = {{"VRPIPEOUTPUT", "4,3,5,200,7"}, {"VRFONTSTYLE", "9"}, {"VRNUMDIGITS", "5"}};
+  base.Store.BuildScenarioUDTs(true);
+  EXPECT_EQ(base.Store.ScenarioVRPrefs.PipeParams[1], (std::vector<int16_t>{}));  // after the stop
+  ASSERT_EQ(base.Store.ApplyMessages().size(), 1u);
+  EXPECT_NE(base.Store.ApplyMessages()[0].find("Visual Report Font Style"), std::string::npos);
+  EXPECT_EQ(base.Store.ScenarioVRPrefs.NumDigits, 5);
+  base.General.Sections[4] = {{"VRPIPEOUTPUT", "4,3,5,200,7"}};
+  base.Store.BuildScenarioUDTs(true);
+  EXPECT_EQ(base.Store.ScenarioVRPrefs.PipeParams[1], (std::vector<int16_t>{3, 7}));
+}
+
+}  // namespace
+}  // namespace korvi::test
