@@ -194,7 +194,19 @@ class ScenarioProgram {
   virtual void CheckPipeMaterials() {}
   virtual bool VerifyCustomJctData() { return false; }
   virtual bool CheckCustomFittingsOnLoad() { return false; }
-  virtual bool CheckDatabaseFluidsOnLoad() { return false; }
+  //! The fluid of the connected databases' library with that name (letter
+  //! case ignored), its data set up; null when the library has none.
+  virtual const ScenarioFluid* FindLibraryFluid(const std::string& name) { (void)name; return nullptr; }
+  //! Makes a live fluid a copy of a library fluid (its alias kept by the
+  //! caller).
+  virtual void CopyFluidFromLibrary(ScenarioFluid& fluid, const ScenarioFluid& library) { fluid = library; }
+  //! The general options dialog: a caption, a message and option captions;
+  //! the 0-based option chosen, or -1 when the dialog was cancelled.
+  virtual int ChooseGeneralOption(const std::string& caption, const std::string& message,
+                                  const std::vector<std::string>& options) {
+    (void)caption, (void)message, (void)options;
+    return 1;
+  }
   //! Refreshes the indices that the goal seek and group managers keep.
   virtual void SetObjectIndices() {}
 

@@ -396,9 +396,53 @@ std::string ScenarioStore::RunLoadChecks() {
   program->StatusText("Loading Scenario -- Checking Custom Fittings & Losses");
   if (program->CheckCustomFittingsOnLoad()) return kUserCanceledLoading;
   program->StatusText("Loading Scenario -- Checking Database Fluids");
-  if (program->CheckDatabaseFluidsOnLoad()) return kUserCanceledLoading;
+  if (CheckDatabaseFluidsOnLoad() < 0) return kUserCanceledLoading;
   program->SetObjectIndices();
   return {};
+}
+
+int16_t ScenarioStore::CheckDatabaseFluidsOnLoad() {
+  ScenarioProgram* program = Program();
+  const AppContext* app = Tree().Services().App;
+  if (program == nullptr || (app != nullptr && app->BatchRunning)) return 0;
+  SystemPropertiesRecord& sys = program->Live().SystemData;
+  std::vector<std::string> met, differing;
+  std::vector<const ScenarioFluid*> update(sys.Fluids.size(), nullptr);
+  for (int16_t i = 1; i <= sys.FluidCount && static_cast<std::size_t>(i) <= sys.Fluids.size(); ++i) {
+    ScenarioFluid& f = sys.Fluids[static_cast<std::size_t>(i - 1)];
+    if (f.FluidType != 1) continue;
+    if (std::find(met.begin(), met.end(), f.Fluidname) != met.end()) continue;
+    met.push_back(f.Fluidname);
+    const ScenarioFluid* library = program->FindLibraryFluid(f.Fluidname);
+    if (library == nullptr) continue;
+    // The alias and the case of letters make no difference.
+    if (UpperCase1252(library->Record) == UpperCase1252(f.Record)) continue;
+    update[static_cast<std::size_t>(i - 1)] = library;
+    differing.push_back(f.Fluidname);
+  }
+  if (differing.empty()) return 0;
+  std::string message =
+      "The following fluid(s) used in the scenario have different property data than what is currently in the "
+      "database:\r\n\r\n";
+  for (std::size_t i = 0; i < differing.size(); ++i) message += (i == 0 ? "" : "\r\n") + differing[i];
+  message +=
+      "\r\n\r\nNOTE: Fluid updates should be done in the Base Scenario (or the scenario where the fluid is first "
+      "used).";
+  if (app != nullptr && app->Messages != nullptr) app->Messages->Beep();
+  const int chosen = program->ChooseGeneralOption(
+      "Update Fluids", message,
+      {"Update fluid(s) from database", "Keep using the fluids defined in the model", "Cancel loading the scenario"});
+  if (chosen < 0 || chosen == 2) return -1;
+  if (chosen == 1) return 0;
+  for (std::size_t i = 0; i < update.size(); ++i) {
+    if (update[i] == nullptr) continue;
+    ScenarioFluid& f = sys.Fluids[i];
+    const std::string alias = f.FluidNameAlias;
+    program->CopyFluidFromLibrary(f, *update[i]);
+    f.FluidNameAlias = alias;
+  }
+  owner_->ClearAllArchives(true);
+  return 1;
 }
 
 // ================================================================ archive

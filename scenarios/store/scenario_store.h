@@ -143,6 +143,9 @@ class ScenarioStore {
   std::string LoadSettings();
   //! The load checks after the objects exist; "" or kUserCanceledLoading.
   std::string RunLoadChecks();
+  //! Compares the model's own-library fluids with the library's: -1 the
+  //! user cancelled the load, 0 nothing to do or kept, 1 updated.
+  int16_t CheckDatabaseFluidsOnLoad();
   //! Remembers the live settings before a load, so that a failed load can
   //! be rolled back; RollBack puts them back.
   void BeginLoad();

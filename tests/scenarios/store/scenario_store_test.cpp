@@ -167,5 +167,31 @@ TEST_F(StoreTest, FailedLoadPutsThePreviousSettingsBack) {
   EXPECT_FALSE(program_.variables[1].second);
 }
 
+TEST_F(StoreTest, FluidUpdateCheck) {
+  CScenario& base = At(base_);
+  program_.results.Jcts = {{1, 1.0, 2.0}};
+  tree_.ArchiveOutput(false);
+  ASSERT_EQ(base.NumArchiveSets(), 1);
+  program_.answer = 0;  // update from the library
+  EXPECT_EQ(base.Store.CheckDatabaseFluidsOnLoad(), 1);
+  const ScenarioFluid& air = program_.live.SystemData.Fluids[0];
+  EXPECT_EQ(air.Record, "AIR,1,LIBRARY DATA");
+  EXPECT_EQ(air.FluidNameAlias, "Dry air");
+  EXPECT_EQ(base.NumArchiveSets(), 0);
+  EXPECT_NE(program_.lastQuestion.find("database:\r\n\r\nAir\r\n\r\nNOTE:"), std::string::npos);
+  // Equal but for the case of letters: nothing to ask.
+  program_.lastQuestion.clear();
+  program_.live.SystemData.Fluids[0].Record = "air,1,library data";
+  EXPECT_EQ(base.Store.CheckDatabaseFluidsOnLoad(), 0);
+  EXPECT_EQ(program_.lastQuestion, "");
+  // A batch run never asks.
+  program_.live.SystemData.Fluids[0].Record = "Air,1,other";
+  app_.BatchRunning = true;
+  EXPECT_EQ(base.Store.CheckDatabaseFluidsOnLoad(), 0);
+  app_.BatchRunning = false;
+  program_.cancelChecks = 1;
+  EXPECT_EQ(base.Store.CheckDatabaseFluidsOnLoad(), -1);
+}
+
 }  // namespace
 }  // namespace korvi::test

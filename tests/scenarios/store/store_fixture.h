@@ -92,18 +92,38 @@ class FakeProgram : public ScenarioProgram {
     reconnects.push_back(table);
     return {};
   }
-  bool CheckDatabaseFluidsOnLoad() override {
+  // The library holds "Air" with other data than the model's, so every
+  // load asks; the answer cancels while cancelChecks lasts, else keeps.
+  ScenarioFluid libraryAir{"AIR,1,LIBRARY DATA", "Air", "None", 1};
+  const ScenarioFluid* FindLibraryFluid(const std::string& name) override {
+    return name == "Air" ? &libraryAir : nullptr;
+  }
+  int ChooseGeneralOption(const std::string& caption, const std::string& message,
+                          const std::vector<std::string>& options) override {
+    (void)caption, (void)options;
+    lastQuestion = message;
     ++checksRun;
-    if (cancelChecks <= 0) return false;
+    if (cancelChecks <= 0) return answer;
     --cancelChecks;
-    return true;
+    return 2;
+  }
+  std::string lastQuestion;
+  int answer = 1;
+  // Fluid records here are "name,type,data".
+  void ParseFluid(ScenarioFluid& f) override {
+    const auto c1 = f.Record.find(',');
+    f.Fluidname = f.Record.substr(0, c1);
+    f.FluidType = c1 == std::string::npos ? int16_t{1} : TextToInteger(f.Record.substr(c1 + 1), true);
   }
   ScenarioResults* Results() override { return &results; }
 };
 
 class StoreTest : public ::testing::Test {
  protected:
-  StoreTest() : tree_(Services()) {}
+  StoreTest() : tree_(Services()) {
+    program_.live.SystemData.FluidCount = 1;
+    program_.live.SystemData.Fluids = {ScenarioFluid{"Air,1,model data", "Air", "Dry air", 1}};
+  }
 
   ScenarioServices Services() {
     app_.Messages = &messages_;
