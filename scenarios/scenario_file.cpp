@@ -303,6 +303,7 @@ int16_t CScenarioManager::ReadAllScenarios(TextInputFile& file, int32_t origFile
       ShowStatus(progress + kGeneralSuffix[kind]);
       s->ReadGeneralSection(file, kind, i);
     }
+    s->Store.ConvertReadSections(origFileAppNum, origFileVer);
     int16_t status = 0;
     for (int k = 0; k < (converted ? 0 : 2); ++k) {
       FindLineInFile(file, NumberedHeader(kObjectSectionPrefix[k], i, s->Name), status);

@@ -115,6 +115,16 @@ class ScenarioStore {
   void PrepareRebase();
   void FinishRebase();
 
+  //! Converts the sections just read from an older file: version 3.0 of
+  //! this program keeps the cost keys in the optimization section; versions
+  //! 2.0 and 3.0 name output units and summary parameters differently.
+  void ConvertReadSections(int32_t OrigFileAppNum, float OrigFileVer);
+  //! The text shown with the output ("[Reference]" of the model file).
+  void ResetOutputReference(const std::string& NewReference) { ScenarioOutputPrefs.AnalysisReference = NewReference; }
+  //! The base scenario of a new project inherits the connections the
+  //! settings file lists (the live connections after the defaults).
+  void InitializeParentDBConnects();
+
   // ------------------------------------------------------------ apply
   //! Rebuilds the parent copies from the defaults, the preferences and the
   //! ancestors' sections and, with \p IncludeCurrentScenario, the

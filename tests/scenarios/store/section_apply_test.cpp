@@ -204,3 +204,26 @@ TEST(ChempakWarning, ClosingSentenceByVersion) {
 
 }  // namespace
 }  // namespace korvi::test
+
+namespace korvi::test {
+namespace {
+
+TEST_F(FluidTest, OlderFilesSectionsAreConverted) {
+  CScenario& base = At(base_);
+  base.General.Sections[5] = {{"OPTIMIZATIONLEVEL", "2"}, {"SYSTEMLIFE", "20, years"}, {"METHOD", "3"}};
+  base.General.Sections[3] = {{"VALVE SUMMARY ORDER", "13,17"}, {"COMPRESSOR SUMMARY ORDER", "22,27"},
+                              {"HEX SUMMARY ORDER", "9,10,13"}, {"PIPE DATA UNITS", "Fraction,psia"}};
+  base.Store.ConvertReadSections(16, 3.0f);
+  EXPECT_EQ(base.General.Sections[5], (ScenarioSection{{"OPTIMIZATIONLEVEL", "2"}, {"METHOD", "3"}}));
+  EXPECT_EQ(base.General.Sections[6], (ScenarioSection{{"CostLevel", "2"}, {"SYSTEMLIFE", "20, years"}}));
+  EXPECT_EQ(*FindSectionKey(base.General.Sections[3], "Valve Summary Order"), "17,21");
+  EXPECT_EQ(*FindSectionKey(base.General.Sections[3], "Compressor Summary Order"), "32,31");
+  EXPECT_EQ(*FindSectionKey(base.General.Sections[3], "Hex Summary Order"), "19,20,22");
+  EXPECT_EQ(*FindSectionKey(base.General.Sections[3], "Pipe Data Units"), "Fraction,psia");
+  base.Store.ConvertReadSections(16, 2.0f);
+  EXPECT_EQ(*FindSectionKey(base.General.Sections[3], "Pipe Data Units"), "Decimal,psia");
+  EXPECT_EQ(*FindSectionKey(base.General.Sections[3], "Valve Summary Order"), "17,21");
+}
+
+}  // namespace
+}  // namespace korvi::test
