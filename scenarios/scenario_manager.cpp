@@ -598,8 +598,12 @@ int16_t CScenarioManager::SelectedScenarios(int16_t index) const {
 }
 
 void CScenarioManager::ChangeJctDeltaTags(int16_t oldTagValue, int16_t newTagValue) {
-  if (!ChangeJctDeltaTagsOf) return;
-  for (int16_t i = 1; i <= NumScenarios(); ++i) ChangeJctDeltaTagsOf(*Scenario(i), oldTagValue, newTagValue);
+  for (int16_t i = 1; i <= NumScenarios(); ++i) {
+    if (ChangeJctDeltaTagsOf)
+      ChangeJctDeltaTagsOf(*Scenario(i), oldTagValue, newTagValue);
+    else
+      Scenario(i)->Store.ChangeJctDeltaTags(oldTagValue, newTagValue);
+  }
 }
 
 }  // namespace korvi

@@ -303,12 +303,42 @@ void ScenarioStore::SetOutputDataSameAsParent(int16_t CopyLevel) {
 }
 
 void ScenarioStore::ChangeJctDeltaTags(int16_t OldTagValue, int16_t NewTagValue) {
-  for (JctDeltaItem& d : ScenarioOutputPrefs.JctDeltas) {
-    if (d.Upstream == OldTagValue || -d.Upstream == OldTagValue)
-      d.Upstream = static_cast<int16_t>(d.Upstream < 0 ? -NewTagValue : NewTagValue);
-    else if (d.Downstream == OldTagValue || -d.Downstream == OldTagValue)
-      d.Downstream = static_cast<int16_t>(d.Downstream < 0 ? -NewTagValue : NewTagValue);
+  auto renumber = [&](int16_t& first, int16_t& second) {
+    if (first == OldTagValue || -first == OldTagValue)
+      first = static_cast<int16_t>(first < 0 ? -NewTagValue : NewTagValue);
+    else if (second == OldTagValue || -second == OldTagValue)
+      second = static_cast<int16_t>(second < 0 ? -NewTagValue : NewTagValue);
+  };
+  for (JctDeltaItem& d : ScenarioOutputPrefs.JctDeltas) renumber(d.Upstream, d.Downstream);
+  // The stored items follow, so that the next load keeps the new number.
+  ScenarioSection& section = *Section(SectionDataType::Output);
+  std::string* up = nullptr;
+  std::string* down = nullptr;
+  for (auto& [key, value] : section) {
+    const std::string k = UpperCase1252(TrimSpaces(key));
+    if (k == "JCT DELTA UPSTREAM") up = &value;
+    if (k == "JCT DELTA DOWNSTREAM") down = &value;
   }
+  if (up == nullptr && down == nullptr) return;
+  std::vector<std::string> ups = up != nullptr ? SplitFields(*up) : std::vector<std::string>{};
+  std::vector<std::string> downs = down != nullptr ? SplitFields(*down) : std::vector<std::string>{};
+  const std::size_t n = std::max(ups.size(), downs.size());
+  ups.resize(n);
+  downs.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    int16_t a = TextToInteger(ups[i]);
+    int16_t b = TextToInteger(downs[i]);
+    renumber(a, b);
+    if (!ups[i].empty()) ups[i] = std::to_string(a);
+    if (!downs[i].empty()) downs[i] = std::to_string(b);
+  }
+  auto join = [](const std::vector<std::string>& f, std::size_t count) {
+    std::string t;
+    for (std::size_t i = 0; i < count; ++i) t += (i == 0 ? "" : ",") + f[i];
+    return t;
+  };
+  if (up != nullptr) *up = join(ups, SplitFields(*up).size());
+  if (down != nullptr) *down = join(downs, SplitFields(*down).size());
 }
 
 }  // namespace korvi

@@ -90,9 +90,13 @@ TEST_F(OutputTest, JunctionPairItems) {
   const ScenarioSection& s = *At(a).Store.Section(SectionDataType::Output);
   EXPECT_EQ(*FindSectionKey(s, "Num Jct Deltas"), "0");
   EXPECT_EQ(*FindSectionKey(s, "Jct Delta Units"), "");
-  At(a).Store.ChangeJctDeltaTags(4, 9);
+  // Renumbering junction 4 reaches the stored items of every scenario.
   SwitchTo(base_);
-  At(base_).Store.ChangeJctDeltaTags(4, 9);
+  tree_.ChangeJctDeltaTags(4, 9);
+  program_.live.OutputPrefs.JctDeltas[0].Downstream = -9;  // the live list follows the window
+  EXPECT_EQ(At(base_).Store.ScenarioOutputPrefs.JctDeltas[0].Downstream, -9);
+  EXPECT_EQ(*FindSectionKey(*At(base_).Store.Section(SectionDataType::Output), "Jct Delta Downstream"), "-9");
+  At(base_).Store.BuildScenarioUDTs(true);
   EXPECT_EQ(At(base_).Store.ScenarioOutputPrefs.JctDeltas[0].Downstream, -9);
 }
 
