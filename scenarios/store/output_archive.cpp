@@ -82,7 +82,7 @@ void ScenarioArchive::Clear() {
   genOpt_.Resize(0);
 }
 
-void ScenarioArchive::ArchiveData(ScenarioResults& r, int16_t optimizationLevel, bool gscInUse) {
+void ScenarioArchive::ArchiveData(ScenarioResults& r, int16_t optimizationLevel, int16_t nVar, int16_t nGoal) {
   const bool fresh = numSets_ <= 0;
   if (fresh) numSets_ = 1;
   const int16_t s = numSets_;
@@ -99,13 +99,6 @@ void ScenarioArchive::ArchiveData(ScenarioResults& r, int16_t optimizationLevel,
       tables_[5][sz][static_cast<std::size_t>(i)] = r.PipeOptimizationArchiveLine(i);
   } else {
     SizeTable(ArchiveTable::OptPipes, 0, false);
-  }
-  // The program supplies the goal seek and control lines by manager index;
-  // their counts are the manager's.
-  int16_t nVar = 0, nGoal = 0;
-  if (gscInUse) {
-    while (!r.GSCVariableArchiveLine(static_cast<int16_t>(nVar + 1)).empty()) ++nVar;
-    while (!r.GSCGoalArchiveLine(static_cast<int16_t>(nGoal + 1)).empty()) ++nGoal;
   }
   SizeTable(ArchiveTable::GSCVariables, nVar, false);
   SizeTable(ArchiveTable::GSCGoals, nGoal, false);

@@ -57,9 +57,10 @@ class ScenarioArchive {
   std::string GenOptDataArchive(int16_t set) const { return SetText(genOpt_, set); }
 
   //! Stores the live results as the last set (set 1 of a new archive).
-  //! \p optimizationLevel and \p gscInUse decide whether optimized pipe and
-  //! goal seek and control lines are stored.
-  void ArchiveData(ScenarioResults& results, int16_t optimizationLevel, bool gscInUse);
+  //! \p optimizationLevel decides whether optimized pipe lines are stored;
+  //! \p numVariables and \p numGoals are the goal seek and control lines to
+  //! store (0 when goal seek and control is not in use).
+  void ArchiveData(ScenarioResults& results, int16_t optimizationLevel, int16_t numVariables, int16_t numGoals);
   //! Puts set \p set back into the live model; false (and the archive
   //! dropped) when a live object or leg has no line or the set is missing.
   bool UnarchiveData(ScenarioResults& results, int16_t set, bool legsOnly, int16_t optimizationLevel);

@@ -451,7 +451,9 @@ void ScenarioStore::ArchiveData(bool CreateNewSet) {
   (void)CreateNewSet;  // one set per scenario: the last set is replaced
   ScenarioProgram* program = Program();
   if (program == nullptr || program->Results() == nullptr) return;
-  Archive.ArchiveData(*program->Results(), program->OptimizationLevel(), program->Live().GscAccess == 1);
+  const bool gscInUse = program->Live().GscAccess == 1;
+  Archive.ArchiveData(*program->Results(), program->OptimizationLevel(),
+                      gscInUse ? program->NumGSCVariables() : int16_t{0}, gscInUse ? program->NumGSCGoals() : int16_t{0});
 }
 
 bool ScenarioStore::UnarchiveData(int16_t SetNumber, bool UnarchiveLegsOnly) {

@@ -170,6 +170,20 @@ TEST_F(ArchiveTest, CountLinesMatchTheLinesWritten) {
   EXPECT_EQ(out.Text().find("ARCHIVE DATA"), std::string::npos);
 }
 
+TEST_F(ArchiveTest, GoalSeekLinesFollowTheApplyFlags) {
+  program_.results.VariableLines = {"101,2.5", "102,7"};
+  tree_.ArchiveOutput(false);
+  EXPECT_EQ(At(base_).Store.Archive.NumArchiveGSCVariables(), 0);  // goal seek and control not in use
+  program_.live.GscAccess = 1;
+  tree_.ArchiveOutput(false);
+  EXPECT_EQ(At(base_).Store.Archive.NumArchiveGSCVariables(), 2);
+  EXPECT_EQ(At(base_).NumArchiveSets(), 1);  // the set is replaced, not added
+  At(base_).Store.UnarchiveGSCVariableData(1);
+  // Variable 101 is applied, 102 is not.
+  ASSERT_EQ(program_.results.RestoredVariables.size(), 1u);
+  EXPECT_EQ(program_.results.RestoredVariables[0], (std::pair<int16_t, std::string>{1, "101,2.5"}));
+}
+
 TEST_F(ArchiveTest, OptimizedPipeLineLookup) {
   ScenarioArchive archive;
   std::string line = "keep";

@@ -71,6 +71,14 @@ class FakeResults : public ScenarioResults {
   std::vector<std::string> SpecialValveMessages() const override { return Valves; }
   void SetSpecialValveMessages(const std::vector<std::string>& m) override { Valves = m; }
   void SetUnarchiveFailed() override { Failed = true; }
+  // Goal seek and control lines by manager index; restored lines recorded.
+  std::vector<std::string> VariableLines;
+  std::vector<std::pair<int16_t, std::string>> RestoredVariables;
+  std::string GSCVariableArchiveLine(int16_t i) const override {
+    return static_cast<std::size_t>(i) <= VariableLines.size() ? VariableLines[static_cast<std::size_t>(i - 1)]
+                                                                : std::string();
+  }
+  void UnarchiveGSCVariable(int16_t i, const std::string& l) override { RestoredVariables.emplace_back(i, l); }
 };
 
 class FakeProgram : public ScenarioProgram {
