@@ -96,6 +96,30 @@ struct OptimizationSummary {
   double InitialDesignCost = 0.0;
 };
 
+//! One entry of a live pipe's fittings list.
+struct PipeLossEntry {
+  int32_t LossID = 0;
+  int16_t Category = 0;  //!< 0 area change ... 7 flange
+  int16_t Quantity = 0;
+  int32_t LossIndex = 0;  //!< position in the fittings library; 0 none
+};
+
+//! A live pipe's fittings as the load check sees them.
+struct PipeFittingsView {
+  int16_t PipeIndex = 0;
+  std::string NumberAndName;  //!< "P12 (Main)"
+  std::vector<PipeLossEntry> Entries;
+};
+
+//! A live valve junction with handbook data.
+struct HandbookValveView {
+  int16_t JctIndex = 0;
+  std::string NumberAndName;  //!< "J4 (Inlet Valve)"
+  int16_t ValveSource = 0;    //!< 0 handbook data, 1 user specified
+  int32_t AddLossID = 0;
+  bool InLibrary = false;     //!< the fittings library holds AddLossID
+};
+
 //! The live results that the output archive stores and restores.  Object
 //! lines are built and applied by the objects themselves; the archive
 //! matches them by the number in their first field.
@@ -193,7 +217,21 @@ class ScenarioProgram {
   //! The load checks; each returns true when the user cancelled the load.
   virtual void CheckPipeMaterials() {}
   virtual bool VerifyCustomJctData() { return false; }
-  virtual bool CheckCustomFittingsOnLoad() { return false; }
+  //! The live pipes' fittings and valve junctions for the fittings check.
+  virtual std::vector<PipeFittingsView> PipeFittings() { return {}; }
+  //! Removes entries (1-based, ascending) of a pipe's fittings list and
+  //! rebuilds its loss string.
+  virtual void RemovePipeLosses(int16_t pipeIndex, const std::vector<int16_t>& entries) { (void)pipeIndex, (void)entries; }
+  virtual std::vector<HandbookValveView> HandbookValves() { return {}; }
+  //! The valve takes user-specified data with the constant K factor model.
+  virtual void MakeValveUserSpecified(int16_t jctIndex) { (void)jctIndex; }
+  //! The information window in its Yes/No/Cancel mode: 6 Yes, 7 No, 0
+  //! Cancel (also when closed otherwise).
+  virtual int16_t ShowYesNoCancelList(const std::string& caption, const std::string& header,
+                                      const std::string& question, const std::vector<std::string>& lines) {
+    (void)caption, (void)header, (void)question, (void)lines;
+    return 7;
+  }
   //! The fluid of the connected databases' library with that name (letter
   //! case ignored), its data set up; null when the library has none.
   virtual const ScenarioFluid* FindLibraryFluid(const std::string& name) { (void)name; return nullptr; }

@@ -394,7 +394,7 @@ std::string ScenarioStore::RunLoadChecks() {
   program->StatusText("Loading Scenario -- Checking Custom Junctions");
   if (program->VerifyCustomJctData()) return kUserCanceledLoading;
   program->StatusText("Loading Scenario -- Checking Custom Fittings & Losses");
-  if (program->CheckCustomFittingsOnLoad()) return kUserCanceledLoading;
+  if (CheckCustomFittingsOnLoad()) return kUserCanceledLoading;
   program->StatusText("Loading Scenario -- Checking Database Fluids");
   if (CheckDatabaseFluidsOnLoad() < 0) return kUserCanceledLoading;
   program->SetObjectIndices();

@@ -156,6 +156,10 @@ class ScenarioStore {
   //! Compares the model's own-library fluids with the library's: -1 the
   //! user cancelled the load, 0 nothing to do or kept, 1 updated.
   int16_t CheckDatabaseFluidsOnLoad();
+  //! Lists the pipe fittings and handbook valves whose library item is
+  //! missing and removes, keeps or cancels as the user answers; true when
+  //! the user cancelled the load.
+  bool CheckCustomFittingsOnLoad();
   //! Remembers the live settings before a load, so that a failed load can
   //! be rolled back; RollBack puts them back.
   void BeginLoad();

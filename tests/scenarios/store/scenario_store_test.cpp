@@ -195,3 +195,60 @@ TEST_F(StoreTest, FluidUpdateCheck) {
 
 }  // namespace
 }  // namespace korvi::test
+
+namespace korvi::test {
+namespace {
+
+// A program with one pipe of three fittings (one defined, one special,
+// one missing from the library) and two valves.
+class FittingsProgram : public FakeProgram {
+ public:
+  std::vector<PipeFittingsView> pipes{{1, "P12 (Main)", {{201234, 2, 2, 0}, {800, 0, 1, 0}, {300001, 3, 1, 17}}}};
+  std::vector<HandbookValveView> valves{{1, "J4", 0, 999, false}, {2, "J5", 1, 998, false}};
+  std::vector<int16_t> answers;
+  std::vector<std::vector<std::string>> shown;
+  std::vector<std::pair<int16_t, std::vector<int16_t>>> removed;
+  std::vector<int16_t> madeUser;
+  std::vector<PipeFittingsView> PipeFittings() override { return pipes; }
+  void RemovePipeLosses(int16_t p, const std::vector<int16_t>& e) override { removed.emplace_back(p, e); }
+  std::vector<HandbookValveView> HandbookValves() override { return valves; }
+  void MakeValveUserSpecified(int16_t j) override { madeUser.push_back(j); }
+  int16_t ShowYesNoCancelList(const std::string&, const std::string&, const std::string&,
+                              const std::vector<std::string>& lines) override {
+    shown.push_back(lines);
+    const int16_t a = answers.empty() ? int16_t{7} : answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    return a;
+  }
+};
+
+TEST(FittingsCheck, ListsRemovesKeepsAndCancels) {
+  FittingsProgram program;
+  ScenarioServices services;
+  services.Program = &program;
+  CScenarioManager tree(services);
+  ScenarioStore& store = tree.Scenario(1)->Store;
+  program.answers = {6, 6};
+  EXPECT_FALSE(store.CheckCustomFittingsOnLoad());
+  ASSERT_EQ(program.shown.size(), 2u);
+  ASSERT_EQ(program.shown[0].size(), 26u);  // 25 fixed lines and one pipe loss
+  EXPECT_EQ(program.shown[0][25], "Pipe P12 (Main) - Loss Type= Valve, ID=201234, Quantity=2");
+  EXPECT_EQ(program.shown[1].back(), "Junction J4 - ID=999");
+  ASSERT_EQ(program.removed.size(), 1u);
+  EXPECT_EQ(program.removed[0].second, (std::vector<int16_t>{1}));
+  EXPECT_EQ(program.madeUser, (std::vector<int16_t>{1}));
+  // Cancel in the pipe window stops before the valves.
+  program.shown.clear();
+  program.answers = {0};
+  EXPECT_TRUE(store.CheckCustomFittingsOnLoad());
+  EXPECT_EQ(program.shown.size(), 1u);
+  // Nothing undefined: no window at all.
+  program.shown.clear();
+  program.pipes[0].Entries.erase(program.pipes[0].Entries.begin());
+  program.valves[0].InLibrary = true;
+  EXPECT_FALSE(store.CheckCustomFittingsOnLoad());
+  EXPECT_TRUE(program.shown.empty());
+}
+
+}  // namespace
+}  // namespace korvi::test
