@@ -17,7 +17,8 @@ namespace {
 
 const char* const kGeneralBase[ScenarioGeneralData::kSectionCount] = {
     "[DATABASE CONNECTIONS]", "[SETTINGS]",             "[FLUID DATA]",    "[OUTPUT PREFERENCES]",
-    "[VISUAL PREFERENCES]",   "[OPTIMIZATION CONTROL]", "[COST SETTINGS]", "[GSC CONTROL]"};
+    "[VISUAL PREFERENCES]",   "[OPTIMIZATION CONTROL]", "[COST SETTINGS]", "[GSC CONTROL]",
+    ScenarioStore::kTransientHeader};
 
 std::vector<std::string> ToVector(const OneBased<std::string>& a) {
   std::vector<std::string> v;
@@ -82,6 +83,7 @@ std::string MakeDeletionLine(int16_t objType, const std::string& parentLine) {
 void CScenario::SetDisconnectedFlag(bool value) {
   if (value == disconnected_) return;
   disconnected_ = value;
+  if (value) Store.OnDisconnected();
   if (!value) {
     // The name loses its mark through a forced rename.
     const int16_t tag = CScenarioManager::FindDisconnectTagInName(Name);
@@ -224,8 +226,7 @@ std::string CScenario::GetPipeTagAndName(int16_t pipeIndex, int16_t part) const 
 
 void CScenario::ClearAllArchives(bool resetOptFlag) {
   (void)resetOptFlag;
-  numArchiveSets_ = 0;
-  for (auto& s : ArchiveSections) s.clear();
+  ClearArchiveInMemory();
   const std::string full = TransientOutputFileNameFullPath();
   std::error_code ec;
   if (!full.empty() && fs::exists(full, ec)) {
@@ -237,8 +238,8 @@ void CScenario::ClearAllArchives(bool resetOptFlag) {
 void CScenario::CopyArchiveDataFrom(int16_t scenarioIndex) {
   const CScenario* other = tree_->Scenario(scenarioIndex);
   if (other == nullptr || other == this) return;
-  numArchiveSets_ = other->numArchiveSets_;
-  ArchiveSections = other->ArchiveSections;
+  ClearArchiveInMemory();
+  Store.Archive.CopyFrom(other->Store.Archive);
 }
 
 // ================================================================ copying
@@ -246,6 +247,10 @@ void CScenario::CopyArchiveDataFrom(int16_t scenarioIndex) {
 void CScenario::CopyMeFrom(const CScenario& other, bool withLines) {
   Notes = other.Notes;
   General = other.General;
+  // The store's sections hold the other scenario's effective settings as
+  // differences from this scenario's own parent.  (Only the cached record
+  // copies of the other scenario are refreshed.)
+  if (tree_->Services().Program != nullptr) Store.CopySettingsFrom(const_cast<CScenario&>(other).Store);
   if (withLines) {
     jctLines_ = other.jctLines_;
     pipeLines_ = other.pipeLines_;
@@ -260,10 +265,31 @@ void CScenario::CopyMeFrom(const CScenario& other, bool withLines) {
 
 std::string CScenario::LoadScenario(bool doObjects) {
   ScenarioLiveModel* live = tree_->Services().Live;
-  if (live == nullptr) return {};
-  std::string failure = live->LoadGeneralData(General);
+  if (live == nullptr && tree_->Services().Program == nullptr) return {};
+  // A load that fails puts the previous settings back and leaves no half
+  // built objects behind; the tree then loads a whole scenario again.
+  Store.BeginLoad();
+  std::string failure;
+  try {
+    failure = LoadScenarioSteps(doObjects);
+  } catch (...) {
+    Store.RollBack();
+    if (doObjects && live != nullptr) live->ClearWorkspaceModel();
+    throw;
+  }
+  if (!failure.empty()) {
+    Store.RollBack();
+    if (doObjects && live != nullptr) live->ClearWorkspaceModel();
+  }
+  return failure;
+}
+
+std::string CScenario::LoadScenarioSteps(bool doObjects) {
+  ScenarioLiveModel* live = tree_->Services().Live;
+  std::string failure =
+      tree_->Services().Program != nullptr ? Store.LoadSettings() : live->LoadGeneralData(General);
   if (!failure.empty()) return failure;
-  if (!doObjects) return {};
+  if (!doObjects || live == nullptr) return {};
   // The parent data describes this scenario's parent.  Every parent object
   // merges this scenario's line, or goes when deleted here; lines of
   // numbers the parent lacks are the full lines of added objects.
@@ -299,13 +325,16 @@ std::string CScenario::LoadScenario(bool doObjects) {
       if (!failure.empty()) return failure;
     }
   }
-  return {};
+  return Store.RunLoadChecks();
 }
 
 void CScenario::UpdateScenario(bool doObjects) {
   ScenarioLiveModel* live = tree_->Services().Live;
+  if (tree_->Services().Program != nullptr)
+    Store.CaptureSettings();
+  else if (live != nullptr)
+    live->CaptureGeneralData(General);
   if (live == nullptr) return;
-  live->CaptureGeneralData(General);
   if (!doObjects) return;
   const bool fullLines = disconnected_ || tree_->GetScenarioIndex(FullPath) == 1 || Parent.empty();
   for (int16_t objType = 1; objType <= 2; ++objType) {
@@ -417,11 +446,10 @@ void CScenario::WriteScenarioPipeData(ScenarioFileOut& out) const {
 }
 
 void CScenario::WriteArchiveSection(ScenarioFileOut& out, int section) const {
-  if (section == 0 && ArchiveSections[0].empty()) {
-    out.Line("NumberOfArchiveSets= " + std::to_string(numArchiveSets_));
-    return;
-  }
-  for (const std::string& l : ArchiveSections[static_cast<std::size_t>(section)]) out.Line(l);
+  if (section == 0)
+    Store.Archive.WriteInfo(out);
+  else
+    Store.Archive.WriteTable(out, static_cast<ArchiveTable>(section - 1));
 }
 
 void CScenario::ReadGeneralSection(TextInputFile& file, int kind, int16_t scenarioNumber) {
@@ -479,15 +507,11 @@ int16_t CScenario::ReadScenarioPipeData(TextInputFile& file) {
 }
 
 int16_t CScenario::ReadArchiveSection(TextInputFile& file, int section) {
-  ArchiveSections[static_cast<std::size_t>(section)] = ReadBody(file);
-  if (section == 0) {
-    numArchiveSets_ = 0;
-    for (const std::string& l : ArchiveSections[0]) {
-      const auto eq = l.find('=');
-      if (eq != std::string::npos && TrimSpaces(l.substr(0, eq)) == "NumberOfArchiveSets")
-        numArchiveSets_ = TextToInteger(TrimSpaces(l.substr(eq + 1)));
-    }
-    if (numArchiveSets_ == 0) ArchiveSections[0].clear();
+  if (section != 0) return Store.Archive.ReadTable(file, static_cast<ArchiveTable>(section - 1));
+  std::string errLocation;
+  if (!Store.Archive.ReadInfo(ReadBody(file), errLocation)) {
+    ClearArchiveInMemory();
+    return -1;
   }
   return 0;
 }

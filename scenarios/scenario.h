@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/containers/one_based.h"
+#include "scenarios/store/scenario_store.h"
 
 namespace korvi {
 
@@ -27,11 +28,11 @@ class TextInputFile;
 
 //! The general sections of one scenario, in file order: database
 //! connections, settings, fluid data, output, visual report, optimization
-//! control, cost settings, goal seek and control.  Each is a list of
-//! key and value entries ("key= value" in the file).
+//! control, cost settings, goal seek and control, extended-time control.
+//! Each is a list of key and value entries ("key= value" in the file).
 class ScenarioGeneralData {
  public:
-  static constexpr int kSectionCount = 8;
+  static constexpr int kSectionCount = 9;
   using Entries = std::vector<std::pair<std::string, std::string>>;
   std::array<Entries, kSectionCount> Sections;
   bool Empty() const {
@@ -76,6 +77,7 @@ class ScenarioFileOut {
 class CScenario {
  public:
   explicit CScenario(CScenarioManager& tree) : tree_(&tree) {}
+  CScenarioManager& Tree() const { return *tree_; }
 
   // ---- identity and flags
   std::string Name;
@@ -135,13 +137,18 @@ class CScenario {
 
   // ---- general data and archives
   ScenarioGeneralData General;
-  int16_t NumArchiveSets() const { return numArchiveSets_; }
-  bool IsThereOutputDataAvailable() const { return numArchiveSets_ > 0; }
+  //! The record copies, section captures and appliers, load checks and
+  //! output archive of the scenario.
+  ScenarioStore Store{*this};
+  int16_t NumArchiveSets() const { return Store.Archive.NumArchiveSets(); }
+  bool IsThereOutputDataAvailable() const { return Store.Archive.IsThereOutputDataAvailable(); }
+  //! Empties the archive and deletes the scenario's extended-time results
+  //! file (its name is then emptied).
   void ClearAllArchives(bool resetOptFlag);
+  //! Empties the archive only: a damaged archive read from a model file
+  //! never costs the results file on disk.
+  void ClearArchiveInMemory() { Store.Archive.Clear(); }
   void CopyArchiveDataFrom(int16_t scenarioIndex);
-  //! Body lines of archive info (0) and archived result sections 1..6.
-  std::array<std::vector<std::string>, 7> ArchiveSections;
-  void SetArchiveSets(int16_t n) { numArchiveSets_ = n; }
 
   // ---- copying and capture
   //! Takes the other scenario's notes and general data, with \p withLines
@@ -174,6 +181,8 @@ class CScenario {
   int16_t ReadArchiveSection(TextInputFile& file, int section);
 
  private:
+  std::string LoadScenarioSteps(bool doObjects);
+
   CScenarioManager* tree_;
   bool disconnected_ = false;
   std::string transientName_;
@@ -183,7 +192,6 @@ class CScenario {
   std::vector<std::string> savedJctLines_, savedPipeLines_;
   bool linesSetAside_ = false;
   OneBased<ScenarioTagEntry> jctTags_, pipeTags_;
-  int16_t numArchiveSets_ = 0;
 };
 
 }  // namespace korvi

@@ -34,7 +34,8 @@ const char* const kObjectSectionPrefix[] = {
 
 const char* const kGeneralSuffix[] = {" -- Database Connections", " -- Solution Control",     " -- Fluid Data",
                                       " -- Output Parameters",    " -- Visual Report Parameters",
-                                      " -- Optimization Control", " -- Cost Settings",        " -- GSC Control"};
+                                      " -- Optimization Control", " -- Cost Settings",        " -- GSC Control",
+                                      " -- Transient Control"};
 const char* const kArchiveSuffix[] = {" -- Archived Junction Data", " -- Archived Pipe Data",
                                       " -- Archived Leg Data",      " -- Archived GSC Variable Data",
                                       " -- Archived GSC Goal Data", " -- Archived Optimized Pipe Data"};
@@ -302,6 +303,7 @@ int16_t CScenarioManager::ReadAllScenarios(TextInputFile& file, int32_t origFile
       ShowStatus(progress + kGeneralSuffix[kind]);
       s->ReadGeneralSection(file, kind, i);
     }
+    s->Store.ConvertReadSections(origFileAppNum, origFileVer);
     int16_t status = 0;
     for (int k = 0; k < (converted ? 0 : 2); ++k) {
       FindLineInFile(file, NumberedHeader(kObjectSectionPrefix[k], i, s->Name), status);
@@ -317,20 +319,21 @@ int16_t CScenarioManager::ReadAllScenarios(TextInputFile& file, int32_t origFile
     }
     ShowStatus(progress + " -- Archived General Data");
     FindLineInFile(file, NumberedHeader(kObjectSectionPrefix[2], i, s->Name), status);
-    if (status == FindStatus::Found) {
+    // A missing or damaged archive costs the archive in memory only: the
+    // results file on disk stays.
+    if (status == FindStatus::Found)
       s->ReadArchiveSection(file, 0);
-    } else {
-      s->ClearAllArchives(true);
-    }
+    else
+      s->ClearArchiveInMemory();
     for (int k = 3; k < 9; ++k) {
       if (!s->IsThereOutputDataAvailable()) break;
       FindLineInFile(file, NumberedHeader(kObjectSectionPrefix[k], i, s->Name), status);
       if (status != FindStatus::Found) {
-        if (k != 6 && k != 7) s->ClearAllArchives(true);
+        if (k != 6 && k != 7) s->ClearArchiveInMemory();
         continue;
       }
       ShowStatus(progress + kArchiveSuffix[k - 3]);
-      if (s->ReadArchiveSection(file, k - 2) != 0 && k != 6 && k != 7) s->ClearAllArchives(true);
+      if (s->ReadArchiveSection(file, k - 2) != 0 && k != 6 && k != 7) s->ClearArchiveInMemory();
     }
   }
   if (ownProduct && origFileVer < services_.ProgramVersion) ConvertAllScenarioJcts();

@@ -334,6 +334,8 @@ void CScenarioManager::ResetDataAsChildOf(int16_t scenarioIndex, int16_t newPare
   CScenario* s = Scenario(scenarioIndex);
   CScenario* p = Scenario(newParentIndex);
   if (s == nullptr || p == nullptr) return;
+  // The scenario's settings stay what they are under the new parent.
+  if (services_.Program != nullptr) s->Store.PrepareRebase();
   // The scenario's own effective lines: its parent data with its lines.
   BuildParentData(scenarioIndex, true);
   std::vector<std::pair<int16_t, std::string>> ownJ, ownP;
@@ -377,6 +379,7 @@ void CScenarioManager::ResetDataAsChildOf(int16_t scenarioIndex, int16_t newPare
   }
   s->Parent = p->FullPath;
   RenameScenario(scenarioIndex, s->Name, calledFromScenarioManagerForm, true);
+  if (services_.Program != nullptr) s->Store.FinishRebase();
 }
 
 void CScenarioManager::SwitchScenarioOrder(int16_t scenario1Index, int16_t scenario2Index) {
@@ -595,8 +598,12 @@ int16_t CScenarioManager::SelectedScenarios(int16_t index) const {
 }
 
 void CScenarioManager::ChangeJctDeltaTags(int16_t oldTagValue, int16_t newTagValue) {
-  if (!ChangeJctDeltaTagsOf) return;
-  for (int16_t i = 1; i <= NumScenarios(); ++i) ChangeJctDeltaTagsOf(*Scenario(i), oldTagValue, newTagValue);
+  for (int16_t i = 1; i <= NumScenarios(); ++i) {
+    if (ChangeJctDeltaTagsOf)
+      ChangeJctDeltaTagsOf(*Scenario(i), oldTagValue, newTagValue);
+    else
+      Scenario(i)->Store.ChangeJctDeltaTags(oldTagValue, newTagValue);
+  }
 }
 
 }  // namespace korvi

@@ -30,6 +30,7 @@ class CRawDataManager;
 class PipeCollection;
 class KeyedTextReader;
 class ListControl;
+class ScenarioProgram;
 
 //! The services the tree reaches the rest of the program through.  Every
 //! pointer may be null: the tree then skips the work that needs it.
@@ -51,6 +52,10 @@ struct ScenarioServices {
   std::function<int16_t(int16_t jctType)> DefaultIconIndex;
   //! The "SaveLastScenario" general preference.
   bool SaveLastScenario = true;
+  //! The program's settings records, window states and load checks that
+  //! the scenario store loads and captures (null: general data go through
+  //! ScenarioLiveModel only).
+  ScenarioProgram* Program = nullptr;
   //! The running program's application number and version.
   int16_t AppNumber = 16;
   float ProgramVersion = 4.0f;
@@ -140,6 +145,8 @@ class CScenarioManager {
   bool LiveModelValid() const { return liveValid_; }
   bool DoesCurrentHaveDataAvailable() const;
   void UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly);
+  //! Stores the live results as the current scenario's archive.
+  void ArchiveOutput(bool createNewSet);
   std::string CopyTransientFileToModelFolder(const std::string& sourcePath, bool deleteSource);
 
   // ------------------------------------------------------------ lines

@@ -171,9 +171,11 @@ bool CScenarioManager::DoesCurrentHaveDataAvailable() const {
 }
 
 void CScenarioManager::UnarchiveOutput(int16_t setNumber, bool unarchiveLegsOnly) {
-  // The archive sets as results belong to the scenario store; the live
-  // model restores them through ScenarioLiveModel::RestoreScenarioResults.
-  (void)setNumber, (void)unarchiveLegsOnly;
+  if (CScenario* s = ActiveScenario()) s->Store.UnarchiveData(setNumber, unarchiveLegsOnly);
+}
+
+void CScenarioManager::ArchiveOutput(bool createNewSet) {
+  if (CScenario* s = ActiveScenario()) s->Store.ArchiveData(createNewSet);
 }
 
 std::string CScenarioManager::CopyTransientFileToModelFolder(const std::string& sourcePath, bool deleteSource) {
@@ -207,7 +209,10 @@ void CScenarioManager::MakeDisconnectedScenario(std::string& newScenarioName) {
   const int16_t copy = CloneScenario(static_cast<int16_t>(-currentNumber_), currentPath_, false, newScenarioName);
   if (CScenario* s = Scenario(copy)) {
     s->SetDisconnectedFlag(true);
-    if (live != nullptr) live->CaptureGeneralData(s->General);
+    if (services_.Program != nullptr)
+      s->Store.CaptureSettingsFull();
+    else if (live != nullptr)
+      live->CaptureGeneralData(s->General);
     s->GetDataToWriteToFile(false, true);
     newScenarioName = s->Name;
   }

@@ -55,9 +55,17 @@ TEST(ScenarioFile, FourScenariosSaveLoadSaveIdentical) {
   env.Switch(kBase + "/Case 2");
   CScenario& c4 = *tree.Scenario(4);
   c4.General.Sections[3] = {{"Output Parameters", "3"}};
-  c4.SetArchiveSets(1);
-  c4.ArchiveSections[0] = {"NumberOfArchiveSets= 1", "GeneralData 1= 0,1,2"};
-  for (int k = 1; k <= 6; ++k) c4.ArchiveSections[static_cast<std::size_t>(k)] = {"row " + std::to_string(k)};
+  {
+    std::string err;
+    ASSERT_TRUE(c4.Store.Archive.ReadInfo({"NumberOfArchiveSets= 1", "GeneralData 1= 0,1,2", "SpecialValve 1= 0"}, err));
+    std::string rows;
+    for (int k = 0; k < kArchiveTableCount; ++k)
+      rows += std::string(ScenarioArchive::CountKey(static_cast<ArchiveTable>(k))) + "= 1\r\nrow " +
+              std::to_string(k + 1) + "\r\n";
+    TextInputFile file;
+    file.OpenText(rows);
+    for (int k = 0; k < kArchiveTableCount; ++k) ASSERT_EQ(c4.Store.Archive.ReadTable(file, static_cast<ArchiveTable>(k)), 0);
+  }
   tree.Scenario(3)->IncludeInBatchFile = true;
   tree.AddOutputScenario(3, 255, true);
   tree.AddOutputScenario(2, 128, false);
@@ -72,7 +80,7 @@ TEST(ScenarioFile, FourScenariosSaveLoadSaveIdentical) {
   EXPECT_NE(first.find("[OUTPUT -- SCENARIO #4 -- Case 4]"), std::string::npos);
   EXPECT_NE(first.find("[JUNCTIONS -- SCENARIO #3 -- Case, 3]\r\nNumberOfJunctions= 1\r\nDELETED,4,11,Outlet"),
             std::string::npos);
-  EXPECT_NE(first.find("[OPTIMIZED PIPE ARCHIVE DATA -- SCENARIO #4 -- Case 4]\r\nrow 6\r\n"), std::string::npos);
+  EXPECT_NE(first.find("[OPTIMIZED PIPE ARCHIVE DATA -- SCENARIO #4 -- Case 4]\r\nNumberOfArchiveOptPipes= 1\r\nrow 6\r\n"), std::string::npos);
 
   ScenarioEnv again;
   ASSERT_EQ(Read(*again.tree, first), "");
