@@ -62,7 +62,7 @@ def valve_type_data(k):
     """The valve's type part (custom data only) for a constant K."""
     fields = ["0", "1", "1", "None", "1", "None", "-1", "1", "5", "0", "0", "0", "0", "0",
               "1", "0", "None", "0", "None", "0", "None", num(k), "0", "0", "None", "0", "1", "0",
-              "None", "8", "0", "None", "None", "None", "None", "None", "None", "None", "None",
+              "None", "8", "0", "None", "None", "None", "None", "None", "None", "None", "None", "None",
               "", "0", "None", "3", "0", "None", "None", "None", "None", "0", "0", "0", "None", "0"]
     return "," + ",".join(fields)
 

@@ -23,10 +23,6 @@ class InternalComponentsTest : public DatabaseFixture {
     internal.ParseDBInfo("5,2,1,1,1,3,1,16,1,20,1," + GetDBFileDescription(kInternal) + ",1,1,None", kInternal);
     table_.Add(internal);
     ReadCompNames(libs_, unreadable_);
-    // The valve's record reader misreads the fields after its loss
-    // multiplier set when K is not 0 (its own records included) and warns
-    // about a diameter unit; that is the valve type's to mend.
-    env_.messages.SetDefaultAnswer(msg::ResultOk);
   }
   JctEnv env_;
   DatabaseLibraries libs_;
@@ -49,7 +45,7 @@ TEST_F(InternalComponentsTest, EveryComponentLoadsAndWritesBackIdentically) {
     const std::string& line = (*lines)[static_cast<size_t>(i - 1)];
     EXPECT_EQ(c.InternalJctObj()->LossType(), 1);
     EXPECT_NEAR(c.InternalJctObj()->LossValueUser(), TextToSingle(GetNthField(26, line, 0)), 1e-6);
-    EXPECT_EQ(c.BuildJctTypeOnlyData().substr(0, 60), line.substr(line.find(",16040006,3,0") + 13, 60));
+    EXPECT_EQ(c.BuildJctTypeOnlyData(), line.substr(line.find(",16040006,3,0") + 13));
   }
 }
 

@@ -518,3 +518,18 @@ TEST(JctValveTransient, ConsistencyWithTheSteadyState) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+// A constant-K valve, as component data and as a model record, reads back
+// to the same line.
+TEST(JctValveRecordComponent, ConstantKValveReadsBackIdentically) {
+  for (bool custom : {true, false}) {
+    ValveModel m;
+    m.valve->SetLossType(1);
+    m.valve->SetLossValueUser(0.1507928f);
+    ValveModel o;
+    const std::string line = ReadBack(*m.valve, *o.valve, custom);
+    EXPECT_EQ(o.valve->BuildJctTypeData(custom), line) << custom;
+  }
+}
+}  // namespace korvi::testing
