@@ -62,6 +62,8 @@ class PipeFlowSolver {
   std::vector<PipeSectionStates>& Sections(int16_t pipe) { return sections_[pipe]; }
   std::vector<ClampedPipeEnd>& ClampedEnds() { return clamped_; }
   int16_t& ErrorCode() { return fluid_.ErrorCode(); }
+  FluidPropertyEvaluator& Fluid() { return fluid_; }
+  const PipeFlowSettings& Settings() const { return set_; }
 
   //! The effective friction factor f + K·D/L at a static state and flow.
   float EffectiveFriction(const SolverPipe& pipe, double massFlow, double ts, double ps);
