@@ -12,6 +12,9 @@ using namespace pipeflow;
 
 namespace {
 constexpr int kMaxMachPasses = 500;
+// Tolerances of the stagnation-pressure iteration of a section.
+constexpr double kMarchTolerance = 5e-5;
+constexpr double kMarchAbsTolerance = 1e-5;
 
 }  // namespace
 
@@ -195,12 +198,20 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
   if (store) Store(pipe, 0, 0.0f, massFlow, in, f);
   PipeEndState a = in;
   double x = 0.0;
+  hydrostatic_ = 0.0;
+  const double flowSign = massFlow < 0.0 ? -1.0 : 1.0;
+  const bool elevation = pipe.SinePipe != 0.0f && set_.Gravity != 0.0f;
+  const double accel = set_.Gravity;
   double dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * dx / pipe.IDFeet * a.P0;
   for (int32_t s = 1; s <= n; ++s) {
     const double len = std::min(dx, pipe.LengthFeet - x);
     PipeEndState b = a;
     bool converged = false;
-    for (int32_t pass = 0; pass <= set_.MaxLocalIterations && !converged; ++pass) {
+    const double dz = elevation ? flowSign * len * pipe.SinePipe : 0.0;
+    int16_t monitorCounter = -1;
+    double best = 0.0, change = 0.0;
+    int32_t pass = 0;
+    for (; pass <= set_.MaxLocalIterations && !converged; ++pass) {
       b.P0 = std::max(a.P0 - dp0Est, kMinimumPressure);
       if (!SectionAtOutletPressure(pipe, m, a, b, limit)) {
         if (ErrorCode() != 0) return false;
@@ -226,16 +237,33 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
       const double t = (a.T0 > 0.0 && b.T0 > 0.0) ? std::log(b.T0 / a.T0) : 0.0;
       const double zt = (a.Z > 0.0 && b.Z > 0.0) ? std::log(b.Z / a.Z) : 0.0;
       const double gt = std::log(b.Gamma / a.Gamma);
-      const double e = -(gBar * mBar * mBar / 2.0) * (f * len / pipe.IDFeet + t + zt + gt);
+      double body = 0.0;
+      if (elevation) {
+        const double zts = 0.5 * (a.Z * a.Ts + b.Z * b.Ts);
+        body = zts > 0.0 ? accel * dz / (zts * pipe.Rg) * kBtuPerFtLbf : 0.0;
+      }
+      const double e = -(gBar * mBar * mBar / 2.0) * (f * len / pipe.IDFeet + t + zt + gt) - body;
       const double guess = std::max(a.P0 * std::exp(e), kMinimumPressure);
       const double dp0 = a.P0 - guess;
-      const double change = dp0 != 0.0 ? std::fabs((dp0 - dp0Est) / dp0) : 0.0;
-      converged = change < 1e-9 || std::fabs(dp0 - dp0Est) < 1e-9;
+      change = dp0 != 0.0 ? std::fabs((dp0 - dp0Est) / dp0) : 0.0;
+      const double absChange = static_cast<float>(std::fabs(dp0 - dp0Est));
       dp0Est = dp0;
+      if (change < 100.0 * kMarchTolerance && set_.LocalIterationMonitorOn) {
+        failures_.Monitor(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance,
+                          monitorCounter, best);
+        if (monitorCounter == -2) break;
+      }
+      converged = change < kMarchTolerance || absChange < kMarchAbsTolerance;
     }
-    if (!converged) {
-      ErrorCode() = PipeFlowError::MachIteration;
-      return false;
+    if (!converged && pass > set_.MaxLocalIterations) {
+      // The section closes with its last values; the failure is listed.
+      failures_.Report(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance);
+    }
+    if (elevation) {
+      double r = pipe.Rg, za = a.Z, zb = b.Z;
+      const double rhoIn = fluid_.CalcGasDensity(a.Ps, a.Ts, r, za);
+      const double rhoOut = fluid_.CalcGasDensity(b.Ps, b.Ts, r, zb);
+      hydrostatic_ += 0.5 * (rhoIn + rhoOut) * len * pipe.SinePipe * accel * (0.08333333 * 0.08333333);
     }
     x += len;
     a = b;

@@ -15,6 +15,7 @@
 #include "solver/pipeflow/clamped_pipe_end.h"
 #include "solver/pipeflow/fluid_properties.h"
 #include "solver/pipeflow/friction.h"
+#include "solver/pipeflow/local_iterations.h"
 #include "solver/pipeflow/solver_pipe.h"
 
 namespace korvi {
@@ -46,6 +47,11 @@ struct PipeFlowSettings {
   float SectionLengthFt = 0.0f;  //!< fixed section length (0: by count)
   int16_t LumpedSections = 10;   //!< sections of the lumped methods' records
   int32_t MaxLocalIterations = 50;
+  //! Acceleration in g's along the pipes' rise (gravity); 0 switches the
+  //! body force off.
+  float Gravity = 1.0f;
+  //! The local-iteration monitor takes part.
+  bool LocalIterationMonitorOn = false;
 };
 
 class PipeFlowSolver {
@@ -61,6 +67,11 @@ class PipeFlowSolver {
   //! Section records of a pipe, 0..NumCompSections.
   std::vector<PipeSectionStates>& Sections(int16_t pipe) { return sections_[pipe]; }
   std::vector<ClampedPipeEnd>& ClampedEnds() { return clamped_; }
+  LocalIterationFailures& Failures() { return failures_; }
+  //! Hydrostatic pressure change (psi) of the last march, sum over its
+  //! sections: mean density times rise, positive for a pipe rising in the
+  //! flow direction.
+  double LastHydrostaticChange() const { return hydrostatic_; }
   int16_t& ErrorCode() { return fluid_.ErrorCode(); }
   FluidPropertyEvaluator& Fluid() { return fluid_; }
   const PipeFlowSettings& Settings() const { return set_; }
@@ -115,6 +126,8 @@ class PipeFlowSolver {
   PipeFlowSettings set_;
   OneBased<std::vector<PipeSectionStates>> sections_;
   std::vector<ClampedPipeEnd>& clamped_;
+  LocalIterationFailures failures_;
+  double hydrostatic_ = 0.0;
 };
 
 }  // namespace korvi
