@@ -30,7 +30,8 @@ double CalcFlowParameter(double p0, double t0, double massFlow, double area) {
   return std::fabs(massFlow) * std::sqrt(std::fabs(t0)) / (area * p0);
 }
 
-bool SolveMachFromFlowParameter(double flowParameter, double z, double gamma, double r, double& mach) {
+bool SolveMachFromFlowParameter(double flowParameter, double z, double gamma, double r, double& mach,
+                                double start) {
   const double sonic = FlowParameterFromMach(1.0, gamma, z, r);
   if (!(sonic > 0.0)) {
     mach = 0.0;
@@ -47,7 +48,7 @@ bool SolveMachFromFlowParameter(double flowParameter, double z, double gamma, do
   // The parameter rises monotonically on 0..1: Newton from the low-Mach form,
   // kept inside the bracket by bisection.
   double lo = 0.0, hi = 1.0;
-  double m = flowParameter / sonic * 0.5;
+  double m = start > 0.0 && start < 1.0 ? start : flowParameter / sonic * 0.5;
   for (int i = 0; i < 100; ++i) {
     const double f = FlowParameterFromMach(m, gamma, z, r) - flowParameter;
     if (f > 0.0) hi = m; else lo = m;

@@ -19,7 +19,9 @@ double FlowParameterFromMach(double mach, double gamma, double z, double r);
 double CalcFlowParameter(double p0, double t0, double massFlow, double area);
 //! The subsonic Mach number of a flow parameter; returns false (Mach 1) when
 //! the parameter exceeds the sonic one.
-bool SolveMachFromFlowParameter(double flowParameter, double z, double gamma, double r, double& mach);
+//! A \p start between 0 and 1 (a nearby solution) speeds the iteration.
+bool SolveMachFromFlowParameter(double flowParameter, double z, double gamma, double r, double& mach,
+                                double start = -1.0);
 
 //! Mach-number coefficients of the differential pipe flow equation at the
 //! mean Mach number of a step; finite for every Mach number (1 is moved off).

@@ -147,7 +147,9 @@ bool PipeFlowSolver::SectionAtOutletPressure(const SolverPipe& pipe, double m, c
   double z = out.Z > 0.0 ? out.Z : in.Z;
   for (int pass = 0; pass < 3; ++pass) {
     double mach = 0.0;
-    if (!SolveMachFromFlowParameter(CalcFlowParameter(out.P0, out.T0, m, pipe.Area), z, gamma, r, mach)) return false;
+    if (!SolveMachFromFlowParameter(CalcFlowParameter(out.P0, out.T0, m, pipe.Area), z, gamma, r, mach, out.Mach)) {
+      return false;
+    }
     StagnationToStatic(out.P0, out.T0, mach, gamma, out.Ps, out.Ts);
     out.Mach = mach;
     props.Z = z;
