@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "solver/network/solver_services.h"
 #include "solver/pipeflow/pipe_flow_constants.h"
 
 namespace korvi::pipeflow {
@@ -19,10 +20,8 @@ void StaticToStagnation(double p, double t, double mach, double gamma, double& p
 }
 
 double FlowParameterFromMach(double mach, double gamma, double z, double r) {
-  if (!(z > 0.0) || !(r > 0.0) || !(gamma > 1.0)) return 0.0;
-  const double x = StagnationRatio(mach, gamma);
-  return mach * std::sqrt(gamma * kSonicFactor / (z * r)) / kDensityFactor *
-         std::pow(x, -(gamma + 1.0) / (2.0 * (gamma - 1.0)));
+  // The junction flow models own the relation; the march uses the same one.
+  return korvi::FlowParameterFromMach(mach, gamma, z, r);
 }
 
 double CalcFlowParameter(double p0, double t0, double massFlow, double area) {
