@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fluids/chempak/chempak_engine.h"
 #include "solver/pipeflow/steam_property_source.h"
 
 namespace korvi {
@@ -93,10 +94,29 @@ double FluidPropertyEvaluator::GetSteamSaturationTemperature(double p) {
   return 0.0;
 }
 
+void FluidPropertyEvaluator::SelectObject(int16_t objectIndex, int32_t objectKind) {
+  if (s_.FluidPropertyMethod != 2 || chempak_ == nullptr || link_ == nullptr) return;
+  chempak_->SetChempakMixtureFromObject(*link_, speciesCount_, objectIndex, objectKind, balance_ ? -1 : 0);
+}
+
+double FluidPropertyEvaluator::ChempakProperty(int16_t code, double t, double p, int16_t& status) {
+  status = 0;
+  if (chempak_ == nullptr) {
+    status = 5;
+    return 0.0;
+  }
+  const double v = chempak_->GetChempakProperty(code, p, t, 0, status);
+  return std::isfinite(v) ? v : 0.0;
+}
+
 float FluidPropertyEvaluator::CalcSpecificHeat(double t, double p) {
   t = ClampTemperatureToFluidRange(t);
   switch (s_.FluidPropertyMethod) {
     case 1: return CurveValue(s_.CpCurve, s_.SpecificHeatCurveFitType, t);
+    case 2: {
+      int16_t st = 0;
+      return static_cast<float>(ChempakProperty(5, t, ClampPressureToFluidRange(p), st));
+    }
     case 4: return static_cast<float>(GetSteamPropertyPT(kSteamCp, ClampPressureToFluidRange(p), t));
     default: return 0.0f;
   }
@@ -107,6 +127,10 @@ float FluidPropertyEvaluator::CalcViscosity(double t, double p) {
   t = ClampTemperatureToFluidRange(t);
   switch (s_.FluidPropertyMethod) {
     case 1: return CurveValue(s_.ViscosityCurve, s_.ViscosityCurveFitType, t);
+    case 2: {
+      int16_t st = 0;
+      return static_cast<float>(ChempakProperty(6, t, ClampPressureToFluidRange(p), st));
+    }
     case 4: return static_cast<float>(GetSteamPropertyPT(kSteamViscosity, ClampPressureToFluidRange(p), t));
     default: return 0.0f;
   }
@@ -117,6 +141,10 @@ float FluidPropertyEvaluator::CalcThermalConductivity(double t, double p) {
   t = ClampTemperatureToFluidRange(t);
   switch (s_.FluidPropertyMethod) {
     case 1: return CurveValue(s_.ConductivityCurve, s_.ConductivityCurveFitType, t);
+    case 2: {
+      int16_t st = 0;
+      return static_cast<float>(ChempakProperty(7, t, ClampPressureToFluidRange(p), st));
+    }
     case 4: return static_cast<float>(GetSteamPropertyPT(kSteamConductivity, ClampPressureToFluidRange(p), t));
     default: return 0.0f;
   }
@@ -177,6 +205,12 @@ double FluidPropertyEvaluator::CalcCompressibilityByEquationOfState(double p, do
       }
       if (!(z > 0.0)) z = 1.0;
       break;
+    case 2: {
+      int16_t st = 0;
+      z = ChempakProperty(8, t, p, st);
+      if (st > 0 || !(z > 0.0)) z = 1.0;
+      break;
+    }
     case 4: {
       const double rho = GetSteamPropertyPT(kSteamDensity, p, t);
       z = SteamZ(p, rho, t, s_.GasConstant);
@@ -193,7 +227,13 @@ double FluidPropertyEvaluator::CalcCompressibility(double p, double t, double& g
   p = ClampPressureToFluidRange(p);
   t = ClampTemperatureToFluidRange(t);
   double z = 0.0;
-  if (s_.FluidPropertyMethod == 1 || s_.FluidPropertyMethod == 4) z = CalcCompressibilityByEquationOfState(p, t, guess, false);
+  if (s_.FluidPropertyMethod == 1 || s_.FluidPropertyMethod == 4) {
+    z = CalcCompressibilityByEquationOfState(p, t, guess, false);
+  } else if (s_.FluidPropertyMethod == 2) {
+    int16_t st = 0;
+    z = ChempakProperty(8, t, p, st);
+    if (st > 0 || !(z > 0.0)) z = 1.0;
+  }
   if (!(z > 0.0)) z = 0.01;
   return z;
 }
@@ -209,6 +249,10 @@ double FluidPropertyEvaluator::CalcGasDensity(double p, double t, double& r, dou
       double guess = 1.0;
       z = CalcCompressibility(p, t, guess);
       return denom0 > 0.0 ? p / (z * denom0) : 0.0;
+    }
+    case 2: {
+      int16_t st = 0;
+      return ChempakProperty(2, t, p, st);
     }
     case 4: return GetSteamPropertyPT(kSteamDensity, p, t);
     default: return 0.0;
@@ -238,6 +282,11 @@ double FluidPropertyEvaluator::CalcSpecificHeatRatio(double r, double t, double 
   double gamma = 0.0;
   switch (s_.FluidPropertyMethod) {
     case 1: gamma = (cp - r) != 0.0 ? cp / (cp - r) : 0.0; break;
+    case 2: {
+      int16_t st = 0;
+      gamma = ChempakProperty(11, t, p, st);
+      break;
+    }
     case 4: gamma = GetSteamPropertyPT(kSteamGamma, p, t); break;
     default: gamma = 0.0; break;
   }
@@ -272,6 +321,24 @@ bool FluidPropertyEvaluator::EvaluateFluidProperties(double r, double t, double 
         out.Conductivity = CalcThermalConductivity(t, p);
         double z = out.Z;
         out.Density = CalcGasDensity(p, t, r, z);
+      }
+      return true;
+    }
+    case 2: {
+      int16_t st = 0;
+      out.Cp = static_cast<float>(ChempakProperty(5, t, p, st));
+      out.Z = ChempakProperty(8, t, p, st);
+      if (st > 0 || !(out.Z > 0.0)) out.Z = 1.0;
+      if (s_.GammaUser > 1.0f && s_.GammaSource == 1) {
+        out.Gamma = s_.GammaUser;
+      } else {
+        out.Gamma = LimitGamma(ChempakProperty(11, t, p, st) * CalcIsothermalExponent(p, t, r));
+      }
+      out.Sonic = GetSonicVelocity(t, p, out.Z, out.Gamma, r);
+      if (transport) {
+        out.Viscosity = ChempakProperty(6, t, p, st);
+        out.Conductivity = ChempakProperty(7, t, p, st);
+        out.Density = ChempakProperty(2, t, p, st);
       }
       return true;
     }

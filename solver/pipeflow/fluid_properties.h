@@ -19,7 +19,10 @@
 namespace korvi {
 
 class SteamPropertySource;
-class ChempakPropertySource;
+namespace chempak {
+class ChempakEngine;
+class ChempakModelLink;
+}  // namespace chempak
 
 //! A property polynomial, sum of Coef[i] T^i for i = 0..HighestIndex (T in
 //! the curve temperature unit).
@@ -78,6 +81,23 @@ class FluidPropertyEvaluator {
       : s_(settings), lim_(limits), err_(errorCode), maxLocal_(maxLocalIterations) {}
 
   void SetSteamSource(SteamPropertySource* source) { steam_ = source; }
+  //! The Chempak engine and the solver's link for method 2; \p speciesCount
+  //! and \p concentrationBalance as in the run.
+  void SetChempak(chempak::ChempakEngine* engine, chempak::ChempakModelLink* link, int16_t speciesCount,
+                  bool concentrationBalance) {
+    chempak_ = engine;
+    link_ = link;
+    speciesCount_ = speciesCount;
+    balance_ = concentrationBalance;
+  }
+  //! Selects the object (pipe index, kind 2; or junction, kind 1) whose
+  //! mixture the Chempak calls evaluate; the engine rebuilds the mixture only
+  //! when its concentrations changed.  Call before the object's properties.
+  void SelectObject(int16_t objectIndex, int32_t objectKind);
+  //! One Chempak property (code 2 density, 5 Cp, 6 viscosity, 7
+  //! conductivity, 8 Z, 11 Cp/Cv) at (T, P) of the selected mixture;
+  //! \p status receives the engine's range status.
+  double ChempakProperty(int16_t code, double t, double p, int16_t& status);
   const FluidPropertySettings& Settings() const { return s_; }
   FluidPropertyLimits& Limits() { return lim_; }
   int16_t& ErrorCode() { return err_; }
@@ -129,6 +149,10 @@ class FluidPropertyEvaluator {
   int16_t& err_;
   int32_t maxLocal_;
   SteamPropertySource* steam_ = nullptr;
+  chempak::ChempakEngine* chempak_ = nullptr;
+  chempak::ChempakModelLink* link_ = nullptr;
+  int16_t speciesCount_ = 1;
+  bool balance_ = false;
 };
 
 }  // namespace korvi

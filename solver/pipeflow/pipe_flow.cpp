@@ -168,6 +168,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
                                        double machLimit, bool store) {
   out = in;
   const double m = std::fabs(massFlow);
+  fluid_.SelectObject(pipe.Index, 2);
   if (pipe.HeatTransferModel != 0 && pipe.HeatTransferModel != 1) {
     // Heat transfer to the ambient and constant heat flux need the wall
     // conductances, which this march does not compute yet.
@@ -358,6 +359,7 @@ double PipeFlowSolver::SolveIsothermalMachNumber(double known, int16_t mode, dou
 
 bool PipeFlowSolver::LumpedAdiabaticPipe(SolverPipe& pipe, double massFlow, const PipeEndState& in,
                                          PipeEndState& out, bool store) {
+  fluid_.SelectObject(pipe.Index, 2);
   if (!(in.Mach > 0.0)) {
     out = in;
     return false;
@@ -395,6 +397,7 @@ bool PipeFlowSolver::LumpedAdiabaticPipe(SolverPipe& pipe, double massFlow, cons
 
 bool PipeFlowSolver::LumpedIsothermalPipe(SolverPipe& pipe, double massFlow, const PipeEndState& in,
                                           PipeEndState& out, bool store) {
+  fluid_.SelectObject(pipe.Index, 2);
   if (!(in.Mach > 0.0)) {
     out = in;
     return false;
