@@ -106,7 +106,7 @@ double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
 // ------------------------------------------------------------------ section march
 
 bool PipeFlowSolver::SectionAtOutletPressure(const SolverPipe& pipe, double m, const PipeEndState& in,
-                                             PipeEndState& out, double machLimit) {
+                                             PipeEndState& out, double machLimit, double len) {
   const double r = pipe.Rg;
   FluidStateProperties props;
   props.Z = out.Z;
@@ -143,6 +143,13 @@ bool PipeFlowSolver::SectionAtOutletPressure(const SolverPipe& pipe, double m, c
   // from the flow parameter at the outlet stagnation pressure.
   out.T0 = in.T0;
   out.H0 = in.H0;
+  if (pipe.HeatTransferModel == 3) {
+    // Constant heat flux: the section's heat raises the stagnation enthalpy.
+    const double heated = len < 0.0 ? 0.0 : std::min(len, static_cast<double>(pipe.LengthFeet));
+    out.H0 = in.H0 + pipe.HeatFlux * heated * pipe.Perimeter * pipe.HTAreaRatio / m;
+    out.T0 = CalcTemperatureFromEnthalpy(out.H0, out.P0);
+    if (ErrorCode() != 0) return false;
+  }
   double gamma = out.Gamma > 1.0 ? out.Gamma : in.Gamma;
   double z = out.Z > 0.0 ? out.Z : in.Z;
   for (int pass = 0; pass < 3; ++pass) {
@@ -169,9 +176,9 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
   out = in;
   const double m = std::fabs(massFlow);
   fluid_.SelectObject(pipe.Index, 2);
-  if (pipe.HeatTransferModel != 0 && pipe.HeatTransferModel != 1) {
-    // Heat transfer to the ambient and constant heat flux need the wall
-    // conductances, which this march does not compute yet.
+  if (pipe.HeatTransferModel == 2) {
+    // Heat transfer to the ambient needs the wall conductances, which this
+    // march does not compute yet.
     ErrorCode() = PipeFlowError::HeatFlux;
     return false;
   }
@@ -216,7 +223,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     int32_t pass = 0;
     for (; pass <= set_.MaxLocalIterations && !converged; ++pass) {
       b.P0 = std::max(a.P0 - dp0Est, kMinimumPressure);
-      if (!SectionAtOutletPressure(pipe, m, a, b, limit)) {
+      if (!SectionAtOutletPressure(pipe, m, a, b, limit, len)) {
         if (ErrorCode() != 0) return false;
         // No subsonic state carries the flow at this pressure: the pipe chokes
         // in this section.

@@ -119,7 +119,7 @@ class PipeFlowSolver {
   //! Outlet of one section for a given outlet stagnation pressure; false when
   //! no subsonic state carries the flow there.
   bool SectionAtOutletPressure(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,
-                               double machLimit);
+                               double machLimit, double len);
 
   FluidPropertyEvaluator& fluid_;
   FrictionSettings friction_;

@@ -18,6 +18,8 @@ SolverPipe SolverPipeFromModel(const CPipe& pipe, int16_t index) {
   p.CoilDRatio = pipe.Coil_D_Ratio();
   p.SinePipe = pipe.SinePipe;
   p.HeatTransferModel = pipe.HeatTransferModel();
+  p.HTAreaRatio = pipe.HTAreaRatio;
+  p.Perimeter = p.IDFeet > 0.0 ? static_cast<float>(4.0 * p.Area / p.IDFeet) : 0.0f;
   p.Rg = pipe.OutputRg(1);
   p.FlowPipe = pipe.OutputFlowPipe;
   return p;

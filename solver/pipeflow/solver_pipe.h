@@ -23,6 +23,9 @@ struct SolverPipe {
   float CoilDRatio = 0.0f;        //!< tube to coil diameter of a helical tube
   float SinePipe = 0.0f;          //!< sine of the inclination from end 1 to end 2
   int16_t HeatTransferModel = 0;  //!< 0 adiabatic, 1 isothermal, 2 general, 3 constant flux
+  double HeatFlux = 0.0;          //!< Btu/(s ft2) into the gas (model 3)
+  float Perimeter = 0.0f;         //!< heated perimeter, ft (4 A / D)
+  float HTAreaRatio = 1.0f;       //!< heat transfer area ratio
   double Rg = 0.0;                //!< gas constant, Btu/(lbm R)
   float LossK = 0.0f;             //!< fittings loss factor times its design factor
   double FlowPipe = 0.0;          //!< stored mass flow, lbm/s, signed

@@ -93,3 +93,45 @@ TEST(LocalIterationFailures, MonitorStopsAfterTwentyOnePassesWithoutImprovement)
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+// Rayleigh flow: a frictionless pipe heated at a constant flux.
+double RayleighT0Ratio(double m, double g) {
+  const double x = m * m;
+  return 2.0 * (g + 1.0) * x * (1.0 + 0.5 * (g - 1.0) * x) / ((1.0 + g * x) * (1.0 + g * x));
+}
+
+TEST(SectionMarch, ConstantHeatFluxFollowsRayleighFlow) {
+  const double g = 1.4;
+  PipeFlowRig rig(g, 5);
+  SolverPipe pipe = ExplicitPipe(1.0);
+  pipe.ExplicitFriction = 0.0f;
+  pipe.LengthFeet = 100.0f;
+  pipe.HeatTransferModel = 3;
+  pipe.Perimeter = static_cast<float>(M_PI * pipe.IDFeet);
+  pipe.NumCompSectionsMin = 200;
+  const double m1 = 0.2;
+  const PipeEndState in = InletFromStagnation(100.0, 530.0, m1, g);
+  const double m = pipe.Area * 100.0 * FlowParameterFromMach(m1, g, 1.0, kAirR) / std::sqrt(530.0);
+  const double cp = kAirR * g / (g - 1.0);
+  pipe.HeatFlux = 0.3 * 530.0 * m * cp / (pipe.LengthFeet * pipe.Perimeter);  // T0 rises by 30 %
+  PipeEndState out;
+  ASSERT_FALSE(rig.solver->MarchPipeSections(pipe, m, in, out, 1.0, false));
+  ASSERT_EQ(rig.error, 0);
+  EXPECT_NEAR(out.T0 / (1.3 * 530.0), 1.0, 1e-5);
+  // Outlet Mach number of the Rayleigh line for that heat.
+  const double target = RayleighT0Ratio(m1, g) * 1.3;
+  double lo = m1, hi = 1.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (RayleighT0Ratio(mid, g) < target ? lo : hi) = mid;
+  }
+  const double m2 = 0.5 * (lo + hi);
+  EXPECT_NEAR(out.Mach / m2, 1.0, 1e-3);
+  EXPECT_NEAR((out.Ps / in.Ps) / ((1.0 + g * m1 * m1) / (1.0 + g * m2 * m2)), 1.0, 1e-3);
+}
+
+}  // namespace
+}  // namespace korvi::testing
