@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/pipes/pipe.h"
 #include "solver/pipeflow/gas_dynamics.h"
 #include "solver/pipeflow/pipe_flow_constants.h"
 
@@ -17,6 +18,24 @@ constexpr double kMarchTolerance = 5e-5;
 constexpr double kMarchAbsTolerance = 1e-5;
 
 }  // namespace
+
+void WritePipeEndResults(CPipe& pipe, int16_t end, const PipeEndState& s, double gasConstant,
+                         FluidPropertyEvaluator& fluid) {
+  pipe.SetOutputPressureStag(end, s.P0);
+  pipe.SetOutputTemperatureStag(end, s.T0);
+  pipe.SetOutputEnthalpyStag(end, s.H0);
+  pipe.SetOutputMachNumber(end, s.Mach);
+  pipe.SetOutputZ(end, s.Z);
+  pipe.SetOutputGamma(end, s.Gamma);
+  pipe.SetOutputASonic(end, fluid.GetSonicVelocity(s.Ts, s.Ps, s.Z, s.Gamma, gasConstant));
+  if (fluid.ErrorCode() == PipeFlowError::Steam) return;
+  double r = gasConstant, z = s.Z;
+  const double rho = fluid.CalcGasDensity(s.Ps, s.Ts, r, z);
+  if (fluid.ErrorCode() == PipeFlowError::Steam) return;
+  pipe.SetOutputRhoStatic(end, rho);
+  pipe.SetOutputTemperatureStatic(end, s.Ts);
+  pipe.SetOutputPressureStatic(end, s.Ps);
+}
 
 void PipeFlowSolver::DimensionSections(int16_t pipeCount, int32_t maxSections) {
   sections_.Clear();

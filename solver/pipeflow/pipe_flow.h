@@ -54,6 +54,15 @@ struct PipeFlowSettings {
   bool LocalIterationMonitorOn = false;
 };
 
+class CPipe;
+
+//! Write a solved pipe end into the pipe's results: stagnation pressure,
+//! temperature and enthalpy, Mach number, Z, gamma, sonic velocity, static
+//! density, temperature and pressure.  A steam failure leaves the density
+//! and static state unwritten.
+void WritePipeEndResults(CPipe& pipe, int16_t end, const PipeEndState& state, double gasConstant,
+                         FluidPropertyEvaluator& fluid);
+
 class PipeFlowSolver {
  public:
   //! \p clampedEnds receives the pipe ends solved on a property limit (the

@@ -137,3 +137,26 @@ TEST(LegMarch, InletPressureIterationHitsTheDownstreamPressureOrReportsTheChoke)
 
 }  // namespace
 }  // namespace korvi::testing
+
+#include "model/pipes/pipe.h"
+
+namespace korvi::testing {
+namespace {
+
+TEST(LegMarch, SolvedEndsAreWrittenIntoThePipeResults) {
+  LegRig rig(6);
+  SolverPipe a = ExplicitPipe(1.0);
+  const std::vector<LegPipe> leg{{&a, 1}};
+  LegJunctionModel lossless;
+  OneBased<PipeEnds> ends;
+  MarchLeg(*rig.solver, leg, 10.0, Upstream(100.0), 0.99f, lossless, ends);
+  CPipe pipe;
+  for (int16_t e : {1, 2}) WritePipeEndResults(pipe, e, ends[1].End[e], kAirR, rig.fluid);
+  EXPECT_EQ(pipe.OutputPressureStag(1), 100.0);
+  EXPECT_DOUBLE_EQ(pipe.OutputMachNumber(2), ends[1].End[2].Mach);
+  EXPECT_NEAR(pipe.OutputRhoStatic(2), ends[1].End[2].Ps / (kDensityFactor * kAirR * ends[1].End[2].Ts), 1e-12);
+  EXPECT_NEAR(pipe.OutputASonic(1), std::sqrt(1.4 * kAirR * ends[1].End[1].Ts * kSonicFactor), 0.05);
+}
+
+}  // namespace
+}  // namespace korvi::testing
