@@ -65,6 +65,17 @@ bool SolveMachFromFlowParameter(double flowParameter, double z, double gamma, do
   return true;
 }
 
+double CalcCriticalFlowArea(double massFlow, double t0, double p0, double zStar, double gamma, double r) {
+  const double fp = FlowParameterFromMach(1.0, gamma, zStar, r);
+  if (!(fp > 0.0) || !(p0 > 0.0)) return 0.0;
+  return std::sqrt(std::fabs(t0)) * std::fabs(massFlow) / p0 / fp;
+}
+
+double CentrifugalAccelerationRatio(double rpm, double r) {
+  const float w = static_cast<float>(std::fabs(rpm) * 6.2831854 / 60.0);
+  return static_cast<double>(w) * w * r / 32.17404;
+}
+
 namespace {
 double MeanMachTerms(double m1, double m2, double gamma, double& f, double& m2mean) {
   double m = 0.5 * (m1 + m2);

@@ -23,6 +23,13 @@ double CalcFlowParameter(double p0, double t0, double massFlow, double area);
 bool SolveMachFromFlowParameter(double flowParameter, double z, double gamma, double r, double& mach,
                                 double start = -1.0);
 
+//! Flow area (ft2) at which \p massFlow with stagnation state (P0, T0) would
+//! reach Mach 1 (ideal form, compressibility \p zStar at the sonic state).
+double CalcCriticalFlowArea(double massFlow, double t0, double p0, double zStar, double gamma, double r);
+
+//! Acceleration (g's) at radius \p r (ft) of a system turning at \p rpm.
+double CentrifugalAccelerationRatio(double rpm, double r);
+
 //! Mach-number coefficients of the differential pipe flow equation at the
 //! mean Mach number of a step; finite for every Mach number (1 is moved off).
 double MachCoefStagnationTemperature(double m1, double m2, double gamma);

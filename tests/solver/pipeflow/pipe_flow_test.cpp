@@ -224,3 +224,39 @@ TEST(MarchedPipe, OutletOnPropertyLimitIsRecorded) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(GasDynamics, EdgeCases) {
+  using namespace pipeflow;
+  // Mach 0: static state equals stagnation state.
+  double p = 0, t = 0, p0 = 0, t0 = 0;
+  StagnationToStatic(100.0, 530.0, 0.0, 1.4, p, t);
+  EXPECT_EQ(p, 100.0);
+  EXPECT_EQ(t, 530.0);
+  StaticToStagnation(p, t, 0.5, 1.4, p0, t0);
+  StagnationToStatic(p0, t0, 0.5, 1.4, p, t);
+  EXPECT_NEAR(p, 100.0, 1e-12);
+  EXPECT_NEAR(t, 530.0, 1e-12);
+  // The critical area of the flow that is sonic in a given area is that area.
+  const double area = 0.2;
+  const double m = area * 100.0 * FlowParameterFromMach(1.0, 1.4, 1.0, kAirR) / std::sqrt(530.0);
+  EXPECT_NEAR(CalcCriticalFlowArea(m, 530.0, 100.0, 1.0, 1.4, kAirR), area, 1e-12);
+  EXPECT_EQ(CalcCriticalFlowArea(m, 530.0, 0.0, 1.0, 1.4, kAirR), 0.0);
+  // 60 rpm at r = g/(4 pi^2) is 1 g.
+  EXPECT_NEAR(CentrifugalAccelerationRatio(60.0, 32.17404 / (4.0 * M_PI * M_PI)), 1.0, 1e-6);
+  // The flow parameter inversion: 0 for no flow, 1 (not subsonic) above the sonic value.
+  double mach = -1.0;
+  EXPECT_TRUE(SolveMachFromFlowParameter(0.0, 1.0, 1.4, kAirR, mach));
+  EXPECT_EQ(mach, 0.0);
+  EXPECT_FALSE(SolveMachFromFlowParameter(1e3, 1.0, 1.4, kAirR, mach));
+  EXPECT_EQ(mach, 1.0);
+  for (double target : {0.01, 0.3, 0.9, 0.999}) {
+    ASSERT_TRUE(SolveMachFromFlowParameter(FlowParameterFromMach(target, 1.3, 0.95, kAirR), 0.95, 1.3, kAirR, mach));
+    EXPECT_NEAR(mach, target, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace korvi::testing
