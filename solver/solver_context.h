@@ -17,6 +17,7 @@
 
 #include "common/containers/one_based.h"
 #include "solver/network/leg_object.h"
+#include "solver/pipeflow/clamped_pipe_end.h"
 #include "solver/run/solution_control_settings.h"
 
 namespace korvi {
@@ -214,6 +215,11 @@ struct SolverContext {
   int16_t NusseltCorrelation = 0;
   int16_t UseImprovedStagStaticMethod = 0;
   int16_t LocalIterationMonitorOn = 0;
+
+  // ---------------------------------------------------------------- pipe flow
+  //! Pipe ends whose solved state sits on a limit of the property range; the
+  //! run warns about them.
+  std::vector<ClampedPipeEnd> ClampedPipeEnds;
 };
 
 }  // namespace korvi

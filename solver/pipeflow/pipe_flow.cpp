@@ -1,0 +1,590 @@
+#include "solver/pipeflow/pipe_flow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/pipes/pipe.h"
+#include "solver/pipeflow/gas_dynamics.h"
+#include "solver/pipeflow/pipe_flow_constants.h"
+
+namespace korvi {
+
+using namespace pipeflow;
+
+namespace {
+constexpr int kMaxMachPasses = 500;
+// Tolerances of the stagnation-pressure iteration of a section.
+constexpr double kMarchTolerance = 5e-5;
+constexpr double kMarchAbsTolerance = 1e-5;
+
+}  // namespace
+
+void WritePipeEndResults(CPipe& pipe, int16_t end, const PipeEndState& s, double gasConstant,
+                         FluidPropertyEvaluator& fluid) {
+  pipe.SetOutputPressureStag(end, s.P0);
+  pipe.SetOutputTemperatureStag(end, s.T0);
+  pipe.SetOutputEnthalpyStag(end, s.H0);
+  pipe.SetOutputMachNumber(end, s.Mach);
+  pipe.SetOutputZ(end, s.Z);
+  pipe.SetOutputGamma(end, s.Gamma);
+  pipe.SetOutputASonic(end, fluid.GetSonicVelocity(s.Ts, s.Ps, s.Z, s.Gamma, gasConstant));
+  if (fluid.ErrorCode() == PipeFlowError::Steam) return;
+  double r = gasConstant, z = s.Z;
+  const double rho = fluid.CalcGasDensity(s.Ps, s.Ts, r, z);
+  if (fluid.ErrorCode() == PipeFlowError::Steam) return;
+  pipe.SetOutputRhoStatic(end, rho);
+  pipe.SetOutputTemperatureStatic(end, s.Ts);
+  pipe.SetOutputPressureStatic(end, s.Ps);
+}
+
+void PipeFlowSolver::DimensionSections(int16_t pipeCount, int32_t maxSections) {
+  sections_.Clear();
+  for (int16_t i = 1; i <= pipeCount; ++i) {
+    sections_.Add(std::vector<PipeSectionStates>(static_cast<std::size_t>(std::max(maxSections, int32_t{1})) + 1));
+  }
+}
+
+void PipeFlowSolver::Store(const SolverPipe& pipe, int32_t section, float x, double m, const PipeEndState& s,
+                           float f) {
+  if (!sections_.Valid(pipe.Index)) return;
+  auto& rec = sections_[pipe.Index];
+  if (section < 0 || static_cast<std::size_t>(section) >= rec.size()) {
+    // A section beyond the dimensioned records is an index fault of the
+    // caller: reported through the error code, never written.
+    ErrorCode() = PipeFlowError::General;
+    return;
+  }
+  PipeSectionStates& r = rec[static_cast<std::size_t>(section)];
+  r.Position = x;
+  r.MassFlow = m;
+  r.State = s;
+  r.Friction = f;
+  r.U = 0.0f;
+  r.HInternal = 0.0f;
+}
+
+void PipeFlowSolver::RecordClamp(const SolverPipe& pipe, int16_t end, const PipeEndState& s) {
+  if (!fluid_.OnClamp(s.Ts, s.Ps) && !fluid_.OnClamp(s.T0, s.P0)) return;
+  for (const ClampedPipeEnd& c : clamped_) {
+    if (c.Pipe == pipe.Index && c.End == end) return;
+  }
+  clamped_.push_back({pipe.Index, end});
+}
+
+float PipeFlowSolver::EffectiveFriction(const SolverPipe& pipe, double massFlow, double ts, double ps) {
+  const float mu = fluid_.CalcViscosity(ts, ps);
+  const float re = ReynoldsNumber(pipe, massFlow, mu);
+  return CalcFrictionFactor(pipe, re, friction_) + pipe.LossFriction();
+}
+
+// ------------------------------------------------------------------ enthalpy
+
+double PipeFlowSolver::CalcEnthalpy(double t, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  t = fluid_.ClampTemperatureToFluidRange(t);
+  if (s.FluidPropertyMethod != 1 || s.SpecificHeatCurveFitType != -3) return fluid_.CalcSpecificHeat(t, p) * t;
+  // Integral of the Cp polynomial from 0 deg R (the curve's temperature unit
+  // is an offset and scale of deg R, so integrate in deg R).
+  const FluidCurve& c = s.CpCurve;
+  const int n = std::clamp<int>(c.HighestIndex, 0, 4);
+  double h = 0.0;
+  // Cp(T) = sum a_i (kT + b)^i; integrate numerically exact by Gauss-Legendre
+  // on [0, T] with 3 points (degree <= 5 exact).
+  static constexpr double xg[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
+  static constexpr double wg[3] = {0.5555555555555556, 0.8888888888888888, 0.5555555555555556};
+  for (int k = 0; k < 3; ++k) {
+    const double tk = 0.5 * t * (xg[k] + 1.0);
+    const double tc = FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(tk), s.CurveTempUnit);
+    double cp = 0.0, power = 1.0;
+    for (int i = 0; i <= n; ++i) {
+      cp += c.Coef[i] * power;
+      power *= tc;
+    }
+    h += wg[k] * cp;
+  }
+  return 0.5 * t * h;
+}
+
+double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
+  double t = 500.0;
+  const float cp0 = fluid_.CalcSpecificHeat(t, p);
+  if (cp0 > 0.0f) t = h / cp0;
+  for (int i = 0; i < fluid_.MaxLocalIterations() + 50; ++i) {
+    const double cp = fluid_.CalcSpecificHeat(t, p);
+    if (!(cp > 0.0)) break;
+    const double next = t - (CalcEnthalpy(t, p) - h) / cp;
+    if (!std::isfinite(next)) break;
+    const bool done = std::fabs(next - t) <= kLocalTolerance * std::fabs(next);
+    t = next;
+    if (done) return fluid_.ClampTemperatureToFluidRange(t);
+  }
+  ErrorCode() = PipeFlowError::TemperatureFromEnthalpy;
+  return fluid_.ClampTemperatureToFluidRange(t);
+}
+
+// ------------------------------------------------------------------ section march
+
+bool PipeFlowSolver::SectionAtOutletPressure(const SolverPipe& pipe, double m, const PipeEndState& in,
+                                             PipeEndState& out, double machLimit, double len) {
+  const double r = pipe.Rg;
+  FluidStateProperties props;
+  props.Z = out.Z;
+  if (pipe.HeatTransferModel == 1) {
+    // Isothermal: the static temperature stays; find the static pressure
+    // whose Mach number gives the outlet stagnation pressure.
+    out.Ts = in.Ts;
+    if (!fluid_.EvaluateFluidProperties(r, out.Ts, out.Ps > 0.0 ? out.Ps : in.Ps, props, false, false)) return false;
+    const double g = props.Gamma;
+    const double e = g / (g - 1.0);
+    const double k = std::fabs(m) * kDensityFactor * props.Z * r * out.Ts / (pipe.Area * props.Sonic);
+    double ps = out.Ps > 0.0 ? out.Ps : in.Ps * out.P0 / in.P0;
+    for (int i = 0; i < 100; ++i) {
+      const double mach = k / ps;
+      if (mach * mach >= 2.0 / (g + 1.0)) return false;
+      const double x = StagnationRatio(mach, g);
+      const double f = ps * std::pow(x, e) - out.P0;
+      const double slope = std::pow(x, e - 1.0) * (1.0 - 0.5 * (g + 1.0) * mach * mach);
+      const double next = ps - f / slope;
+      if (!(next > 0.0) || !std::isfinite(next)) return false;
+      const bool done = std::fabs(next - ps) < 1e-12 * ps;
+      ps = next;
+      if (done) break;
+    }
+    out.Ps = ps;
+    out.Mach = k / ps;
+    out.Gamma = g;
+    out.Z = props.Z;
+    out.T0 = out.Ts * StagnationRatio(out.Mach, g);
+    out.H0 = CalcEnthalpy(out.Ts, out.Ps) + props.Sonic * props.Sonic * out.Mach * out.Mach * 0.5 / kSonicFactor;
+    return out.Mach < machLimit;
+  }
+  // Adiabatic: the stagnation state carries through; the Mach number follows
+  // from the flow parameter at the outlet stagnation pressure.
+  out.T0 = in.T0;
+  out.H0 = in.H0;
+  if (pipe.HeatTransferModel == 3) {
+    // Constant heat flux: the section's heat raises the stagnation enthalpy.
+    const double heated = len < 0.0 ? 0.0 : std::min(len, static_cast<double>(pipe.LengthFeet));
+    out.H0 = in.H0 + pipe.HeatFlux * heated * pipe.Perimeter * pipe.HTAreaRatio / m;
+    out.T0 = CalcTemperatureFromEnthalpy(out.H0, out.P0);
+    if (ErrorCode() != 0) return false;
+  }
+  double gamma = out.Gamma > 1.0 ? out.Gamma : in.Gamma;
+  double z = out.Z > 0.0 ? out.Z : in.Z;
+  for (int pass = 0; pass < 3; ++pass) {
+    double mach = 0.0;
+    if (!SolveMachFromFlowParameter(CalcFlowParameter(out.P0, out.T0, m, pipe.Area), z, gamma, r, mach, out.Mach)) {
+      return false;
+    }
+    StagnationToStatic(out.P0, out.T0, mach, gamma, out.Ps, out.Ts);
+    out.Mach = mach;
+    props.Z = z;
+    if (!fluid_.EvaluateFluidProperties(r, out.Ts, out.Ps, props, false, false)) return false;
+    const bool same = std::fabs(props.Gamma - gamma) < 1e-9 * gamma && std::fabs(props.Z - z) < 1e-9 * z;
+    gamma = props.Gamma;
+    z = props.Z;
+    if (same) break;
+  }
+  out.Gamma = gamma;
+  out.Z = z;
+  return out.Mach < machLimit;
+}
+
+bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const PipeEndState& in, PipeEndState& out,
+                                       double machLimit, bool store) {
+  out = in;
+  const double m = std::fabs(massFlow);
+  fluid_.SelectObject(pipe.Index, 2);
+  if (pipe.HeatTransferModel == 2) {
+    // Heat transfer to the ambient needs the wall conductances, which this
+    // march does not compute yet.
+    ErrorCode() = PipeFlowError::HeatFlux;
+    return false;
+  }
+  if (m == 0.0 || !(pipe.IDFeet > 0.0) || !(pipe.LengthFeet > 0.0) || !(pipe.Area > 0.0f)) {
+    pipe.NumCompSections = 1;
+    if (store) {
+      Store(pipe, 0, 0.0f, massFlow, in, 0.0f);
+      Store(pipe, 1, pipe.LengthFeet, massFlow, in, 0.0f);
+    }
+    return false;
+  }
+  const double limit = pipe.HeatTransferModel == 1 ? std::min(machLimit, 0.99 / std::sqrt(in.Gamma)) : machLimit;
+  int32_t n = pipe.NumCompSectionsMin > 0 ? pipe.NumCompSectionsMin : 1;
+  // Methods 2 and 4 march in Mach steps in the original scheme; here every
+  // march method takes the length steps of the section count.
+  double dx = pipe.LengthFeet / n;
+  if (set_.SectionLengthFt > 0.0f && set_.SectionLengthFt < pipe.LengthFeet) {
+    dx = set_.SectionLengthFt;
+    n = static_cast<int32_t>(std::ceil(pipe.LengthFeet / dx - 1e-9));
+  }
+  if (store && sections_.Valid(pipe.Index) && static_cast<std::size_t>(n) >= sections_[pipe.Index].size()) {
+    ErrorCode() = PipeFlowError::General;
+    return false;
+  }
+  pipe.NumCompSections = static_cast<int16_t>(n);
+  float f = EffectiveFriction(pipe, m, in.Ts, in.Ps);
+  if (store) Store(pipe, 0, 0.0f, massFlow, in, f);
+  PipeEndState a = in;
+  double x = 0.0;
+  hydrostatic_ = 0.0;
+  const double flowSign = massFlow < 0.0 ? -1.0 : 1.0;
+  const bool elevation = pipe.SinePipe != 0.0f && set_.Gravity != 0.0f;
+  const double accel = set_.Gravity;
+  double dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * dx / pipe.IDFeet * a.P0;
+  for (int32_t s = 1; s <= n; ++s) {
+    const double len = std::min(dx, pipe.LengthFeet - x);
+    PipeEndState b = a;
+    bool converged = false;
+    const double dz = elevation ? flowSign * len * pipe.SinePipe : 0.0;
+    int16_t monitorCounter = -1;
+    double best = 0.0, change = 0.0;
+    int32_t pass = 0;
+    for (; pass <= set_.MaxLocalIterations && !converged; ++pass) {
+      b.P0 = std::max(a.P0 - dp0Est, kMinimumPressure);
+      if (!SectionAtOutletPressure(pipe, m, a, b, limit, len)) {
+        if (ErrorCode() != 0) return false;
+        // No subsonic state carries the flow at this pressure: the pipe chokes
+        // in this section.
+        b.Mach = limit;
+        const double fp = FlowParameterFromMach(limit, b.Gamma, b.Z, pipe.Rg);
+        b.T0 = pipe.HeatTransferModel == 1 ? a.Ts * StagnationRatio(limit, b.Gamma) : a.T0;
+        b.P0 = fp > 0.0 ? std::sqrt(b.T0) * m / (pipe.Area * fp) : a.P0;
+        if (pipe.HeatTransferModel == 1) {
+          b.Ts = a.Ts;
+          b.Ps = b.P0 * std::pow(StagnationRatio(limit, b.Gamma), -b.Gamma / (b.Gamma - 1.0));
+        } else {
+          StagnationToStatic(b.P0, b.T0, limit, b.Gamma, b.Ps, b.Ts);
+        }
+        out = b;
+        RecordClamp(pipe, 2, out);
+        return true;
+      }
+      f = EffectiveFriction(pipe, m, 0.5 * (a.Ts + b.Ts), 0.5 * (a.Ps + b.Ps));
+      const double gBar = 0.5 * (a.Gamma + b.Gamma);
+      const double mBar = 0.5 * (a.Mach + b.Mach);
+      const double t = (a.T0 > 0.0 && b.T0 > 0.0) ? std::log(b.T0 / a.T0) : 0.0;
+      const double zt = (a.Z > 0.0 && b.Z > 0.0) ? std::log(b.Z / a.Z) : 0.0;
+      const double gt = std::log(b.Gamma / a.Gamma);
+      double body = 0.0;
+      if (elevation) {
+        const double zts = 0.5 * (a.Z * a.Ts + b.Z * b.Ts);
+        body = zts > 0.0 ? accel * dz / (zts * pipe.Rg) * kBtuPerFtLbf : 0.0;
+      }
+      const double e = -(gBar * mBar * mBar / 2.0) * (f * len / pipe.IDFeet + t + zt + gt) - body;
+      const double guess = std::max(a.P0 * std::exp(e), kMinimumPressure);
+      const double dp0 = a.P0 - guess;
+      change = dp0 != 0.0 ? std::fabs((dp0 - dp0Est) / dp0) : 0.0;
+      const double absChange = static_cast<float>(std::fabs(dp0 - dp0Est));
+      dp0Est = dp0;
+      if (change < 100.0 * kMarchTolerance && set_.LocalIterationMonitorOn) {
+        failures_.Monitor(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance,
+                          monitorCounter, best);
+        if (monitorCounter == -2) break;
+      }
+      converged = change < kMarchTolerance || absChange < kMarchAbsTolerance;
+    }
+    if (!converged && pass > set_.MaxLocalIterations) {
+      // The section closes with its last values; the failure is listed.
+      failures_.Report(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance);
+    }
+    if (elevation) {
+      double r = pipe.Rg, za = a.Z, zb = b.Z;
+      const double rhoIn = fluid_.CalcGasDensity(a.Ps, a.Ts, r, za);
+      const double rhoOut = fluid_.CalcGasDensity(b.Ps, b.Ts, r, zb);
+      hydrostatic_ += 0.5 * (rhoIn + rhoOut) * len * pipe.SinePipe * accel * (0.08333333 * 0.08333333);
+    }
+    x += len;
+    a = b;
+    if (store) Store(pipe, s, static_cast<float>(x), massFlow, a, f);
+  }
+  out = a;
+  RecordClamp(pipe, 2, out);
+  return out.Mach >= machLimit;
+}
+
+// ------------------------------------------------------------------ lumped methods
+
+double PipeFlowSolver::SolveFannoMachNumber(double known, int16_t mode, double gamma, float fld, bool& choked,
+                                            double start) {
+  double mach = mode == 2 ? known : (start < 0.0 ? known / 2.0 : start);
+  float c = static_cast<float>(FannoFrictionParameter(known, gamma));
+  if (mode == 2) {
+    if (c < fld) {
+      choked = true;
+      return 1.0;
+    }
+    choked = false;
+    c -= fld;
+  } else {
+    choked = known >= 1.0;
+    c += fld;
+  }
+  double x = mach * mach;
+  for (int pass = 0;; ++pass) {
+    if (pass > kMaxMachPasses) {
+      ErrorCode() = PipeFlowError::AdiabaticMach;
+      return 0.0;
+    }
+    const double old = mach;
+    const double slope = FannoFrictionParameterSlope(mach, gamma);
+    if (slope == 0.0 || !std::isfinite(slope)) {
+      mach = mode == 1 ? mach / 2.0 : (mach + 1.0) / 2.0;
+      x = mach * mach;
+      continue;
+    }
+    x = x - (FannoFrictionParameter(mach, gamma) - c) / slope;
+    if (x > 0.0 && x < 1.0) {
+      mach = std::sqrt(x);
+    } else {
+      mach = mode == 1 ? mach / 2.0 : (mach + 1.0) / 2.0;
+      x = mach * mach;
+    }
+    if (std::fabs(static_cast<float>(old - mach)) < 1e-5f) return mach;
+  }
+}
+
+double PipeFlowSolver::SolveIsothermalMachNumber(double known, int16_t mode, double gamma, float fld, bool& choked,
+                                                 double start, double bound) {
+  double mach = mode == 2 ? known : (start < 0.0 ? known / 2.0 : start);
+  float c = static_cast<float>(IsothermalFrictionParameter(known, gamma));
+  if (mode == 2) {
+    if (c < fld) {
+      choked = true;
+      return 1.0;
+    }
+    choked = false;
+    c -= fld;
+  } else {
+    choked = known >= bound;
+    c += fld;
+  }
+  double x = mach * mach;
+  for (int pass = 0;; ++pass) {
+    if (pass > kMaxMachPasses) {
+      ErrorCode() = PipeFlowError::IsothermalMach;
+      return 0.0;
+    }
+    const double old = mach;
+    const double slope = IsothermalFrictionParameterSlope(mach, gamma);
+    if (slope == 0.0 || !std::isfinite(slope)) {
+      mach = mode == 1 ? mach / 2.0 : (mach + 1.0) / 2.0;
+      x = mach * mach;
+      continue;
+    }
+    x = x - (IsothermalFrictionParameter(mach, gamma) - c) / slope;
+    if (x > 0.0 && x < bound) {
+      mach = std::sqrt(x);
+    } else {
+      mach = mode == 1 ? mach / 2.0 : (mach + 1.0) / 2.0;
+      x = mach * mach;
+    }
+    if (std::fabs(static_cast<float>(old - mach)) < 1e-5f) return mach;
+  }
+}
+
+bool PipeFlowSolver::LumpedAdiabaticPipe(SolverPipe& pipe, double massFlow, const PipeEndState& in,
+                                         PipeEndState& out, bool store) {
+  fluid_.SelectObject(pipe.Index, 2);
+  if (!(in.Mach > 0.0)) {
+    out = in;
+    return false;
+  }
+  const float feff = EffectiveFriction(pipe, massFlow, in.Ts, in.Ps);
+  const float fld = pipe.IDFeet > 0.0 ? static_cast<float>(pipe.LengthFeet * feff / pipe.IDFeet) : 0.0f;
+  bool choked = false;
+  double m2 = SolveFannoMachNumber(in.Mach, 2, in.Gamma, fld, choked, -1.0);
+  out.Mach = m2;
+  if (choked) {
+    m2 = out.Mach = 1.0;
+  } else if (ErrorCode() != 0) {
+    return false;
+  }
+  const double g = in.Gamma;
+  out.Gamma = g;
+  out.Z = in.Z;
+  out.T0 = in.T0;
+  out.H0 = in.H0;
+  auto u = [g](double mm) { return (g + 1.0) / (mm * mm * (g - 1.0) + 2.0); };
+  out.Ps = std::sqrt(u(m2) / u(in.Mach)) * in.Mach * in.Ps / m2;
+  out.Ts = u(m2) * in.Ts / u(in.Mach);
+  double t0 = 0.0;
+  StaticToStagnation(out.Ps, out.Ts, m2, g, out.P0, t0);
+  out.P0 = fluid_.ClampPressureToFluidRange(out.P0);
+  const int32_t n = std::max<int32_t>(set_.LumpedSections, 1);
+  pipe.NumCompSections = static_cast<int16_t>(n);
+  if (store) {
+    Store(pipe, 0, 0.0f, massFlow, in, feff);
+    Store(pipe, n, pipe.LengthFeet, massFlow, out, feff);
+  }
+  RecordClamp(pipe, 2, out);
+  return choked;
+}
+
+bool PipeFlowSolver::LumpedIsothermalPipe(SolverPipe& pipe, double massFlow, const PipeEndState& in,
+                                          PipeEndState& out, bool store) {
+  fluid_.SelectObject(pipe.Index, 2);
+  if (!(in.Mach > 0.0)) {
+    out = in;
+    return false;
+  }
+  const float feff = EffectiveFriction(pipe, massFlow, in.Ts, in.Ps);
+  const float fld = pipe.IDFeet > 0.0 ? static_cast<float>(pipe.LengthFeet * feff / pipe.IDFeet) : 0.0f;
+  bool choked = false;
+  double m2 = SolveIsothermalMachNumber(in.Mach, 2, in.Gamma, fld, choked, -1.0, 1.0);
+  out.Mach = m2;
+  if (choked) {
+    m2 = out.Mach = 1.0 / std::sqrt(in.Gamma);
+  } else if (ErrorCode() != 0) {
+    return false;
+  }
+  out.Gamma = in.Gamma;
+  out.Z = in.Z;
+  out.Ts = in.Ts;
+  out.Ps = in.Mach * in.Ps / m2;
+  StaticToStagnation(out.Ps, out.Ts, m2, out.Gamma, out.P0, out.T0);
+  out.P0 = fluid_.ClampPressureToFluidRange(out.P0);
+  out.T0 = fluid_.ClampTemperatureToFluidRange(out.T0);
+  const double h = CalcEnthalpy(out.Ts, out.Ps);
+  const double c = fluid_.GetSonicVelocity(out.Ts, out.Ps, in.Z, in.Gamma, pipe.Rg);
+  if (ErrorCode() == PipeFlowError::Steam) return false;
+  out.H0 = h + (m2 * c) * (m2 * c) * 0.5 / kSonicFactor;
+  const int32_t n = std::max<int32_t>(set_.LumpedSections, 1);
+  pipe.NumCompSections = static_cast<int16_t>(n);
+  if (store) {
+    Store(pipe, 0, 0.0f, massFlow, in, feff);
+    Store(pipe, n, pipe.LengthFeet, massFlow, out, feff);
+  }
+  RecordClamp(pipe, 2, out);
+  return choked;
+}
+
+double PipeFlowSolver::LumpedSinglePipeLegFlow(SolverPipe& pipe, double p0Up, double t0, double p0Down,
+                                               PipeEndState& inlet, PipeEndState& outlet, bool& choked) {
+  const bool adiabatic = set_.Method != 7;
+  const double g = inlet.Gamma, z = inlet.Z, r = pipe.Rg;
+  const double area = pipe.Area;
+  const double st0 = std::sqrt(std::fabs(t0));
+  auto fric = [&](double mm) {
+    return adiabatic ? FannoFrictionParameter(mm, g) : IsothermalFrictionParameter(mm, g);
+  };
+  auto machOf = [&](double p0, double m) {
+    double mm = 0.0;
+    SolveMachFromFlowParameter(CalcFlowParameter(p0, t0, m, area), z, g, r, mm);
+    return mm;
+  };
+  auto fldAt = [&](double p0, double mm, double m) {
+    double ps = 0.0, ts = 0.0;
+    StagnationToStatic(p0, t0, mm, g, ps, ts);
+    const float feff = EffectiveFriction(pipe, m, ts, ps);
+    return pipe.IDFeet > 0.0 ? static_cast<float>(pipe.LengthFeet * feff / pipe.IDFeet) : 0.0f;
+  };
+  const double mo = adiabatic ? 1.0 : 1.0 / std::sqrt(g);
+  double m = area * p0Down * FlowParameterFromMach(1.0, g, z, r) / st0;
+  const double mi = machOf(p0Up, m);
+  const float fi = static_cast<float>(fric(mi));
+  float fld = fldAt(p0Down, 1.0, m);
+  double ms = inlet.Mach > mi ? mi / 2.0 : inlet.Mach;
+  if (ms == 0.0) ms = 0.1;
+  float err = 1.0f;
+  int passes = 0;
+  double p0o = p0Down, machOut = 0.0;
+  if (fi > fld || p0Down == 0.0) {
+    choked = true;
+    while (err >= 1e-5f && passes <= kMaxMachPasses) {
+      ++passes;
+      const double old = ms;
+      m = area * p0Up * FlowParameterFromMach(ms, g, z, r) / st0;
+      fld = fldAt(p0Up, ms, m);
+      bool flag = false;
+      ms = adiabatic ? SolveFannoMachNumber(mo, 1, g, fld, flag, ms)
+                     : SolveIsothermalMachNumber(mo, 1, g, fld, flag, ms, 1.0);
+      if (ErrorCode() != 0) return m;
+      err = static_cast<float>(std::fabs(old - ms));
+    }
+    const double fpo = FlowParameterFromMach(mo, g, z, r);
+    p0o = fpo > 0.0 ? st0 * m / (area * fpo) : p0Down;
+    machOut = mo;
+  } else {
+    choked = false;
+    m = area * p0Up * FlowParameterFromMach(ms, g, z, r) / st0;
+    machOut = machOf(p0Down, m);
+    while (err >= 1e-5f && passes <= kMaxMachPasses) {
+      ++passes;
+      const double old = ms;
+      fld = fldAt(p0Up, ms, m);
+      const float fIn = static_cast<float>(fric(ms));
+      const float fOut = static_cast<float>(fric(machOut));
+      const double ratio = fld > 0.0f ? (fIn - fOut) / fld : 1.0;
+      const double mNew = m * std::sqrt(std::max(ratio, 0.0));
+      m = m + (mNew - m) * 0.5;
+      ms = machOf(p0Up, m);
+      machOut = machOf(p0Down, m);
+      err = static_cast<float>(std::fabs(old - ms));
+    }
+  }
+  if (err > 1e-4f && passes > kMaxMachPasses) {
+    ErrorCode() = adiabatic ? PipeFlowError::AdiabaticMach : PipeFlowError::IsothermalMach;
+    return m;
+  }
+  inlet.Mach = ms;
+  inlet.P0 = p0Up;
+  inlet.T0 = t0;
+  StagnationToStatic(p0Up, t0, ms, g, inlet.Ps, inlet.Ts);
+  outlet = inlet;
+  outlet.Mach = machOut;
+  outlet.P0 = p0o;
+  StagnationToStatic(p0o, t0, machOut, g, outlet.Ps, outlet.Ts);
+  return m;
+}
+
+void PipeFlowSolver::FillLumpedPipeSectionResults(SolverPipe& pipe) {
+  if (set_.Method != 6 && set_.Method != 7) return;
+  if (pipe.FlowPipe == 0.0) {
+    pipe.NumCompSections = 1;
+    return;
+  }
+  if (!sections_.Valid(pipe.Index)) return;
+  const int32_t n = pipe.NumCompSections;
+  if (n < 1 || static_cast<std::size_t>(n) >= sections_[pipe.Index].size()) {
+    ErrorCode() = PipeFlowError::General;
+    return;
+  }
+  const PipeEndState first = sections_[pipe.Index][0].State;
+  const double g = first.Gamma;
+  auto u = [g](double mm) { return (g + 1.0) / (mm * mm * (g - 1.0) + 2.0); };
+  const float feff = EffectiveFriction(pipe, pipe.FlowPipe, first.Ts, first.Ps);
+  for (int32_t k = 1; k < n; ++k) {
+    const double xpos = static_cast<double>(k) / n * pipe.LengthFeet;
+    const float fldx = static_cast<float>(feff * xpos / pipe.IDFeet);
+    bool choked = false;
+    PipeEndState s = first;
+    if (set_.Method == 6) {
+      s.Mach = SolveFannoMachNumber(first.Mach, 2, g, fldx, choked, -1.0);
+      s.Ps = std::sqrt(u(s.Mach) / u(first.Mach)) * first.Mach * first.Ps / s.Mach;
+      s.Ts = u(s.Mach) * first.Ts / u(first.Mach);
+      double t0 = 0.0;
+      StaticToStagnation(s.Ps, s.Ts, s.Mach, g, s.P0, t0);
+    } else {
+      s.Mach = SolveIsothermalMachNumber(first.Mach, 2, g, fldx, choked, -1.0, 1.0);
+      s.Ps = first.Mach * first.Ps / s.Mach;
+      StaticToStagnation(s.Ps, s.Ts, s.Mach, g, s.P0, s.T0);
+      const double c = fluid_.GetSonicVelocity(s.Ts, s.Ps, first.Z, g, pipe.Rg);
+      if (ErrorCode() == PipeFlowError::Steam) return;
+      s.H0 = CalcEnthalpy(s.Ts, s.Ps) + (c * s.Mach) * (c * s.Mach) * 0.5 / kSonicFactor;
+    }
+    if (ErrorCode() != 0) return;
+    Store(pipe, k, static_cast<float>(xpos), pipe.FlowPipe, s, feff);
+  }
+}
+
+void PipeFlowSolver::ReverseSectionData(const SolverPipe& pipe) {
+  if (pipe.FlowPipe >= 0.0 || !sections_.Valid(pipe.Index)) return;
+  auto& rec = sections_[pipe.Index];
+  const int32_t n = pipe.NumCompSections;
+  if (n < 1 || static_cast<std::size_t>(n) >= rec.size()) return;
+  std::reverse(rec.begin(), rec.begin() + n + 1);
+  for (int32_t k = 0; k <= n; ++k) rec[static_cast<std::size_t>(k)].Position = pipe.LengthFeet - rec[static_cast<std::size_t>(k)].Position;
+}
+
+}  // namespace korvi

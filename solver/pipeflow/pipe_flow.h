@@ -1,0 +1,142 @@
+#pragma once
+//! \file
+//! \brief Compressible flow through one pipe: the section march (methods 2 to
+//! 5), the lumped adiabatic and isothermal solutions (methods 6 and 7), the
+//! choked flow of a single-pipe leg, the section result records and their
+//! reversal for back-flow pipes.
+//!
+//! `PipeFlowSolver` holds the run's settings and a property evaluator; a march
+//! allocates nothing once the section records are dimensioned.
+
+#include <cstdint>
+#include <vector>
+
+#include "common/containers/one_based.h"
+#include "solver/pipeflow/clamped_pipe_end.h"
+#include "solver/pipeflow/fluid_properties.h"
+#include "solver/pipeflow/friction.h"
+#include "solver/pipeflow/local_iterations.h"
+#include "solver/pipeflow/solver_pipe.h"
+
+namespace korvi {
+
+//! The state of the gas at a pipe end or section station.
+struct PipeEndState {
+  double Mach = 0.0;
+  double Gamma = 1.4;
+  double Z = 1.0;
+  double P0 = 0.0;  //!< stagnation pressure, psia
+  double T0 = 0.0;  //!< stagnation temperature, deg R
+  double Ts = 0.0;  //!< static temperature, deg R
+  double H0 = 0.0;  //!< stagnation enthalpy, Btu/lbm
+  double Ps = 0.0;  //!< static pressure, psia
+};
+
+//! One section result record (station) of a pipe.
+struct PipeSectionStates {
+  float Position = 0.0f;  //!< ft from the pipe inlet
+  double MassFlow = 0.0;
+  PipeEndState State;
+  float Friction = 0.0f;  //!< effective friction factor
+  float U = 0.0f, HInternal = 0.0f;
+};
+
+struct PipeFlowSettings {
+  int16_t Method = 5;            //!< 2..5 march, 6 lumped adiabatic, 7 lumped isothermal
+  float MachSize = 0.01f;        //!< Mach step of the Mach march
+  float SectionLengthFt = 0.0f;  //!< fixed section length (0: by count)
+  int16_t LumpedSections = 10;   //!< sections of the lumped methods' records
+  int32_t MaxLocalIterations = 50;
+  //! Acceleration in g's along the pipes' rise (gravity); 0 switches the
+  //! body force off.
+  float Gravity = 1.0f;
+  //! The local-iteration monitor takes part.
+  bool LocalIterationMonitorOn = false;
+};
+
+class CPipe;
+
+//! Write a solved pipe end into the pipe's results: stagnation pressure,
+//! temperature and enthalpy, Mach number, Z, gamma, sonic velocity, static
+//! density, temperature and pressure.  A steam failure leaves the density
+//! and static state unwritten.
+void WritePipeEndResults(CPipe& pipe, int16_t end, const PipeEndState& state, double gasConstant,
+                         FluidPropertyEvaluator& fluid);
+
+class PipeFlowSolver {
+ public:
+  //! \p clampedEnds receives the pipe ends solved on a property limit (the
+  //! run's list in the solver context).
+  PipeFlowSolver(FluidPropertyEvaluator& fluid, const FrictionSettings& friction, const PipeFlowSettings& settings,
+                 std::vector<ClampedPipeEnd>& clampedEnds)
+      : fluid_(fluid), friction_(friction), set_(settings), clamped_(clampedEnds) {}
+
+  //! Records 0..maxSections for pipes 1..pipeCount (the only allocation).
+  void DimensionSections(int16_t pipeCount, int32_t maxSections);
+  //! Section records of a pipe, 0..NumCompSections.
+  std::vector<PipeSectionStates>& Sections(int16_t pipe) { return sections_[pipe]; }
+  std::vector<ClampedPipeEnd>& ClampedEnds() { return clamped_; }
+  LocalIterationFailures& Failures() { return failures_; }
+  //! Hydrostatic pressure change (psi) of the last march, sum over its
+  //! sections: mean density times rise, positive for a pipe rising in the
+  //! flow direction.
+  double LastHydrostaticChange() const { return hydrostatic_; }
+  int16_t& ErrorCode() { return fluid_.ErrorCode(); }
+  FluidPropertyEvaluator& Fluid() { return fluid_; }
+  const PipeFlowSettings& Settings() const { return set_; }
+
+  //! The effective friction factor f + K·D/L at a static state and flow.
+  float EffectiveFriction(const SolverPipe& pipe, double massFlow, double ts, double ps);
+
+  //! March \p pipe from its inlet state for a mass flow.  Returns true when
+  //! the Mach number reached \p machLimit (the pipe chokes); \p out is then
+  //! the state where the march stopped.
+  bool MarchPipeSections(SolverPipe& pipe, double massFlow, const PipeEndState& in, PipeEndState& out,
+                         double machLimit, bool store);
+
+  //! Lumped adiabatic (Fanno) solution of one pipe (method 6); returns true
+  //! when the pipe chokes (outlet Mach 1).
+  bool LumpedAdiabaticPipe(SolverPipe& pipe, double massFlow, const PipeEndState& in, PipeEndState& out, bool store);
+  //! Lumped isothermal solution (method 7); chokes at Mach 1/sqrt(gamma).
+  bool LumpedIsothermalPipe(SolverPipe& pipe, double massFlow, const PipeEndState& in, PipeEndState& out, bool store);
+  //! The Mach number at the other end of a lumped pipe: mode 1 the known Mach
+  //! number is the outlet's, 2 the inlet's; \p bound limits M^2 (isothermal).
+  double SolveFannoMachNumber(double known, int16_t mode, double gamma, float fld, bool& choked, double start);
+  double SolveIsothermalMachNumber(double known, int16_t mode, double gamma, float fld, bool& choked, double start,
+                                   double bound);
+
+  //! The flow of a one-pipe leg between stagnation states (P0u, T0) and P0d by
+  //! the lumped method in use; \p choked when the pipe chokes.  \p inlet holds
+  //! the inlet end's gamma and Z on entry and the solved ends on return.
+  double LumpedSinglePipeLegFlow(SolverPipe& pipe, double p0Up, double t0, double p0Down, PipeEndState& inlet,
+                                 PipeEndState& outlet, bool& choked);
+
+  //! Fill the inner records of a lumped pipe from its inlet record.
+  void FillLumpedPipeSectionResults(SolverPipe& pipe);
+  //! Section records of a pipe whose flow runs against its drawn direction,
+  //! put in the pipe's own orientation.
+  void ReverseSectionData(const SolverPipe& pipe);
+
+  //! Enthalpy of the own-library gas, integral of Cp from 0 deg R.
+  double CalcEnthalpy(double t, double p);
+  //! Temperature of an enthalpy at a pressure (inverse of CalcEnthalpy).
+  double CalcTemperatureFromEnthalpy(double h, double p);
+
+ private:
+  void Store(const SolverPipe& pipe, int32_t section, float x, double m, const PipeEndState& s, float f);
+  void RecordClamp(const SolverPipe& pipe, int16_t end, const PipeEndState& s);
+  //! Outlet of one section for a given outlet stagnation pressure; false when
+  //! no subsonic state carries the flow there.
+  bool SectionAtOutletPressure(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,
+                               double machLimit, double len);
+
+  FluidPropertyEvaluator& fluid_;
+  FrictionSettings friction_;
+  PipeFlowSettings set_;
+  OneBased<std::vector<PipeSectionStates>> sections_;
+  std::vector<ClampedPipeEnd>& clamped_;
+  LocalIterationFailures failures_;
+  double hydrostatic_ = 0.0;
+};
+
+}  // namespace korvi
