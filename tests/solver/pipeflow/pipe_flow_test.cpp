@@ -99,7 +99,9 @@ TEST(LumpedSinglePipeLeg, FallingBackPressureReachesChokedFlowAndStays) {
       }
       EXPECT_NEAR(m / expected, 1.0, 1e-3) << "method " << method << " P0d " << p0d;
       EXPECT_NEAR(outlet.Mach, method == 6 ? 1.0 : 1.0 / std::sqrt(g), 1e-9);
-      if (previous > 0.0) EXPECT_NEAR(m / previous, 1.0, 1e-6) << p0d;
+      if (previous > 0.0) {
+        EXPECT_NEAR(m / previous, 1.0, 1e-6) << p0d;
+      }
       previous = m;
     }
     EXPECT_TRUE(sawUnchoked);
