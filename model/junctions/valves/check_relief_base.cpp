@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/controls/edit_grid_rows.h"
 #include "common/files/field_reader.h"
 #include "common/rawdata/raw_data_manager.h"
 #include "common/rawdata/raw_data_set.h"
@@ -23,6 +24,7 @@
 #include "model/junctions/jct_record_fields.h"
 #include "model/junctions/valves/valve_sizing.h"
 #include "model/pipes/pipe.h"
+#include "platform/grid.h"
 #include "units/unit_converter.h"
 
 namespace korvi {
@@ -731,6 +733,73 @@ void CJctCheckReliefBase::MDConstants(std::string& row) const {
 }
 
 // ------------------------------------------------------------------ global editing
+
+void CJctCheckReliefBase::CopyValveDataFrom(const CJctCheckReliefBase& other) {
+  SetLossType(other.LossType());
+  CopyCurveFrom(other);
+  valveState_ = other.valveState_;
+  SetRestrictedArea(other.RestrictedArea());
+  SetRestrictedAreaUnits(other.RestrictedAreaUnits());
+  FD = other.FD;
+  FL = other.FL;
+  SetID(other.ID());
+  SetIDUnits(other.IDUnits());
+  SetLossValueUser(other.LossValueUser());
+  SetBaseAreaType(other.BaseAreaType());
+  SetBaseAreaValue(other.BaseAreaValue());
+  SetBaseAreaUnits(other.BaseAreaUnits());
+  CopyLossTableFrom(other);
+  CopyOptimizationData(other);
+}
+
+void CJctCheckReliefBase::AddLossModelGridRows(Grid& geGrid) const {
+  if (lossType_ == 0 && LossValueUser() >= 0.0f)
+    AddEditGridRow(geGrid, "Constant Loss Type", "Cv = " + JctNumText(LossValueUser()), 0, 102, "");
+  if (lossType_ == 1 && LossValueUser() >= 0.0f)
+    AddEditGridRow(geGrid, "Constant Loss Type", "K = " + JctNumText(LossValueUser()), 0, 102, "");
+  if (lossType_ == 2 || lossType_ == 3) {
+    AddEditGridRow(geGrid, "Variable Loss Type",
+                   GetLossCurveLabel(lossType_, PressureType, FlowType, PressureUnits, FlowUnits), 0, 102, "");
+    if (CurveFitType == 1 || CurveFitType == -2)
+      AddEditGridRow(geGrid, "Constants", NumCurveFitConsts != 0 ? ConstantsText() : std::string("Unspecified"), 0,
+                     105, "");
+    if (CurveFitType == 2) AddEditGridRow(geGrid, "Values", "X-Y Interpolated", 0, 105, "");
+  }
+}
+
+void CJctCheckReliefBase::AddAreaGridRows(Grid& geGrid, int32_t multipliersRow, int32_t baseAreaRow,
+                                          int32_t cdaRow) const {
+  if (LossMultipliers() != nullptr && LossMultipliers()->NumDataPoints() >= 1)
+    AddEditGridRow(geGrid, "Loss Multipliers", "Losses Change with Diameter", 0, static_cast<int16_t>(multipliersRow),
+                   "");
+  AddEditGridRow(geGrid, BaseAreaType() == 3 ? "Base Diameter" : "Base Area", BaseAreaGridText(), 0,
+                 static_cast<int16_t>(baseAreaRow), "");
+  AddEditGridRow(geGrid, "CdA", CdAGridText(), 0, static_cast<int16_t>(cdaRow), "");
+}
+
+bool CJctCheckReliefBase::CopySharedGridRow(const CJctCheckReliefBase& source, const CJctCommon& sourceJct,
+                                            int32_t row, const SharedGridRows& ids) {
+  if (row == 102) {
+    CopyLossModelFrom(source);
+    TakeRawDataReference(sourceJct);
+  } else if (row == ids.RestrictedArea) {
+    SetRestrictedArea(source.RestrictedArea());
+    SetRestrictedAreaUnits(TrimSpaces(source.RestrictedAreaUnits()));
+  } else if (row == ids.BaseArea) {
+    SetBaseAreaType(source.BaseAreaType());
+    SetBaseAreaValue(source.BaseAreaValue());
+    SetBaseAreaUnits(source.BaseAreaUnits());
+  } else if (row == ids.Optimization) {
+    SetOptimizeFlag(source.OptimizeFlag());
+  } else if (row == ids.LossTable) {
+    CopyLossTableFrom(source);
+  } else if (row == ids.Constraints) {
+    constraints_.ApplyGridAction(JctListGridAction(*this), source.Constraints());
+  } else {
+    return false;
+  }
+  return true;
+}
 
 void CJctCheckReliefBase::CopyLossModelFrom(const CJctCheckReliefBase& source) {
   SetLossType(source.lossType_);

@@ -228,6 +228,10 @@ class CJctCheckReliefBase : public CJctType {
                  const std::string& parentString, int32_t sepType, int16_t firstSlot, bool& oldCurve) const;
   void CopyCurveFrom(const CJctCheckReliefBase& other);
   void CopyLossTableFrom(const CJctCheckReliefBase& other);
+  //! The full copy of what both types hold (loss model, curve, valve
+  //! state, areas, valve diameter, loss table, optimization); the types
+  //! copy their own pressures.
+  void CopyValveDataFrom(const CJctCheckReliefBase& other);
 
   //! The loss lines of a check pass; \p cvName names the Cv line.
   bool CheckLossLines(const CJctCommon& parent, const std::string& cvName);
@@ -252,6 +256,22 @@ class CJctCheckReliefBase : public CJctType {
   void MDCurveParameters(std::string& row) const;
   void MDConstants(std::string& row) const;
   void MDValueUnits(std::string& row, float value, const std::string& units) const;
+  //! The edit grid's loss rows under "Valve Model" (rows 102 and 105).
+  void AddLossModelGridRows(Grid& geGrid) const;
+  //! The loss multiplier, base area and CdA rows, with the type's row ids.
+  void AddAreaGridRows(Grid& geGrid, int32_t multipliersRow, int32_t baseAreaRow, int32_t cdaRow) const;
+  //! Edit grid row ids of the rows both types copy back.
+  struct SharedGridRows {
+    int32_t RestrictedArea;
+    int32_t BaseArea;
+    int32_t Optimization;
+    int32_t LossTable;
+    int32_t Constraints;
+  };
+  //! Copies ticked row \p row when it is one both types share (the loss
+  //! model row 102 or one of \p ids); false for any other row.
+  bool CopySharedGridRow(const CJctCheckReliefBase& source, const CJctCommon& sourceJct, int32_t row,
+                         const SharedGridRows& ids);
   //! Copies the ticked loss rows shared by both types.
   void CopyLossModelFrom(const CJctCheckReliefBase& source);
   //! Moves the owner's X-Y data set reference to the source's set.

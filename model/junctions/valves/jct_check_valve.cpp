@@ -187,24 +187,10 @@ void CJctCheckValve::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLev
     if (copyLevel == JctCopyLevel::CurveOnly) {
       CopyCurveFrom(*other);
     } else {
-      SetLossType(other->LossType());
-      CopyCurveFrom(*other);
-      valveState_ = other->valveState_;
+      CopyValveDataFrom(*other);
       DeltaPressureType = other->DeltaPressureType;
       DeltaPressure = other->DeltaPressure;
       DeltaPressureUnits = other->DeltaPressureUnits;
-      SetRestrictedArea(other->RestrictedArea());
-      SetRestrictedAreaUnits(other->RestrictedAreaUnits());
-      FD = other->FD;
-      FL = other->FL;
-      SetID(other->ID());
-      SetIDUnits(other->IDUnits());
-      SetLossValueUser(other->LossValueUser());
-      SetBaseAreaType(other->BaseAreaType());
-      SetBaseAreaValue(other->BaseAreaValue());
-      SetBaseAreaUnits(other->BaseAreaUnits());
-      CopyLossTableFrom(*other);
-      CopyOptimizationData(*other);
     }
   }
   copying.Finish();
@@ -261,25 +247,11 @@ OneBased<std::string> CJctCheckValve::FillJctTypePopUp(int16_t typeFlag, const C
 void CJctCheckValve::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
   AdjustJctElevationRows(geGrid);
   AddEditGridHeaderRow(geGrid, "Valve Model", 0, 0);
-  if (lossType_ == 0 && LossValueUser() >= 0.0f)
-    AddEditGridRow(geGrid, "Constant Loss Type", "Cv = " + JctNumText(LossValueUser()), 0, 102, "");
-  if (lossType_ == 1 && LossValueUser() >= 0.0f)
-    AddEditGridRow(geGrid, "Constant Loss Type", "K = " + JctNumText(LossValueUser()), 0, 102, "");
-  if (lossType_ == 2 || lossType_ == 3) {
-    AddEditGridRow(geGrid, "Variable Loss Type",
-                   GetLossCurveLabel(lossType_, PressureType, FlowType, PressureUnits, FlowUnits), 0, 102, "");
-    if (CurveFitType == 1 || CurveFitType == -2)
-      AddEditGridRow(geGrid, "Constants", NumCurveFitConsts != 0 ? ConstantsText() : std::string("Unspecified"), 0,
-                     105, "");
-    if (CurveFitType == 2) AddEditGridRow(geGrid, "Values", "X-Y Interpolated", 0, 105, "");
-  }
+  AddLossModelGridRows(geGrid);
   AddEditGridRow(geGrid, "Delta Pressure to Re-open",
                  IsSpecified(DeltaPressureUnits) ? JctNumUnits(DeltaPressure, DeltaPressureUnits) : "Unspecified", 0,
                  112, "");
-  if (LossMultipliers() != nullptr && LossMultipliers()->NumDataPoints() >= 1)
-    AddEditGridRow(geGrid, "Loss Multipliers", "Losses Change with Diameter", 0, 109, "");
-  AddEditGridRow(geGrid, BaseAreaType() == 3 ? "Base Diameter" : "Base Area", BaseAreaGridText(), 0, 107, "");
-  AddEditGridRow(geGrid, "CdA", CdAGridText(), 0, 106, "");
+  AddAreaGridRows(geGrid, 109, 107, 106);
   AddEditGridHeaderRow(geGrid, "Optional", 0, 0);
   parent.FillEditGridJctCommon(geGrid, parent, false);
   const int16_t sc = parent.SpecialCondition();
@@ -301,29 +273,9 @@ bool CJctCheckValve::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& 
   const int32_t rows = geGrid.Rows();
   for (int32_t r = 0; r < rows; ++r) {
     if (!JctGridRowTicked(geGrid, r)) continue;
-    switch (geGrid.RowData(r)) {
-      case 102:
-        CopyLossModelFrom(*source);
-        TakeRawDataReference(sourceJct);
-        break;
-      case 106:
-        SetRestrictedArea(source->RestrictedArea());
-        SetRestrictedAreaUnits(TrimSpaces(source->RestrictedAreaUnits()));
-        break;
-      case 107:
-        SetBaseAreaType(source->BaseAreaType());
-        SetBaseAreaValue(source->BaseAreaValue());
-        SetBaseAreaUnits(source->BaseAreaUnits());
-        break;
-      case 108:
-        SetOptimizeFlag(source->OptimizeFlag());
-        break;
-      case 109:
-        CopyLossTableFrom(*source);
-        break;
-      case 110:
-        constraints_.ApplyGridAction(JctListGridAction(*this), source->Constraints());
-        break;
+    const int32_t row = geGrid.RowData(r);
+    if (CopySharedGridRow(*source, sourceJct, row, {106, 107, 108, 109, 110})) continue;
+    switch (row) {
       case 112:
         DeltaPressureType = source->DeltaPressureType;
         DeltaPressure = source->DeltaPressure;

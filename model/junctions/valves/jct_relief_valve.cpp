@@ -236,26 +236,12 @@ void CJctReliefValve::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLe
       CopyCurveFrom(*other);
     } else {
       ValveType = other->ValveType;
-      SetLossType(other->LossType());
-      CopyCurveFrom(*other);
-      valveState_ = other->valveState_;
+      CopyValveDataFrom(*other);
       CrackPressureType = other->CrackPressureType;
       CrackPressure = other->CrackPressure;
       CrackPressureUnits = other->CrackPressureUnits;
       BackPressure = other->BackPressure;
       BackPressureUnits = other->BackPressureUnits;
-      SetRestrictedArea(other->RestrictedArea());
-      SetRestrictedAreaUnits(other->RestrictedAreaUnits());
-      FD = other->FD;
-      FL = other->FL;
-      SetID(other->ID());
-      SetIDUnits(other->IDUnits());
-      SetLossValueUser(other->LossValueUser());
-      SetBaseAreaType(other->BaseAreaType());
-      SetBaseAreaValue(other->BaseAreaValue());
-      SetBaseAreaUnits(other->BaseAreaUnits());
-      CopyLossTableFrom(*other);
-      CopyOptimizationData(*other);
     }
   }
   copying.Finish();
@@ -352,27 +338,13 @@ void CJctReliefValve::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
     if (ValveType != 1 && IsSpecified(BackPressureUnits))
       AddEditGridRow(geGrid, "Back Pressure", JctNumUnits(BackPressure, BackPressureUnits), 0, 108, "");
   }
-  if (lossType_ == 0 && LossValueUser() >= 0.0f)
-    AddEditGridRow(geGrid, "Constant Loss Type", "Cv = " + JctNumText(LossValueUser()), 0, 102, "");
-  if (lossType_ == 1 && LossValueUser() >= 0.0f)
-    AddEditGridRow(geGrid, "Constant Loss Type", "K = " + JctNumText(LossValueUser()), 0, 102, "");
-  if (lossType_ == 2 || lossType_ == 3) {
-    AddEditGridRow(geGrid, "Variable Loss Type",
-                   GetLossCurveLabel(lossType_, PressureType, FlowType, PressureUnits, FlowUnits), 0, 102, "");
-    if (CurveFitType == 1 || CurveFitType == -2)
-      AddEditGridRow(geGrid, "Constants", NumCurveFitConsts != 0 ? ConstantsText() : std::string("Unspecified"), 0,
-                     105, "");
-    if (CurveFitType == 2) AddEditGridRow(geGrid, "Values", "X-Y Interpolated", 0, 105, "");
-  }
+  AddLossModelGridRows(geGrid);
   if (lossType_ == 5) {
     AddEditGridRow(geGrid, "Variable Cv Loss Type",
                    GetLossCurveLabel(lossType_, PressureType, FlowType, PressureUnits, FlowUnits), 0, 102, "");
     AddEditGridRow(geGrid, "Values", "X-Y Interpolated", 0, 105, "");
   }
-  if (LossMultipliers() != nullptr && LossMultipliers()->NumDataPoints() >= 1)
-    AddEditGridRow(geGrid, "Loss Multipliers", "Losses Change with Diameter", 0, 112, "");
-  AddEditGridRow(geGrid, BaseAreaType() == 3 ? "Base Diameter" : "Base Area", BaseAreaGridText(), 0, 110, "");
-  AddEditGridRow(geGrid, "CdA", CdAGridText(), 0, 109, "");
+  AddAreaGridRows(geGrid, 112, 110, 109);
   AddEditGridHeaderRow(geGrid, "Optional", 0, 0);
   parent.FillEditGridJctCommon(geGrid, parent, false);
   const int16_t sc = parent.SpecialCondition();
@@ -389,11 +361,9 @@ bool CJctReliefValve::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid&
   const int32_t rows = geGrid.Rows();
   for (int32_t r = 0; r < rows; ++r) {
     if (!JctGridRowTicked(geGrid, r)) continue;
-    switch (geGrid.RowData(r)) {
-      case 102:
-        CopyLossModelFrom(*source);
-        TakeRawDataReference(sourceJct);
-        break;
+    const int32_t row = geGrid.RowData(r);
+    if (CopySharedGridRow(*source, sourceJct, row, {109, 110, 111, 112, 113})) continue;
+    switch (row) {
       case 106:
       case 107:
       case 108:
@@ -403,24 +373,6 @@ bool CJctReliefValve::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid&
         CrackPressureUnits = source->CrackPressureUnits;
         BackPressure = source->BackPressure;
         BackPressureUnits = source->BackPressureUnits;
-        break;
-      case 109:
-        SetRestrictedArea(source->RestrictedArea());
-        SetRestrictedAreaUnits(TrimSpaces(source->RestrictedAreaUnits()));
-        break;
-      case 110:
-        SetBaseAreaType(source->BaseAreaType());
-        SetBaseAreaValue(source->BaseAreaValue());
-        SetBaseAreaUnits(source->BaseAreaUnits());
-        break;
-      case 111:
-        SetOptimizeFlag(source->OptimizeFlag());
-        break;
-      case 112:
-        CopyLossTableFrom(*source);
-        break;
-      case 113:
-        constraints_.ApplyGridAction(JctListGridAction(*this), source->Constraints());
         break;
       default:
         break;
