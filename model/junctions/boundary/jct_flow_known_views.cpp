@@ -171,31 +171,8 @@ void CJctFlowKnown::LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16
     case 108:
       WriteMDHeaderColumn(localGrid, gridCol, "Jct. Cost" + br + "Database", kAlignLeft);
       break;
-    case 109:
-      WriteMDHeaderColumn(localGrid, gridCol, "First Transient" + br + "Data", kAlignRight);
-      break;
-    case 110:
-      WriteMDHeaderColumn(localGrid, gridCol, "Second Transient" + br + "Data", kAlignRight);
-      break;
-    case 111:
-      WriteMDHeaderColumn(localGrid, gridCol, "Absolute" + br + "Transient Data", kAlignRight);
-      break;
-    case 112:
-      WriteMDHeaderColumn(localGrid, gridCol, "Transient" + br + "Special Condition", kAlignRight);
-      break;
-    case 113:
-      WriteMDHeaderColumn(localGrid, gridCol, "Repeat" + br + "Transient", kAlignRight);
-      break;
-    case 114:
-      WriteMDHeaderColumn(localGrid, gridCol, "Transient" + br + "Start", kAlignRight);
-      break;
-    case 115:
-      WriteMDHeaderColumn(localGrid, gridCol, "First" + br + "Event", kAlignRight);
-      break;
-    case 116:
-      WriteMDHeaderColumn(localGrid, gridCol, "Second" + br + "Event", kAlignRight);
-      break;
     default:
+      LoadTransientMDHeader(localGrid, gridCol, paramNum, 109, "Data");
       break;
   }
 }
@@ -230,28 +207,8 @@ void CJctFlowKnown::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGr
       AppendMDCell(clipString, boundary::YesNo(data != nullptr && data->NumDataPoints() != 0));
       break;
     }
-    case 110:
-      AppendMDCell(clipString, boundary::YesNo(boundary::DataSetVaries(TransientData(1))));
-      break;
-    case 111:
-      AppendMDCell(clipString, PctDependentValues() != 0 ? "No" : "Yes");
-      break;
-    case 112:
-      AppendMDCell(clipString, SpecialConditionTextShort(TransientSpecialCondition()));
-      break;
-    case 113:
-      AppendMDCell(clipString, boundary::YesNo(RepeatTransient(0)));
-      break;
-    case 114:
-      AppendMDCell(clipString, InitiationTextShort(AbsoluteTime()));
-      break;
-    case 115:
-      AppendMDCell(clipString, EventExistsText(EventParameter(0)));
-      break;
-    case 116:
-      AppendMDCell(clipString, EventExistsText(EventParameter(1)));
-      break;
     default:
+      AppendTransientMDCell(clipString, paramNum, 109);
       break;
   }
 }

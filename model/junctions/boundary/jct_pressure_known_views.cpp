@@ -156,31 +156,8 @@ void CJctPressureKnown::LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, i
     case 112:
       WriteMDHeaderColumn(localGrid, gridCol, "Jct. Cost" + br + "Database", kAlignLeft);
       break;
-    case 113:
-      WriteMDHeaderColumn(localGrid, gridCol, "First Transient" + br + "Data Exists", kAlignRight);
-      break;
-    case 114:
-      WriteMDHeaderColumn(localGrid, gridCol, "Second Transient" + br + "Data Exists", kAlignRight);
-      break;
-    case 115:
-      WriteMDHeaderColumn(localGrid, gridCol, "Absolute" + br + "Transient Data", kAlignRight);
-      break;
-    case 116:
-      WriteMDHeaderColumn(localGrid, gridCol, "Transient" + br + "Special Condition", kAlignRight);
-      break;
-    case 117:
-      WriteMDHeaderColumn(localGrid, gridCol, "Repeat" + br + "Transient", kAlignRight);
-      break;
-    case 118:
-      WriteMDHeaderColumn(localGrid, gridCol, "Transient" + br + "Start", kAlignRight);
-      break;
-    case 119:
-      WriteMDHeaderColumn(localGrid, gridCol, "First" + br + "Event", kAlignRight);
-      break;
-    case 120:
-      WriteMDHeaderColumn(localGrid, gridCol, "Second" + br + "Event", kAlignRight);
-      break;
     default:
+      LoadTransientMDHeader(localGrid, gridCol, paramNum, 113, "Data Exists");
       break;
   }
 }
@@ -235,31 +212,8 @@ void CJctPressureKnown::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& loc
     case 112:
       AppendMDCell(clipString, JctCostDBDesc);
       break;
-    case 113:
-      AppendMDCell(clipString, boundary::YesNo(boundary::DataSetVaries(TransientData(0))));
-      break;
-    case 114:
-      AppendMDCell(clipString, boundary::YesNo(boundary::DataSetVaries(TransientData(1))));
-      break;
-    case 115:
-      AppendMDCell(clipString, PctDependentValues() != 0 ? "No" : "Yes");
-      break;
-    case 116:
-      AppendMDCell(clipString, SpecialConditionTextShort(TransientSpecialCondition()));
-      break;
-    case 117:
-      AppendMDCell(clipString, boundary::YesNo(RepeatTransient(0)));
-      break;
-    case 118:
-      AppendMDCell(clipString, InitiationTextShort(AbsoluteTime()));
-      break;
-    case 119:
-      AppendMDCell(clipString, EventExistsText(EventParameter(0)));
-      break;
-    case 120:
-      AppendMDCell(clipString, EventExistsText(EventParameter(1)));
-      break;
     default:
+      AppendTransientMDCell(clipString, paramNum, 113);
       break;
   }
 }

@@ -216,30 +216,6 @@ void CJctTank::LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t pa
     case 121:
       WriteMDHeaderColumn(localGrid, gridCol, "Transient" + br + "Model", kAlignRight);
       break;
-    case 122:
-      WriteMDHeaderColumn(localGrid, gridCol, "First Transient" + br + "Data Exists", kAlignRight);
-      break;
-    case 123:
-      WriteMDHeaderColumn(localGrid, gridCol, "Second Transient" + br + "Data Exists", kAlignRight);
-      break;
-    case 124:
-      WriteMDHeaderColumn(localGrid, gridCol, "Absolute" + br + "Transient Data", kAlignRight);
-      break;
-    case 125:
-      WriteMDHeaderColumn(localGrid, gridCol, "Transient" + br + "Special Condition", kAlignRight);
-      break;
-    case 126:
-      WriteMDHeaderColumn(localGrid, gridCol, "Repeat" + br + "Transient", kAlignRight);
-      break;
-    case 127:
-      WriteMDHeaderColumn(localGrid, gridCol, "Transient" + br + "Start", kAlignRight);
-      break;
-    case 128:
-      WriteMDHeaderColumn(localGrid, gridCol, "First" + br + "Event", kAlignRight);
-      break;
-    case 129:
-      WriteMDHeaderColumn(localGrid, gridCol, "Second" + br + "Event", kAlignRight);
-      break;
     case 112:
       WriteMDHeaderColumn(localGrid, gridCol, "Optimization" + br + "Level", kAlignCentre);
       break;
@@ -247,6 +223,7 @@ void CJctTank::LoadJctTypeMDHeader(Grid& localGrid, int16_t& gridCol, int16_t pa
       WriteMDHeaderColumn(localGrid, gridCol, "Jct. Cost" + br + "Database", kAlignLeft);
       break;
     default:
+      LoadTransientMDHeader(localGrid, gridCol, paramNum, 122, "Data Exists");
       break;
   }
 }
@@ -286,30 +263,6 @@ void CJctTank::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid, i
       AppendMDCell(clipString, TransientModel >= 0 && TransientModel <= 3 ? kModels[TransientModel] : "");
       break;
     }
-    case 122:
-      AppendMDCell(clipString, boundary::YesNo(boundary::DataSetVaries(TransientData(0))));
-      break;
-    case 123:
-      AppendMDCell(clipString, boundary::YesNo(boundary::DataSetVaries(TransientData(1))));
-      break;
-    case 124:
-      AppendMDCell(clipString, PctDependentValues() != 0 ? "No" : "Yes");
-      break;
-    case 125:
-      AppendMDCell(clipString, SpecialConditionTextShort(TransientSpecialCondition()));
-      break;
-    case 126:
-      AppendMDCell(clipString, boundary::YesNo(RepeatTransient(0)));
-      break;
-    case 127:
-      AppendMDCell(clipString, InitiationTextShort(AbsoluteTime()));
-      break;
-    case 128:
-      AppendMDCell(clipString, EventExistsText(EventParameter(0)));
-      break;
-    case 129:
-      AppendMDCell(clipString, EventExistsText(EventParameter(1)));
-      break;
     case 112:
       AppendMDCell(clipString, boundary::OptimizationLevelText(OptimizeFlag()));
       break;
@@ -317,6 +270,7 @@ void CJctTank::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid, i
       AppendMDCell(clipString, JctCostDBDesc);
       break;
     default:
+      AppendTransientMDCell(clipString, paramNum, 122);
       break;
   }
 }

@@ -364,4 +364,39 @@ bool TransientBoundaryType::CopyTransientTableRow(const TransientBoundaryType& s
   return false;
 }
 
+bool TransientBoundaryType::LoadTransientMDHeader(Grid& grid, int16_t& gridCol, int16_t paramNum, int16_t firstId,
+                                                  std::string_view tableHeader) const {
+  const std::string br(boundary::kCrLf);
+  const std::string table(tableHeader);
+  switch (paramNum - firstId) {
+    case 0: boundary::WriteMDHeaderColumn(grid, gridCol, "First Transient" + br + table, boundary::kAlignRight); break;
+    case 1: boundary::WriteMDHeaderColumn(grid, gridCol, "Second Transient" + br + table, boundary::kAlignRight); break;
+    case 2: boundary::WriteMDHeaderColumn(grid, gridCol, "Absolute" + br + "Transient Data", boundary::kAlignRight); break;
+    case 3:
+      boundary::WriteMDHeaderColumn(grid, gridCol, "Transient" + br + "Special Condition", boundary::kAlignRight);
+      break;
+    case 4: boundary::WriteMDHeaderColumn(grid, gridCol, "Repeat" + br + "Transient", boundary::kAlignRight); break;
+    case 5: boundary::WriteMDHeaderColumn(grid, gridCol, "Transient" + br + "Start", boundary::kAlignRight); break;
+    case 6: boundary::WriteMDHeaderColumn(grid, gridCol, "First" + br + "Event", boundary::kAlignRight); break;
+    case 7: boundary::WriteMDHeaderColumn(grid, gridCol, "Second" + br + "Event", boundary::kAlignRight); break;
+    default: return false;
+  }
+  return true;
+}
+
+bool TransientBoundaryType::AppendTransientMDCell(std::string& clipString, int16_t paramNum, int16_t firstId) const {
+  switch (paramNum - firstId) {
+    case 0: boundary::AppendMDCell(clipString, boundary::YesNo(boundary::DataSetVaries(TransientData(0)))); break;
+    case 1: boundary::AppendMDCell(clipString, boundary::YesNo(boundary::DataSetVaries(TransientData(1)))); break;
+    case 2: boundary::AppendMDCell(clipString, PctDependentValues() != 0 ? "No" : "Yes"); break;
+    case 3: boundary::AppendMDCell(clipString, SpecialConditionTextShort(TransientSpecialCondition())); break;
+    case 4: boundary::AppendMDCell(clipString, boundary::YesNo(RepeatTransient(0))); break;
+    case 5: boundary::AppendMDCell(clipString, InitiationTextShort(AbsoluteTime())); break;
+    case 6: boundary::AppendMDCell(clipString, EventExistsText(EventParameter(0))); break;
+    case 7: boundary::AppendMDCell(clipString, EventExistsText(EventParameter(1))); break;
+    default: return false;
+  }
+  return true;
+}
+
 }  // namespace korvi

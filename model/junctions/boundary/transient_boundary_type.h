@@ -164,6 +164,14 @@ class TransientBoundaryType : public CJctType {
   virtual std::string TransientQuantityName() const = 0;
   virtual std::string TransientUnitName() const = 0;
 
+  //! Model Data columns of the time-dependent data, ids \p firstId to
+  //! \p firstId + 7 (first and second table, absolute values, special
+  //! condition, repeat, start, first and second event); \p tableHeader ends
+  //! the two table headers.  False when \p paramNum is not one of them.
+  bool LoadTransientMDHeader(Grid& grid, int16_t& gridCol, int16_t paramNum, int16_t firstId,
+                             std::string_view tableHeader) const;
+  //! The cell of one of those columns; false when \p paramNum is not one.
+  bool AppendTransientMDCell(std::string& clipString, int16_t paramNum, int16_t firstId) const;
   // Junction edit grid rows of the time-dependent data.
   void FillTransientGridRows(Grid& grid, const TransientRowIds& ids) const;
   //! Copies one ticked time-dependent row; false when the row id is not one
