@@ -87,6 +87,19 @@ bool CJctType::JctConnectionsOK(const CJctCommon& parent) {
   return true;
 }
 
+bool TwoPipesInLine(const CJctCommon& parent) {
+  const int16_t p1 = parent.PipeNumber(1);
+  const int16_t p2 = parent.PipeNumber(2);
+  return parent.NumberOfPipes() == 2 && p1 != 0 && ((p1 > 0 && p2 < 0) || (p1 < 0 && p2 > 0));
+}
+
+bool CJctType::InLineConnectionsOK(const CJctCommon& parent) {
+  if (NumJctTypePipes != parent.NumberOfPipes()) NumJctTypePipes = parent.NumberOfPipes();
+  const bool ok = TwoPipesInLine(parent);
+  AddPropertyDefinedItem("Pipe Connections", ok);
+  return ok;
+}
+
 void CJctType::AddPropertyDefinedItem(const std::string& name, bool defined) {
   // The list grows as needed: every examined property is recorded.
   definedItems_.push_back({name, static_cast<int16_t>(defined ? 1 : 0)});

@@ -63,6 +63,10 @@
 namespace korvi {
 
 class CJctCommon;
+
+//! True when \p parent joins exactly two pipes, one entering and one
+//! leaving (connection numbers of opposite signs, the first not 0).
+bool TwoPipesInLine(const CJctCommon& parent);
 class CCustomJct;
 class CRawDataSet;
 class Grid;
@@ -266,6 +270,9 @@ class CJctType {
   //! Appends an entry to the property-defined list (the list grows as needed).
   void AddPropertyDefinedItem(const std::string& name, bool defined);
   int16_t NumPropertyDefinedItems() const { return static_cast<int16_t>(definedItems_.size()); }
+  //! The connection check of a junction joining two pipes in line: keeps
+  //! NumJctTypePipes in step and adds the "Pipe Connections" entry.
+  bool InLineConnectionsOK(const CJctCommon& parent);
 
   // ================================================================ solver
   //! \p solverType 0 an extended-time run, otherwise steady.

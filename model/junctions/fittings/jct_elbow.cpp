@@ -258,12 +258,7 @@ int32_t CJctElbow::ChangeJctSpecificParams(int32_t prameterID, int32_t changeCod
 // ------------------------------------------------------------------ checks
 
 bool CJctElbow::JctConnectionsOK(const CJctCommon& parent) {
-  const int16_t p1 = parent.PipeNumber(1);
-  const int16_t p2 = parent.PipeNumber(2);
-  const bool ok = parent.NumberOfPipes() == 2 && p1 != 0 && ((p1 > 0 && p2 < 0) || (p1 < 0 && p2 > 0));
-  if (NumJctTypePipes != parent.NumberOfPipes()) NumJctTypePipes = parent.NumberOfPipes();
-  AddPropertyDefinedItem("Pipe Connections", ok);
-  return ok;
+  return InLineConnectionsOK(parent);
 }
 
 bool CJctElbow::JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) {

@@ -638,12 +638,7 @@ OneBased<std::string> CJctRestrictionLoss::PopUpResult(const std::vector<std::st
 }
 
 bool CJctRestrictionLoss::TwoPipeConnectionsOK(const CJctCommon& parent) {
-  if (NumJctTypePipes != parent.NumberOfPipes()) NumJctTypePipes = parent.NumberOfPipes();
-  const int16_t p1 = parent.PipeNumber(1);
-  const int16_t p2 = parent.PipeNumber(2);
-  const bool ok = parent.NumberOfPipes() == 2 && p1 != 0 && ((p1 > 0 && p2 < 0) || (p1 < 0 && p2 > 0));
-  AddPropertyDefinedItem("Pipe Connections", ok);
-  return ok;
+  return InLineConnectionsOK(parent);
 }
 
 bool CJctRestrictionLoss::LossValueDefined(const CJctCommon& parent, bool& known) const {

@@ -199,10 +199,7 @@ void CJctCheckValve::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLev
 // ------------------------------------------------------------------ checks
 
 bool CJctCheckValve::JctConnectionsOK(const CJctCommon& parent) {
-  const auto sign = [](int16_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
-  const bool ok = parent.NumberOfPipes() == 2 && sign(parent.PipeNumber(1)) + sign(parent.PipeNumber(2)) == 0 &&
-                  parent.PipeNumber(1) != 0;
-  return AddConnectionLine(parent, ok);
+  return AddConnectionLine(parent, TwoPipesInLine(parent));
 }
 
 bool CJctCheckValve::JctPropertiesOK(const CJctCommon& parent, bool allowExtendedResults) {

@@ -815,9 +815,7 @@ void CJctControlValve::CopyOptimizationData(const CJctType& other) {
 
 bool CJctControlValve::JctConnectionsOK(const CJctCommon& parent) {
   if (NumJctTypePipes != parent.NumberOfPipes()) NumJctTypePipes = parent.NumberOfPipes();
-  const auto sign = [](int16_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
-  const bool ok = parent.NumberOfPipes() == 2 && sign(parent.PipeNumber(1)) + sign(parent.PipeNumber(2)) == 0 &&
-                  parent.PipeNumber(1) != 0;
+  const bool ok = TwoPipesInLine(parent);
   // A check pass begins with the connections: earlier lines go.
   definedItems_.clear();
   definedItems_.push_back({"Pipe Connections", static_cast<int16_t>(ok ? 1 : 0)});

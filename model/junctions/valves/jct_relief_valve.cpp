@@ -252,9 +252,7 @@ void CJctReliefValve::CopyJctTypeFrom(const CJctCommon& otherJct, int16_t copyLe
 bool CJctReliefValve::JctConnectionsOK(const CJctCommon& parent) {
   bool ok = true;
   if (ValveType == 1) {
-    const auto sign = [](int16_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
-    ok = parent.NumberOfPipes() == 2 && sign(parent.PipeNumber(1)) + sign(parent.PipeNumber(2)) == 0 &&
-         parent.PipeNumber(1) != 0;
+    ok = TwoPipesInLine(parent);
   } else if (ValveType == 2) {
     ok = parent.NumberOfPipes() == 1 && parent.PipeNumber(1) > 0;
   }

@@ -806,12 +806,11 @@ int32_t CJctValve::ChangeJctSpecificParams(int32_t prameterID, int32_t changeCod
 bool CJctValve::JctConnectionsOK(const CJctCommon& parent) {
   const int16_t n = parent.NumberOfPipes();
   const int16_t p1 = parent.PipeNumber(1);
-  const int16_t p2 = parent.PipeNumber(2);
   bool ok = false;
   if (exitType_) {
     ok = n == 1 && p1 > 0;
   } else {
-    ok = n == 2 && p1 != 0 && ((p1 > 0 && p2 < 0) || (p1 < 0 && p2 > 0));
+    ok = TwoPipesInLine(parent);
   }
   if (NumJctTypePipes != n) NumJctTypePipes = n;
   AddPropertyDefinedItem("Pipe Connections", ok);
