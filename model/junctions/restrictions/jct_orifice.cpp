@@ -118,18 +118,7 @@ std::string CJctOrifice::BuildJctTypeData(bool customJctDataOnly) const {
   w.Int(flowAreaType_);
   w.Single(flowArea_);
   w.Text(flowAreaUnits_);
-  w.Single(R_D);
-  w.Single(mvarUserLossValue);
-  w.Int(baseAreaType_);
-  w.Single(baseAreaValue_);
-  w.Text(baseAreaUnits_);
-  w.Raw(lossMultipliers_ ? lossMultipliers_->BuildDataSetData(true) : NewMultiplierSet()->BuildDataSetData(true));
-  if (!customJctDataOnly) {
-    w.Int(OptimizeFlag());
-    w.Int(NumConstraints());
-    for (const auto& c : constraints_) w.Encoded(c);
-    w.Encoded(JctCostDBDesc);
-  }
+  WriteLossAndOptimization(w, customJctDataOnly);
   w.Bool(exitType_);
   w.Int(BackPressureType);
   w.Single(BackPressure);
@@ -163,40 +152,12 @@ void CJctOrifice::ParseJctTypeData(const std::string& dataString, int32_t& iPos,
     r.Single(c);
     if (i <= 4) constants_[i] = c;
   }
-  float f = restrictedArea_;
-  r.Single(f);
-  SetRestrictedArea(f);
-  std::string s = restrictedAreaUnits_;
-  r.Text(s);
-  SetRestrictedAreaUnits(s);
+  ReadRestrictedArea(r);
   i16 = flowAreaType_;
   r.Int(i16);
   SetFlowAreaType(i16);
-  f = flowArea_;
-  r.Single(f);
-  SetFlowArea(f);
-  s = flowAreaUnits_;
-  r.Text(s);
-  SetFlowAreaUnits(s);
-  r.Single(R_D);
-  r.Single(mvarUserLossValue);
-  if (convertFromVer == 2.0f && (lossType_ == 0 || lossType_ == 1)) {
-    mvarUserLossValue = constants_[0];
-    constants_[0] = 0.0f;
-  }
-  int32_t i32 = baseAreaType_;
-  r.Long(i32);
-  SetBaseAreaType(i32);
-  f = baseAreaValue_;
-  r.Single(f);
-  SetBaseAreaValue(f);
-  s = baseAreaUnits_;
-  r.Text(s);
-  SetBaseAreaUnits(s);
-  ClearAllLossMultipliers(false);
-  if (iPos >= 1 && iPos <= static_cast<int32_t>(dataString.size()))
-    lossMultipliers_->ParseDataSetData(dataString, iPos, true);
-  SetLossMultDiamUnitFactor();
+  ReadFlowArea(r);
+  ReadLossAndBaseArea(r, dataString, iPos, convertFromVer);
   if (!customJctDataOnly) {
     i16 = OptimizeFlag();
     r.Int(i16);

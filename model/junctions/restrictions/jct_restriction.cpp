@@ -12,6 +12,7 @@
 #include "common/text/numeric_utils.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
+#include "model/junctions/jct_record_fields.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "units/unit_converter.h"
@@ -407,6 +408,64 @@ int32_t CJctRestriction::ChangeJctSpecificParams(int32_t prameterID, int32_t cha
 std::string CJctRestriction::RemoveNonCustomData(const std::string& inString) const {
   if (IsUserSpecified()) return inString;
   return ClearNthField(inString, NumCurveFitConsts + LossValueFieldOffset(), 0);
+}
+
+// ------------------------------------------------------------------ record pieces
+
+void CJctRestriction::WriteLossAndOptimization(JctFieldWriter& w, bool customJctDataOnly) const {
+  w.Single(R_D);
+  w.Single(mvarUserLossValue);
+  w.Int(baseAreaType_);
+  w.Single(baseAreaValue_);
+  w.Text(baseAreaUnits_);
+  w.Raw(lossMultipliers_ ? lossMultipliers_->BuildDataSetData(true) : NewMultiplierSet()->BuildDataSetData(true));
+  if (!customJctDataOnly) {
+    w.Int(OptimizeFlag());
+    w.Int(NumConstraints());
+    for (const std::string& c : constraints_) w.Encoded(c);
+    w.Encoded(JctCostDBDesc);
+  }
+}
+
+void CJctRestriction::ReadRestrictedArea(JctFieldReader& r) {
+  float f = restrictedArea_;
+  r.Single(f);
+  SetRestrictedArea(f);
+  std::string s = restrictedAreaUnits_;
+  r.Text(s);
+  SetRestrictedAreaUnits(s);
+}
+
+void CJctRestriction::ReadFlowArea(JctFieldReader& r) {
+  float f = flowArea_;
+  r.Single(f);
+  SetFlowArea(f);
+  std::string s = flowAreaUnits_;
+  r.Text(s);
+  SetFlowAreaUnits(s);
+}
+
+void CJctRestriction::ReadLossAndBaseArea(JctFieldReader& r, const std::string& dataString, int32_t& iPos,
+                                          float convertFromVer) {
+  r.Single(R_D);
+  r.Single(mvarUserLossValue);
+  if (convertFromVer == 2.0f && (lossType_ == 0 || lossType_ == 1)) {
+    mvarUserLossValue = constants_[0];
+    constants_[0] = 0.0f;
+  }
+  int32_t i32 = baseAreaType_;
+  r.Long(i32);
+  SetBaseAreaType(i32);
+  float f = baseAreaValue_;
+  r.Single(f);
+  SetBaseAreaValue(f);
+  std::string s = baseAreaUnits_;
+  r.Text(s);
+  SetBaseAreaUnits(s);
+  ClearAllLossMultipliers(false);
+  if (iPos >= 1 && iPos <= static_cast<int32_t>(dataString.size()))
+    lossMultipliers_->ParseDataSetData(dataString, iPos, true);
+  SetLossMultDiamUnitFactor();
 }
 
 }  // namespace korvi

@@ -24,6 +24,9 @@
 
 namespace korvi {
 
+class JctFieldReader;
+class JctFieldWriter;
+
 class CPipe;
 class CRawDataSet;
 class UnitConverter;
@@ -160,6 +163,19 @@ class CJctRestriction : public CJctType {
   void UpdateRawDataRefs(std::string& rawDataKey, int16_t jctNumber) override;
 
  protected:
+  // Record pieces both kinds write and read in the same order.
+  //! R_D, the loss value, the base area, the loss multipliers and (unless
+  //! \p customJctDataOnly) the optimization level, constraints and cost
+  //! database.
+  void WriteLossAndOptimization(JctFieldWriter& w, bool customJctDataOnly) const;
+  //! The restricted area and its units.
+  void ReadRestrictedArea(JctFieldReader& r);
+  //! The flow area and its units.
+  void ReadFlowArea(JctFieldReader& r);
+  //! R_D, the loss value (a record converted from version 2 with a
+  //! constant loss keeps it in the first curve constant), the base area and
+  //! the loss multipliers.
+  void ReadLossAndBaseArea(JctFieldReader& r, const std::string& dataString, int32_t& iPos, float convertFromVer);
   //! The new flow area in square feet from the entered value and units.
   virtual float ComputeFlowAreaSqFt() const = 0;
   void UpdateFlowAreaSqFt();

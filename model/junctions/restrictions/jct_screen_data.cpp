@@ -42,18 +42,7 @@ std::string CJctScreen::BuildJctTypeData(bool customJctDataOnly) const {
   w.Text(restrictedAreaUnits_);
   w.Single(flowArea_);
   w.Text(flowAreaUnits_);
-  w.Single(R_D);
-  w.Single(mvarUserLossValue);
-  w.Int(baseAreaType_);
-  w.Single(baseAreaValue_);
-  w.Text(baseAreaUnits_);
-  w.Raw(lossMultipliers_ ? lossMultipliers_->BuildDataSetData(true) : NewMultiplierSet()->BuildDataSetData(true));
-  if (!customJctDataOnly) {
-    w.Int(OptimizeFlag());
-    w.Int(NumConstraints());
-    for (const std::string& c : constraints_) w.Encoded(c);
-    w.Encoded(JctCostDBDesc);
-  }
+  WriteLossAndOptimization(w, customJctDataOnly);
   return w.Take();
 }
 
@@ -84,37 +73,9 @@ void CJctScreen::ParseJctTypeData(const std::string& dataString, int32_t& iPos, 
     if (i < 5) constants_[i] = c;
   }
   NumCurveFitConsts = std::min<int16_t>(n, 5);
-  float f = restrictedArea_;
-  r.Single(f);
-  SetRestrictedArea(f);
-  std::string s = restrictedAreaUnits_;
-  r.Text(s);
-  SetRestrictedAreaUnits(s);
-  f = flowArea_;
-  r.Single(f);
-  SetFlowArea(f);
-  s = flowAreaUnits_;
-  r.Text(s);
-  SetFlowAreaUnits(s);
-  r.Single(R_D);
-  r.Single(mvarUserLossValue);
-  if (convertFromVer == 2.0f && (LossType() == 0 || LossType() == 1)) {
-    mvarUserLossValue = constants_[0];
-    constants_[0] = 0.0f;
-  }
-  int32_t i32 = baseAreaType_;
-  r.Long(i32);
-  SetBaseAreaType(i32);
-  f = baseAreaValue_;
-  r.Single(f);
-  SetBaseAreaValue(f);
-  s = baseAreaUnits_;
-  r.Text(s);
-  SetBaseAreaUnits(s);
-  ClearAllLossMultipliers(false);
-  if (iPos >= 1 && iPos <= static_cast<int32_t>(dataString.size()))
-    lossMultipliers_->ParseDataSetData(dataString, iPos, true);
-  SetLossMultDiamUnitFactor();
+  ReadRestrictedArea(r);
+  ReadFlowArea(r);
+  ReadLossAndBaseArea(r, dataString, iPos, convertFromVer);
   if (!customJctDataOnly) {
     i16 = OptimizeFlag();
     r.Int(i16);
