@@ -113,6 +113,26 @@ void JctTransientData::CopyTable(int16_t index, const JctTransientData& other) {
   if (const CRawDataSet* src = other.TransientData(index)) tables_[static_cast<size_t>(index)]->CopyMeFrom(*src);
 }
 
+bool JctTransientData::CopyTimingGridRow(int32_t row, int32_t repeatRow, const JctTransientData& source) {
+  switch (row - repeatRow) {
+    case 0:
+      SetRepeatTransient(0, source.RepeatTransientStored(0));
+      SetRepeatTransient(1, source.RepeatTransientStored(1));
+      return true;
+    case 1:
+      AbsoluteTime = source.AbsoluteTime;
+      return true;
+    case 2:
+      CopyEvent(0, source);
+      return true;
+    case 3:
+      CopyEvent(1, source);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void JctTransientData::CopyFrom(const JctTransientData& other) {
   if (&other == this) return;
   PctDependentValues = other.PctDependentValues;

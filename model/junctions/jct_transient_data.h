@@ -108,6 +108,10 @@ class JctTransientData {
   void CopyEvent(int16_t index, const JctTransientData& other);
   //! Empties table \p index and copies the other's table into it.
   void CopyTable(int16_t index, const JctTransientData& other);
+  //! Copies one ticked edit grid row of the timing when \p row is one of
+  //! them: \p repeatRow the repeat flags, the next id the start kind, the
+  //! two after it events 0 and 1.  False for any other row.
+  bool CopyTimingGridRow(int32_t row, int32_t repeatRow, const JctTransientData& source);
   //! Copies everything: percentage mode, repeat flags, start kind, both
   //! events and both tables (the type copies its special condition).
   void CopyFrom(const JctTransientData& other);

@@ -598,14 +598,7 @@ bool CJctBranch::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGr
       case 109: copyTable(0); break;
       case 110: copyTable(1); break;
       case 112: SetTransientSpecialCondition(src->TransientSpecialCondition()); break;
-      case 113:
-        transient_.SetRepeatTransient(0, src->transient_.RepeatTransientStored(0));
-        transient_.SetRepeatTransient(1, src->transient_.RepeatTransientStored(1));
-        break;
-      case 114: transient_.AbsoluteTime = src->transient_.AbsoluteTime; break;
-      case 115: transient_.CopyEvent(0, src->transient_); break;
-      case 116: transient_.CopyEvent(1, src->transient_); break;
-      default: break;
+      default: transient_.CopyTimingGridRow(geGrid.RowData(r), 113, src->transient_); break;
     }
   }
   return refused;

@@ -1027,18 +1027,8 @@ bool CJctControlValve::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid
       case 125:
         SetTransientSpecialCondition(source->TransientSpecialCondition());
         break;
-      case 126:
-        transient_.SetRepeatTransient(0, source->transient_.RepeatTransientStored(0));
-        transient_.SetRepeatTransient(1, source->transient_.RepeatTransientStored(1));
-        break;
-      case 127:
-        transient_.AbsoluteTime = source->transient_.AbsoluteTime;
-        break;
-      case 128:
-      case 129:
-        transient_.CopyEvent(code == 128 ? int16_t{0} : int16_t{1}, source->transient_);
-        break;
       default:
+        transient_.CopyTimingGridRow(code, 126, source->transient_);
         break;
     }
   }

@@ -566,18 +566,8 @@ bool CJctThreeWayValve::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Gri
       case 113:
         SetTransientSpecialCondition(source->TransientSpecialCondition());
         break;
-      case 114:
-        transient_.SetRepeatTransient(0, source->transient_.RepeatTransientStored(0));
-        transient_.SetRepeatTransient(1, source->transient_.RepeatTransientStored(1));
-        break;
-      case 115:
-        transient_.AbsoluteTime = source->transient_.AbsoluteTime;
-        break;
-      case 116:
-      case 117:
-        transient_.CopyEvent(code == 116 ? int16_t{0} : int16_t{1}, source->transient_);
-        break;
       default:
+        transient_.CopyTimingGridRow(code, 114, source->transient_);
         break;
     }
   }

@@ -1250,14 +1250,7 @@ bool CJctValve::CopyJctTypeDataFromGrid(const CJctCommon& sourceJct, Grid& geGri
           break;
         }
         case 119: SetTransientSpecialCondition(src->TransientSpecialCondition()); break;
-        case 120:
-          transient_.SetRepeatTransient(0, src->transient_.RepeatTransientStored(0));
-          transient_.SetRepeatTransient(1, src->transient_.RepeatTransientStored(1));
-          break;
-        case 121: transient_.AbsoluteTime = src->transient_.AbsoluteTime; break;
-        case 122: transient_.CopyEvent(0, src->transient_); break;
-        case 123: transient_.CopyEvent(1, src->transient_); break;
-        default: break;
+        default: transient_.CopyTimingGridRow(geGrid.RowData(r), 120, src->transient_); break;
       }
     }
   }
