@@ -294,17 +294,7 @@ void CJctElbow::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
                    lossValueUser_ == -1.0f ? std::string("Unspecified") : JctNumText(lossValueUser_), 0, 105, "");
   if (area_.LossMultipliers() != nullptr && area_.LossMultipliers()->NumDataPoints() > 0)
     AddEditGridRow(geGrid, "Loss Multipliers", "Losses Change with Diameter", 0, 110, "");
-  const int16_t bt = area_.BaseAreaType();
-  if (bt >= 0 && bt <= 5) {
-    const std::string value = (bt == 2 || bt == 3) ? JctNumUnits(area_.BaseAreaValue(), area_.BaseAreaUnits())
-                                                   : area_.PipeBaseText(false);
-    AddEditGridRow(geGrid, area_.BaseLabel(), value, 0, 107, "");
-  }
-  AddEditGridRow(geGrid, "CdA",
-                 IsSpecified(area_.RestrictedAreaUnits())
-                     ? JctNumUnits(area_.RestrictedArea(), area_.RestrictedAreaUnits())
-                     : std::string("Unspecified"),
-                 0, 106, "");
+  AddJctAreaGridRows(geGrid, area_, 107, 106);
   AddEditGridHeaderRow(geGrid, "Optional", 0, 0);
   parent.FillEditGridJctCommon(geGrid, parent, false);
   AddEditGridHeaderRow(geGrid, "Optimization", 0, 0);
@@ -363,19 +353,7 @@ OneBased<std::string> CJctElbow::FillJctTypePopUp(int16_t typeFlag, const CJctCo
   }
   if (full && area_.LossMultipliers() != nullptr && area_.LossMultipliers()->NumDataPoints() > 0)
     lines.Add("Losses Change with Diameter");
-  const int16_t bt = area_.BaseAreaType();
-  if (full || bt == 2 || bt == 3) {
-    if (bt == 2 || bt == 3) {
-      lines.Add(area_.BaseLabel() + "= " + JctNumUnits(area_.BaseAreaValue(), area_.BaseAreaUnits()));
-    } else if (bt >= 0 && bt <= 5) {
-      lines.Add("Base Area= " + area_.PipeBaseText(false));
-    }
-  }
-  if (IsSpecified(area_.RestrictedAreaUnits())) {
-    lines.Add("CdA= " + JctNumUnits(area_.RestrictedArea(), area_.RestrictedAreaUnits()));
-  } else if (full) {
-    lines.Add("CdA= Unspecified");
-  }
+  AddJctAreaPopUpLines(lines, area_, full, false);
   AddJctOptimizationLines(lines, OptimizeFlag(), JctCostDBDesc);
   lines.Add("# Constraints= " + constraints_.CountText());
   NumJctTypePopUpLines = static_cast<int16_t>(lines.Count());

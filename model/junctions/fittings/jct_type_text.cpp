@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "common/controls/edit_grid_rows.h"
+#include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
+#include "model/junctions/jct_base_area.h"
 #include "model/junctions/jct_context.h"
 #include "model/junctions/jct_type.h"
 #include "platform/controls/lists.h"
@@ -41,6 +43,36 @@ std::string JctOptimizationLevelName(int16_t level) {
 void AddJctOptimizationLines(OneBased<std::string>& lines, int16_t level, const std::string& costDBDesc) {
   lines.Add("Optimization Level= " + JctOptimizationLevelName(level));
   if (level == 5 || level == 3 || level == 2) lines.Add("Cost Database= " + costDBDesc);
+}
+
+void AddJctAreaGridRows(Grid& grid, const JctBaseArea& area, int16_t baseAreaRow, int16_t cdaRow) {
+  const int16_t bt = area.BaseAreaType();
+  if (bt >= 0 && bt <= 5) {
+    const std::string value = (bt == 2 || bt == 3) ? JctNumUnits(area.BaseAreaValue(), area.BaseAreaUnits())
+                                                   : area.PipeBaseText(false);
+    AddEditGridRow(grid, area.BaseLabel(), value, 0, baseAreaRow, "");
+  }
+  AddEditGridRow(grid, "CdA",
+                 IsSpecified(area.RestrictedAreaUnits()) ? JctNumUnits(area.RestrictedArea(), area.RestrictedAreaUnits())
+                                                         : std::string("Unspecified"),
+                 0, cdaRow, "");
+}
+
+void AddJctAreaPopUpLines(OneBased<std::string>& lines, const JctBaseArea& area, bool full, bool trimCdAUnits) {
+  const int16_t bt = area.BaseAreaType();
+  if (full || bt == 2 || bt == 3) {
+    if (bt == 2 || bt == 3) {
+      lines.Add(area.BaseLabel() + "= " + JctNumUnits(area.BaseAreaValue(), area.BaseAreaUnits()));
+    } else if (bt >= 0 && bt <= 5) {
+      lines.Add("Base Area= " + area.PipeBaseText(false));
+    }
+  }
+  if (IsSpecified(area.RestrictedAreaUnits())) {
+    const std::string units = trimCdAUnits ? TrimSpaces(area.RestrictedAreaUnits()) : area.RestrictedAreaUnits();
+    lines.Add("CdA= " + JctNumUnits(area.RestrictedArea(), units));
+  } else if (full) {
+    lines.Add("CdA= Unspecified");
+  }
 }
 
 void AdjustJctElevationRows(Grid& grid) {

@@ -15,6 +15,7 @@
 namespace korvi {
 
 class CJctType;
+class JctBaseArea;
 class Grid;
 class ListControl;
 
@@ -33,6 +34,12 @@ void AddJctOptimizationLines(OneBased<std::string>& lines, int16_t level, const 
 //! The junction's common rows show one elevation: "Inlet Elevation" rows
 //! become "Elevation", "Outlet Elevation" rows are removed.
 void AdjustJctElevationRows(Grid& grid);
+//! The edit grid's base area row (its label from the base-area kind) and
+//! CdA row, with the type's row ids.
+void AddJctAreaGridRows(Grid& grid, const JctBaseArea& area, int16_t baseAreaRow, int16_t cdaRow);
+//! The pop-up's base area and CdA lines (unset ones only when \p full);
+//! \p trimCdAUnits trims the spaces of the CdA units.
+void AddJctAreaPopUpLines(OneBased<std::string>& lines, const JctBaseArea& area, bool full, bool trimCdAUnits);
 //! The parameter row of a type's list kind (3): resets the current action of
 //! kind 3 to "Replace With" and adds the row with that action.
 void AddJctListGridRow(const CJctType& type, Grid& grid, std::string_view name, std::string_view value,

@@ -1093,17 +1093,7 @@ void CJctValve::FillJctTypeGrid(Grid& geGrid, CJctCommon& parent) {
                  IsSpecified(BackTemperatureUnits) ? JctNumUnits(BackTemperature, TrimSpaces(BackTemperatureUnits))
                                                    : std::string("Unspecified"),
                  0, 108, "");
-  const int16_t bt = area_.BaseAreaType();
-  if (bt >= 0 && bt <= 5) {
-    const std::string value = (bt == 2 || bt == 3) ? JctNumUnits(area_.BaseAreaValue(), area_.BaseAreaUnits())
-                                                   : area_.PipeBaseText(false);
-    AddEditGridRow(geGrid, area_.BaseLabel(), value, 0, 110, "");
-  }
-  AddEditGridRow(geGrid, "CdA",
-                 IsSpecified(area_.RestrictedAreaUnits())
-                     ? JctNumUnits(area_.RestrictedArea(), area_.RestrictedAreaUnits())
-                     : std::string("Unspecified"),
-                 0, 109, "");
+  AddJctAreaGridRows(geGrid, area_, 110, 109);
 
   AddEditGridHeaderRow(geGrid, "Transient Data", 0, 0);
   const auto eventText = [this](int16_t i) {
@@ -1320,19 +1310,7 @@ OneBased<std::string> CJctValve::FillJctTypePopUp(int16_t typeFlag, const CJctCo
       lines.Add("Exit Temperature= Unspecified");
     }
   }
-  const int16_t bt = area_.BaseAreaType();
-  if (full || bt == 2 || bt == 3) {
-    if (bt == 2 || bt == 3) {
-      lines.Add(area_.BaseLabel() + "= " + JctNumUnits(area_.BaseAreaValue(), area_.BaseAreaUnits()));
-    } else if (bt >= 0 && bt <= 5) {
-      lines.Add("Base Area= " + area_.PipeBaseText(false));
-    }
-  }
-  if (IsSpecified(area_.RestrictedAreaUnits())) {
-    lines.Add("CdA= " + JctNumUnits(area_.RestrictedArea(), TrimSpaces(area_.RestrictedAreaUnits())));
-  } else if (full) {
-    lines.Add("CdA= Unspecified");
-  }
+  AddJctAreaPopUpLines(lines, area_, full, true);
   AddJctOptimizationLines(lines, OptimizeFlag(), JctCostDBDesc);
   lines.Add("# Constraints= " + constraints_.CountText());
   NumJctTypePopUpLines = static_cast<int16_t>(lines.Count());
