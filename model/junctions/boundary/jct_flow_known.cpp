@@ -8,6 +8,7 @@
 #include "common/text/number_conversion.h"
 #include "common/text/numeric_utils.h"
 #include "model/junctions/boundary/boundary_scenario.h"
+#include "model/junctions/jct_base_area.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
@@ -43,10 +44,7 @@ CJctFlowKnown::CJctFlowKnown() : TransientBoundaryType(JctTypeNum::FlowKnown, Ty
 
 CJctFlowKnown::~CJctFlowKnown() = default;
 
-const UnitConverter* CJctFlowKnown::Units() const {
-  const JctModelContext* ctx = Context();
-  return ctx != nullptr && ctx->Pipe != nullptr ? ctx->Pipe->Units : nullptr;
-}
+const UnitConverter* CJctFlowKnown::Units() const { return JctUnits(*this); }
 
 void CJctFlowKnown::InitializeJctType(std::string& jctName, int16_t& maxNumPipes, int16_t& spcCond) {
   CJctType::InitializeJctType(jctName, maxNumPipes, spcCond);

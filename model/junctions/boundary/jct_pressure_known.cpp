@@ -7,6 +7,7 @@
 #include "common/text/not_specified.h"
 #include "common/text/numeric_utils.h"
 #include "model/junctions/boundary/boundary_scenario.h"
+#include "model/junctions/jct_base_area.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_collection.h"
 #include "model/junctions/jct_common.h"
@@ -43,10 +44,7 @@ CJctPressureKnown::CJctPressureKnown() : TransientBoundaryType(JctTypeNum::Press
 
 CJctPressureKnown::~CJctPressureKnown() = default;
 
-const UnitConverter* CJctPressureKnown::Units() const {
-  const JctModelContext* ctx = Context();
-  return ctx != nullptr && ctx->Pipe != nullptr ? ctx->Pipe->Units : nullptr;
-}
+const UnitConverter* CJctPressureKnown::Units() const { return JctUnits(*this); }
 
 void CJctPressureKnown::InitializeJctType(std::string& jctName, int16_t& maxNumPipes, int16_t& spcCond) {
   CJctType::InitializeJctType(jctName, maxNumPipes, spcCond);
