@@ -110,11 +110,7 @@ std::string CJctGenComp::BuildJctTypeScenarioData(int16_t actionType, int32_t& i
   ScenarioCurve(line, 3, early);
   line.Fields(11, 6);
   line.DataSet(17);
-  if (actionType != 3) {
-    line.Field(18);
-    line.CountedTable(19, 20, 1);
-    line.Field(21);
-  }
+  if (actionType != 3) line.Optimization(18);
   if (line.Changed()) jctTypeDataSource = 1;
   return line.Result();
 }

@@ -520,11 +520,7 @@ std::string CJctSpray::BuildJctTypeScenarioData(int16_t actionType, int32_t& iPo
     }
   });
   line.Fields(19, 3);
-  if (full) {
-    line.Field(22);
-    line.CountedTable(23, 24, 1);
-    line.Field(25);
-  }
+  if (full) line.Optimization(22);
   line.Fields(26, 2);
   if (full) {
     line.Fields(28, 21);

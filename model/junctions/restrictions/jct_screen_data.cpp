@@ -179,11 +179,7 @@ std::string CJctScreen::BuildJctTypeScenarioData(int16_t actionType, int32_t& iP
   line.CountedTable(9, 10, 1, dropCurve);
   line.Fields(11, 9);
   line.DataSet(20);
-  if (actionType != 3) {
-    line.Field(21);
-    line.CountedTable(22, 23, 1);
-    line.Field(24);
-  }
+  if (actionType != 3) line.Optimization(21);
   if (line.Changed()) jctTypeDataSource = 1;
   return line.Result();
 }

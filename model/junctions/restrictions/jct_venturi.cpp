@@ -115,11 +115,7 @@ std::string CJctVenturi::BuildJctTypeScenarioData(int16_t actionType, int32_t& i
   ScenarioCurve(line, 2, early);
   line.Fields(10, 8);
   line.DataSet(18);
-  if (actionType != 3) {
-    line.Field(19);
-    line.CountedTable(20, 21, 1);
-    line.Field(22);
-  }
+  if (actionType != 3) line.Optimization(19);
   if (line.Changed()) jctTypeDataSource = 1;
   return line.Result();
 }

@@ -153,6 +153,12 @@ void RestrictionScenarioLine::PipeTable(int16_t slot, int16_t columns, int16_t r
                             &forward);
 }
 
+void RestrictionScenarioLine::Optimization(int16_t firstSlot) {
+  Field(firstSlot);
+  CountedTable(static_cast<int16_t>(firstSlot + 1), static_cast<int16_t>(firstSlot + 2), 1);
+  Field(static_cast<int16_t>(firstSlot + 3));
+}
+
 void RestrictionScenarioLine::DataSet(int16_t slot) {
   const DataSetFields parent = ReadDataSet(parent_, parentPos_, sepType_, 1);
   const int parentGroups = parent.fields.size() > 1 ? TextToInteger(parent.fields[1]) : 1;

@@ -46,6 +46,9 @@ class RestrictionScenarioLine {
   void PipeTable(int16_t slot, int16_t columns, int16_t rows, int16_t parentRows, int16_t parentColumns = -1);
   //! One inline X-Y data set.
   void DataSet(int16_t slot);
+  //! The optimization fields from \p firstSlot: the level, the constraint
+  //! names (count and list) and the cost database.
+  void Optimization(int16_t firstSlot);
 
   //! The text of the next field of either line, without moving.
   std::string PeekScenario() const;
