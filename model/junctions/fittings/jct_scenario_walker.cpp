@@ -74,6 +74,12 @@ void JctScenarioWalker::Rows(int16_t slot, int16_t currentRows, int16_t parentRo
   if (changeFlag != 0) dataSource_ = 1;
 }
 
+void JctScenarioWalker::Optimization(int16_t firstSlot) {
+  Field(firstSlot);
+  Table(static_cast<int16_t>(firstSlot + 1), static_cast<int16_t>(firstSlot + 2), 1);
+  Field(static_cast<int16_t>(firstSlot + 3));
+}
+
 void JctScenarioWalker::RawDataSet(int16_t slot) {
   Field(slot);  // the key
   Pair groups = Read();

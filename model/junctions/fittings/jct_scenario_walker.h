@@ -48,6 +48,9 @@ class JctScenarioWalker : public DataOriginSink {
   //! \p skipRows passes the scenario's rows over unwritten.
   void Table(int16_t countSlot, int16_t tableSlot, int16_t columns, const std::string& forceCurrentCount = {},
              bool skipRows = false);
+  //! The optimization fields from \p firstSlot: the level, the constraint
+  //! names (count and list) and the cost database.
+  void Optimization(int16_t firstSlot);
   //! A table whose row counts are known from elsewhere (no count field).
   void Rows(int16_t slot, int16_t currentRows, int16_t parentRows, int16_t columns);
   //! An X-Y data set record with its key (key, number of Y columns, number

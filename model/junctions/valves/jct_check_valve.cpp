@@ -142,9 +142,7 @@ std::string CJctCheckValve::BuildJctTypeScenarioData(int16_t actionType, int32_t
   for (int16_t slot = 11; slot <= 16; ++slot) walker.Field(slot);
   walker.RawDataSet(17);
   if (actionType != scenario_action::CompareDelta) {
-    walker.Field(18);
-    walker.Table(19, 20, 1);
-    walker.Field(21);
+    walker.Optimization(18);
   }
   JctScenarioWalker::Pair kind = walker.Read();
   const bool unset = ScenarioValueUnset(kind);

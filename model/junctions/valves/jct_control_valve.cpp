@@ -349,9 +349,7 @@ std::string CJctControlValve::BuildJctTypeScenarioData(int16_t actionType, int32
   if (!custom) {
     walker.Field(13);
     walker.Field(14);
-    walker.Field(15);
-    walker.Table(16, 17, 1);
-    walker.Field(18);
+    walker.Optimization(15);
     if (sv < 2 || pv < 2) {
       // The seven cost fields of version-1 lines.
       for (int16_t slot = 19; slot <= 25; ++slot) {

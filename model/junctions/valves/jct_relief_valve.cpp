@@ -197,9 +197,7 @@ std::string CJctReliefValve::BuildJctTypeScenarioData(int16_t actionType, int32_
   for (int16_t slot = 17; slot <= 22; ++slot) walker.Field(slot);
   walker.RawDataSet(23);
   if (actionType != scenario_action::CompareDelta) {
-    walker.Field(24);
-    walker.Table(25, 26, 1);
-    walker.Field(27);
+    walker.Optimization(24);
   }
   for (int16_t slot = 28; slot <= 31; ++slot) walker.Field(slot);
   return walker.Result();

@@ -214,9 +214,7 @@ std::string CJctThreeWayValve::BuildJctTypeScenarioData(int16_t actionType, int3
   walker.RawDataSet(4);
   walker.RawDataSet(5);
   if (actionType != scenario_action::CompareDelta) {
-    walker.Field(6);
-    walker.Table(7, 8, 1);
-    walker.Field(9);
+    walker.Optimization(6);
     transient_.AppendScenarioSettings(walker, 10);
     transient_.AppendScenarioTables(walker, 31, 32);
   }
