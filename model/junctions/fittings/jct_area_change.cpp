@@ -369,26 +369,8 @@ void CJctAreaChange::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localG
       MDCell(clipString, loss >= 0.0f ? JctNumText(loss) : std::string());
       break;
     }
-    case 107: {
-      const int16_t bt = area_.BaseAreaType();
-      if (bt == 2 || bt == 3) {
-        MDCell(clipString, JctNumText(area_.BaseAreaValue()));
-        MDCell(clipString, TrimSpaces(area_.BaseAreaUnits()));
-      } else {
-        MDCell(clipString, area_.PipeBaseText(true));
-        MDCell(clipString, "");
-      }
-      break;
-    }
-    case 106:
-      if (IsSpecified(area_.RestrictedAreaUnits())) {
-        MDCell(clipString, JctNumText(area_.RestrictedArea()));
-        MDCell(clipString, TrimSpaces(area_.RestrictedAreaUnits()));
-      } else {
-        MDCell(clipString, "");
-        MDCell(clipString, "");
-      }
-      break;
+    case 107: MDBaseAreaCells(clipString, area_); break;
+    case 106: MDCdACells(clipString, area_); break;
     case 108: MDCell(clipString, JctOptimizationLevelName(OptimizeFlag())); break;
     case 109: MDCell(clipString, JctCostDBDesc); break;
     default: break;

@@ -395,26 +395,8 @@ void CJctElbow::FillJctTypeMDGrid(const CJctCommon& parentObj, Grid& localGrid, 
     case 104: MDCell(clipString, Angle > 0.0f ? FormatSinglePattern(Angle, "##0.###") : std::string()); break;
     case 103: MDCell(clipString, R_D > 0.0f && ElbowType == 0 ? JctNumText(R_D) : std::string()); break;
     case 105: MDCell(clipString, lossValueUser_ >= 0.0f ? JctNumText(lossValueUser_) : std::string()); break;
-    case 107: {
-      const int16_t bt = area_.BaseAreaType();
-      if (bt == 2 || bt == 3) {
-        MDCell(clipString, JctNumText(area_.BaseAreaValue()));
-        MDCell(clipString, TrimSpaces(area_.BaseAreaUnits()));
-      } else {
-        MDCell(clipString, area_.PipeBaseText(true));
-        MDCell(clipString, "");
-      }
-      break;
-    }
-    case 106:
-      if (IsSpecified(area_.RestrictedAreaUnits())) {
-        MDCell(clipString, JctNumText(area_.RestrictedArea()));
-        MDCell(clipString, TrimSpaces(area_.RestrictedAreaUnits()));
-      } else {
-        MDCell(clipString, "");
-        MDCell(clipString, "");
-      }
-      break;
+    case 107: MDBaseAreaCells(clipString, area_); break;
+    case 106: MDCdACells(clipString, area_); break;
     case 108: MDCell(clipString, JctOptimizationLevelName(OptimizeFlag())); break;
     case 109: MDCell(clipString, constraints_.JoinedNames()); break;
     case 111: MDCell(clipString, JctCostDBDesc); break;

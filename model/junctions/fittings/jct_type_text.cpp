@@ -75,6 +75,27 @@ void AddJctAreaPopUpLines(OneBased<std::string>& lines, const JctBaseArea& area,
   }
 }
 
+void MDBaseAreaCells(std::string& row, const JctBaseArea& area) {
+  const int16_t bt = area.BaseAreaType();
+  if (bt == 2 || bt == 3) {
+    MDCell(row, JctNumText(area.BaseAreaValue()));
+    MDCell(row, TrimSpaces(area.BaseAreaUnits()));
+  } else {
+    MDCell(row, area.PipeBaseText(true));
+    MDCell(row, "");
+  }
+}
+
+void MDCdACells(std::string& row, const JctBaseArea& area) {
+  if (IsSpecified(area.RestrictedAreaUnits())) {
+    MDCell(row, JctNumText(area.RestrictedArea()));
+    MDCell(row, TrimSpaces(area.RestrictedAreaUnits()));
+  } else {
+    MDCell(row, "");
+    MDCell(row, "");
+  }
+}
+
 void AdjustJctElevationRows(Grid& grid) {
   for (int32_t r = grid.Rows() - 1; r >= 0; --r) {
     if (grid.Cols() <= 3) break;

@@ -59,6 +59,10 @@ std::string MDTwoLines(std::string_view first, std::string_view second);
 void MDHeaderColumn(Grid& grid, int16_t& column, std::string_view text, MDAlign align);
 //! Appends a tab and the cell text to a Model Data row.
 void MDCell(std::string& row, std::string_view text);
+//! The two Model Data cells of the base area (value and units, or the
+//! pipe-based text and an empty cell) and of the CdA (empty when unset).
+void MDBaseAreaCells(std::string& row, const JctBaseArea& area);
+void MDCdACells(std::string& row, const JctBaseArea& area);
 //! Inserts a selection item after \p position (which moves on by one).
 void MDSelectionItem(ListControl& list, int16_t& position, std::string_view text, int16_t id);
 //! Marks every item whose id is in the column list \p chosen as selected.
