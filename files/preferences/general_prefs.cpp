@@ -7,7 +7,9 @@ namespace korvi {
 
 namespace {
 
-std::string IntText(int v) { return std::to_string(v); }
+//! The number form of the settings file: a blank in place of a plus sign,
+//! the digits, one trailing blank.
+std::string IntText(int v) { return (v < 0 ? std::string() : std::string(" ")) + std::to_string(v) + " "; }
 
 void ReadInt(const KeyedTextReader& keys, const char* key, int16_t& field) {
   int32_t at = 0;
@@ -62,9 +64,9 @@ std::vector<std::string> BuildGeneralPrefLines(GeneralPrefsRecord& p) {
   l.push_back("MaxDataPointsInTables= " + IntText(p.MaxDataPointsInTables));
   l.push_back("ConfirmClear= " + IntText(p.ConfirmClear));
   l.push_back("Extrapolate= " + IntText(p.Extrapolate));
-  l.push_back(std::string("ShowStatusBar= ") + (p.ShowStatusBar ? "True" : "False"));
-  l.push_back(std::string("ShowStatusBarObjectInfo= ") + (p.ShowStatusBarObjectInfo ? "True" : "False"));
-  l.push_back(std::string("ShowStatusBarChecklistInfo= ") + (p.ShowStatusBarChecklistInfo ? "True" : "False"));
+  l.push_back("ShowStatusBar= " + IntText(p.ShowStatusBar));
+  l.push_back("ShowStatusBarObjectInfo= " + IntText(p.ShowStatusBarObjectInfo));
+  l.push_back("ShowStatusBarChecklistInfo= " + IntText(p.ShowStatusBarChecklistInfo));
   l.push_back("NumFlashes= " + IntText(p.NumFlashes));
   return l;
 }
