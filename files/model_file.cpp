@@ -492,6 +492,7 @@ void ReadInputFile(ModelFileParts& m, int16_t& result) {
       }
       tree.ClearDuplicateOutFiles();
     }
+    if (tree.NumScenarios() < 1) throw ReadFailure("The file holds no scenarios (the base scenario is missing)");
     for (int16_t i = 1; i <= tree.NumScenarios(); ++i)
       if (tree.Scenario(i)->NumScenarioPipesTotal() > kMaxPipes)
         throw ReadFailure(

@@ -10,7 +10,7 @@
 #   --smoke      the short run of the test command: 3 seconds per target and
 #                a throw-away corpus
 #   target       pipe_record, loss_string, database_sections,
-#                database_rewrite, unit_preferences, field_readers (default:
+#                database_rewrite, unit_preferences, field_readers, model_file (default:
 #                every target)
 #
 # Seeds come from fuzz/seeds/, data/ and the test fixtures.  A longer run
@@ -35,7 +35,7 @@ while (($#)); do
   esac
 done
 if ((${#targets[@]} == 0)); then
-  targets=(pipe_record loss_string database_sections database_rewrite unit_preferences field_readers)
+  targets=(pipe_record loss_string database_sections database_rewrite unit_preferences field_readers model_file)
 fi
 
 if [[ -z "$bin" ]]; then
@@ -56,7 +56,7 @@ if ((smoke)); then trap 'rm -rf "$work"' EXIT; fi
 # test fixtures.
 seeds="$work/seeds"
 mkdir -p "$seeds"
-for t in pipe_record loss_string unit_preferences database; do
+for t in pipe_record loss_string unit_preferences database model_file; do
   mkdir -p "$seeds/$t"
   cp "$root/fuzz/seeds/$t/"* "$seeds/$t/" 2>/dev/null || true
 done
@@ -74,6 +74,8 @@ for f in "$root"/data/databases/*.dat; do
   ' "$f"
 done
 cp "$root/data/databases/fittings_library.txt" "$seeds/database/" 2>/dev/null || true
+# The model file reader starts from the sample models.
+cp "$root"/data/examples/*.krv "$seeds/model_file/" 2>/dev/null || true
 
 seed_of() {
   case "$1" in

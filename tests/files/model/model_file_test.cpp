@@ -185,6 +185,8 @@ TEST(ModelFile, AFileThatDoesNotLoadLeavesTheOpenModelAsItWas) {
       {"old.krv", "QEB KORVI VERSION 1.0 INPUT FILE\r\n", "must be converted"},
       {"older.krv", "QEB KORVI VERSION 0.5 INPUT FILE\r\n", "Cannot open Brann Version 0.5 input file."},
       {"sibling.krv", "QEB MARLOW VERSION 3.0 INPUT FILE\r\n", "Marlow"},
+      {"noscenarios.krv", "QEB KORVI VERSION 4.0 INPUT FILE\r\n[SCENARIO MANAGER]\r\nNumber of Scenario,-1\r\n",
+       "no scenarios"},
       {"truncated.krv",
        "QEB KORVI VERSION 4.0 INPUT FILE\r\n \r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= 2\r\n"
        "Scenario #1= Base Scenario,,0,,0,0\r\nScenario #2= Child,Base Scenario,0,,0,0\r\n",
