@@ -18,6 +18,7 @@
 #include "common/support/version_codes.h"
 #include "files/scenario_tree_view.h"
 #include "platform/message_service.h"
+#include "platform/system_services.h"
 #include "scenarios/scenario_manager.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,7 @@ int ShowModelMessage(AppContext& app, const std::string& text, int style, int he
   target.batchRunning = app.BatchRunning;
   target.modelFilePath = app.ModelFilePath;
   target.title = app.ApplicationTitle;
+  if (app.System) target.batchFolder = app.System->WorkingFolder();
   return ShowOrLog(target, text, style, helpContext);
 }
 

@@ -11,6 +11,7 @@
 #include "common/support/app_context.h"
 #include "files/settings/general_prefs_section.h"
 #include "files/settings/settings_file.h"
+#include "platform/headless/fixed_system_services.h"
 #include "platform/headless/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -33,7 +34,12 @@ struct SettingsEnv {
   AppContext app;
   fs::path path = dir.Path() / "Korvi4.ini";
   SettingsFile settings{app, path.string()};
-  SettingsEnv() { app.Messages = &messages; }
+  FixedSystemServices system;
+  SettingsEnv() {
+    app.Messages = &messages;
+    system.working = dir.Path();  // the batch log goes here
+    app.System = &system;
+  }
 };
 
 const std::string kSix =
@@ -87,6 +93,7 @@ TEST(SettingsFile, AFailedRewriteIsReportedAndLeavesTheFile) {
   env.app.ModelFilePath = "batch.krv";
   EXPECT_FALSE(env.settings.RewriteSection("[General Preferences]", {"AutoSave=  0 "}));
   EXPECT_EQ(env.messages.Boxes().size(), 1u);
+  EXPECT_TRUE(fs::exists(env.dir.Path() / "BATCH.LOG"));
 }
 
 TEST(GeneralPreferences, DefaultsWrittenAndReadBackAreEqual) {
