@@ -27,11 +27,11 @@ inline constexpr int16_t Hex = 22;
 inline constexpr int16_t Tank = 7;
 inline constexpr int16_t CostReport = 14;
 inline constexpr int16_t PipeHeatTransfer = 20;
-} // namespace OutputCatalogueSize
+}  // namespace OutputCatalogueSize
 
 //! The program-wide catalogues.  Construction runs the build.
 class OutputCatalogues final : public OutputCatalogueSet {
-public:
+ public:
   OutputCatalogues();
 
   OutputParamArray PipeOutputParams;
@@ -52,17 +52,17 @@ public:
   OutputParamArray PipeHeatTransferParams;
 
   //! The steady catalogue that the language loader translates.
-  OutputParamArray &Catalogue(OutputCatalogue catalogue);
+  OutputParamArray& Catalogue(OutputCatalogue catalogue);
 
   int Count(OutputCatalogue catalogue) const override;
-  TranslatableOutputParam &Param(OutputCatalogue catalogue, int index) override;
+  TranslatableOutputParam& Param(OutputCatalogue catalogue, int index) override;
 
-private:
+ private:
   void SetupOutputParameterObjects();
 };
 
 //! Renumbers the positive AppDefault values of descriptors 1..count so that
 //! the positions in use run from 1 without gaps (order and ties kept).
-void CompactAppDefaults(int16_t count, OutputParamArray &catalogue);
+void CompactAppDefaults(int16_t count, OutputParamArray& catalogue);
 
-} // namespace korvi
+}  // namespace korvi

@@ -17,7 +17,7 @@ inline constexpr int16_t NoUnitFamily = -1;
 //! selection lists and a Visual Report label.  A new descriptor holds 0,
 //! false and empty texts until the catalogue build fills it.
 class COutputParam final : public TranslatableOutputParam {
-public:
+ public:
   int16_t ID = 0;
   int16_t ObjType = 0;
   //! Position in the application's default column order; 0 = not default.
@@ -49,8 +49,8 @@ public:
   //! The header, and "(units)" on a line of its own when units are chosen.
   std::string HeaderText() const;
   //! Stores the header (without units).
-  void SetHeaderText(const std::string &text) override { header_ = text; }
-  const std::string &HeaderNoUnits() const { return header_; }
+  void SetHeaderText(const std::string& text) override { header_ = text; }
+  const std::string& HeaderNoUnits() const { return header_; }
   //! The header, two line breaks and "(units)" when units are chosen.
   std::string HeaderText2LineFeeds() const;
   //! The header split in two lines, then "(units)" when units are chosen.
@@ -67,16 +67,12 @@ public:
   std::string OutputCtrlNameENGLISH() const override { return englishName_; }
   std::string HeaderTextENGLISH() const override { return englishHeader_; }
   std::string VRTextENGLISH() const override { return englishVRText_; }
-  std::string DescriptionTextENGLISH() const override {
-    return englishDescription_;
-  }
-  void SetOutputCtrlName(const std::string &text) override {
-    OutputCtrlName = text;
-  }
-  void SetVRText(const std::string &text) override { VRText = text; }
-  void SetDescription(const std::string &text) override { Description = text; }
+  std::string DescriptionTextENGLISH() const override { return englishDescription_; }
+  void SetOutputCtrlName(const std::string& text) override { OutputCtrlName = text; }
+  void SetVRText(const std::string& text) override { VRText = text; }
+  void SetDescription(const std::string& text) override { Description = text; }
 
-private:
+ private:
   std::string header_;
   // English texts, written only by MakeEnglishCopies.
   std::string englishName_;
@@ -88,4 +84,4 @@ private:
 //! Name of output group 1..12 ("Pressure" ... "Other"); "" for any other.
 std::string GetOutputGroupName(int16_t group);
 
-} // namespace korvi
+}  // namespace korvi
