@@ -711,7 +711,8 @@ class TreeBinding : public Binding {
     // A node becomes current by mouse or keyboard: either way it is clicked
     // once.  The mouse release after a press that moved the current node
     // does not click it again; a click on the current node does.
-    w->viewport()->installEventFilter(this);
+    viewport_ = w->viewport();
+    viewport_->installEventFilter(this);
     connect(w, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
       TreeNode* n = NodeOf(item);
       if (!n || n == tree_.SelectedItem()) return;
@@ -782,7 +783,9 @@ class TreeBinding : public Binding {
     return true;
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == w_->viewport() && event->type() == QEvent::MouseButtonPress) justSelected_ = nullptr;
+    // The viewport is compared by the pointer taken at binding: the filter
+    // also sees events while the tree widget is being destroyed.
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) justSelected_ = nullptr;
     return Binding::eventFilter(watched, event);
   }
   void MirrorValue() override {
@@ -801,6 +804,7 @@ class TreeBinding : public Binding {
   std::map<TreeNode*, QTreeWidgetItem*> items_;
   std::map<QTreeWidgetItem*, TreeNode*> nodes_;
   QTreeWidgetItem* justSelected_ = nullptr;  // compared only, never dereferenced
+  QObject* viewport_ = nullptr;               // compared only, never dereferenced
 };
 
 class ListViewBinding : public Binding {
