@@ -49,9 +49,9 @@ std::string JoinParams(const std::vector<OptParamEntry>& entries, int16_t n) {
 bool ParamsDiffer(const std::vector<OptParamEntry>& a, const std::vector<OptParamEntry>& b, int16_t n) {
   for (int16_t i = 1; i <= n; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    const double va = k < a.size() ? a[k].ParamValue : 0.0;
-    const double vb = k < b.size() ? b[k].ParamValue : 0.0;
-    if (va != vb) return true;
+    const double left = k < a.size() ? a[k].ParamValue : 0.0;
+    const double right = k < b.size() ? b[k].ParamValue : 0.0;
+    if (left != right) return true;
   }
   return false;
 }

@@ -211,8 +211,8 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
   }
   const double limit = pipe.HeatTransferModel == 1 ? std::min(machLimit, 0.99 / std::sqrt(in.Gamma)) : machLimit;
   int32_t n = pipe.NumCompSectionsMin > 0 ? pipe.NumCompSectionsMin : 1;
-  // Methods 2 and 4 march in Mach steps in the original scheme; here every
-  // march method takes the length steps of the section count.
+  // Methods 2 and 4 are meant to march in Mach steps; until that scheme is
+  // built, every march method takes the length steps of the section count.
   double dx = pipe.LengthFeet / n;
   if (set_.SectionLengthFt > 0.0f && set_.SectionLengthFt < pipe.LengthFeet) {
     dx = set_.SectionLengthFt;
