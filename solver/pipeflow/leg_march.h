@@ -40,6 +40,46 @@ class LegJunctionModel {
                                     const PipeEndState& /*state*/) {
     return false;
   }
+
+  // The operations by junction and pipe index, as the march of the run's
+  // legs (LegPressureSolver) calls them.
+
+  //! The pipe and pipe end whose dynamic pressure the loss of junction
+  //! \p jct for \p pipe refers to; by default the pipe itself at its end
+  //! at the junction (\p refEnd arrives holding that end).
+  virtual void GetJunctionLossReferencePipe(int16_t pipe, int16_t /*jct*/, int16_t& refPipe, int16_t& /*refEnd*/) {
+    refPipe = pipe;
+  }
+  //! The dynamic pressure (psi) at the end of \p pipe at junction \p jct for
+  //! \p massFlow; 0 for a zero flow.
+  virtual double CalcPipeEndDynamicPressure(int16_t /*jct*/, int16_t /*pipe*/, double /*massFlow*/) { return 0.0; }
+  //! The loss factor of junction \p jct for the flow \p signedFlow through
+  //! \p pipe (positive in the pipe's drawn direction) times the junction's
+  //! design factor; negative only for branches, tees and wyes.
+  virtual double JunctionLossByType(int16_t /*jct*/, int16_t /*pipe*/, double /*signedFlow*/) { return 0.0; }
+  //! The inlet state of \p pipe after a flow-controlled or suction-pressure
+  //! controlling compressor \p jct; the stagnation pressure of \p state is
+  //! left as it is (the rise is part of the leg's added pressure).
+  virtual void CalcCompressorOutletStateAtInletPressure(int16_t /*jct*/, int16_t /*pipe*/, double /*massFlow*/,
+                                                        PipeEndState& /*state*/) {}
+  //! The inlet state of \p pipe after any other compressor \p jct: its rise
+  //! added, or its discharge control pressure.
+  virtual void CalcCompressorOutletState(int16_t /*jct*/, int16_t /*pipe*/, double /*massFlow*/,
+                                         PipeEndState& /*state*/) {}
+  //! The inlet state of \p pipe after heat exchanger \p jct.
+  virtual void CalcHeatExchangerOutletState(int16_t /*jct*/, int16_t /*pipe*/, double /*massFlow*/,
+                                            PipeEndState& /*state*/) {}
+  //! A heat exchanger thermally linked to another takes that one's flow and
+  //! inlet state on its second side.
+  virtual void UpdateLinkedHeatExchangerSecondSide(int16_t /*jct*/) {}
+  //! True when junction \p jct chokes the flow arriving through \p pipe at
+  //! the pipe-end stagnation state \p state.
+  virtual bool IsJunctionFlowChokedAt(int16_t /*jct*/, int16_t /*pipe*/, double /*massFlow*/,
+                                      const PipeEndState& /*state*/) {
+    return false;
+  }
+  //! The pressure rise (psi) of compressor or fan \p jct at \p massFlow.
+  virtual double CompressorPressureRise(int16_t /*jct*/, double /*massFlow*/) { return 0.0; }
 };
 
 //! The solved ends of a pipe in the pipe's own orientation (1 and 2).

@@ -1,0 +1,115 @@
+#pragma once
+//! \file
+//! \brief The leg-level operations of the network solution on the run's legs
+//! (SolverContext::Legs): the leg march from the upstream end junction's
+//! stagnation state through every pipe and pass-through junction to the
+//! downstream end; the end pressures and resistance of a leg for its flow,
+//! with the choked-leg iteration of the upstream pressure; the choke marks
+//! of a leg's pipes; a new leg flow from the end pressures; and the pressure
+//! rise of the compressors inside a leg.
+//!
+//! `LegPressureSolver` works in place on the model's pipes and junctions:
+//! the march writes both end states of every pipe it solves (CPipe Output*
+//! values) and the stagnation state of the junctions it passes; the leg's
+//! RLeg, ChokeStatus, LegDP_Hydro and AddedTYPressureInLeg are written on the
+//! leg.  Failures go to SolverContext::SolverErrorCode.
+
+#include <cstdint>
+#include <functional>
+
+#include "common/containers/one_based.h"
+#include "solver/pipeflow/leg_march.h"
+#include "solver/pipeflow/pipe_flow.h"
+#include "solver/pipeflow/solver_pipe.h"
+
+namespace korvi {
+
+struct SolverContext;
+
+//! Leg choke states written by the leg routines.
+namespace LegChoke {
+inline constexpr int32_t NotChoked = 0;
+inline constexpr int32_t Choked = 2;
+//! The single march of a leg choked or delivered no positive pressure.
+inline constexpr int32_t ChokeExceed = 4;
+}  // namespace LegChoke
+
+class LegPressureSolver {
+ public:
+  //! \p pipes holds the solver values of pipes 1..PipeCount (its flows and
+  //! gas constants are refreshed from the model pipes by the march);
+  //! \p junctions the junction flow models (losses, compressors, heat
+  //! exchangers, junction chokes).
+  LegPressureSolver(SolverContext& ctx, PipeFlowSolver& flow, OneBased<SolverPipe>& pipes,
+                    LegJunctionModel& junctions)
+      : ctx_(ctx), flow_(flow), pipes_(pipes), jm_(junctions) {}
+
+  //! Lets the run window work during the choked-leg iteration; returns true
+  //! (and the caller sets the cancel code) when the run was cancelled.
+  //! Unset: never cancelled.
+  std::function<bool()> CheckForCancelOrPause;
+
+  //! March leg \p legIndex (0: the scratch leg) for \p legFlow (lbm/s,
+  //! positive from FirstJctIndex to LastJctIndex).  \p pressureOut receives
+  //! the stagnation pressure reaching the downstream end junction, the choke
+  //! pressure, or -1; \p choked is true when the march stopped at a choke,
+  //! at a junction pressure below the minimum or at a non-positive
+  //! pressure.  \p startPipe: 0 march the whole leg; p > 0 start after pipe
+  //! p; -p march only pipe p from the inlet state stored on it.  On return
+  //! it names the pipe where the march stopped (unchanged when it ran to the
+  //! end).  \p machLimit is the Mach number at which a pipe counts as
+  //! choked (0.99).
+  void MarchLeg(int16_t legIndex, double legFlow, double& pressureOut, bool& choked, int16_t& startPipe,
+                float machLimit);
+
+  //! The end pressures and resistance RLeg of a leg for its FlowLeg.  Mode
+  //! 0 with an end junction of the leg: iterated march when \p jctIndex is
+  //! the upstream end, single march when it is the downstream end; mode 1
+  //! always the iterated march; mode 2 (junction 0) the single march from
+  //! the first junction.  Legs of type Var and Closed are left alone.
+  void CalcLegEndPressures(int16_t legIndex, int16_t mode, int16_t jctIndex);
+
+  //! The choked-leg iteration: the upstream stagnation pressure at which
+  //! the march arrives at the downstream junction's pressure.
+  //! \p restartPipe in: 0, or the pipe after which the rest of the leg is to
+  //! be solved; out: 0 when the leg is solved to its end, else the choked
+  //! pipe after which the caller solves again.
+  void IterateLegInletPressure(double legFlow, int16_t legIndex, int16_t& restartPipe);
+
+  //! Choke marks (CPipe::ChokeStatus) of the leg's pipes in flow order:
+  //! from \p fromPipe to \p toPipe 0 (the ends 2 when given), after it 0;
+  //! pipes before \p fromPipe untouched.  0 or less means the first / last
+  //! position.
+  void ResetLegChokeStatus(int16_t legIndex, int16_t fromPipe, int16_t toPipe);
+
+  //! The stagnation pressure of a pressure-sustaining valve or
+  //! suction-controlling compressor whose set pressure is static.
+  void SetControlledInletStagnationPressure(int16_t jctIndex, int16_t pipeIndex, int16_t pipeEnd);
+
+  //! A new leg flow from the present end pressures, RLeg, dPAddLeg and
+  //! RLegChoke (choked legs); a negative flow of a leg without back flow
+  //! becomes SmallFlow.
+  void CalcLegFlowFromPressures(int16_t legIndex, double& newFlow);
+
+  //! Sum of the pressure rises (psi) of the leg's uncontrolled compressors
+  //! at \p flow (a zero flow counts as positive).
+  double SumLegCompressorPressureRise(int16_t legIndex, double flow);
+
+  SolverContext& Context() { return ctx_; }
+  PipeFlowSolver& Flow() { return flow_; }
+  OneBased<SolverPipe>& Pipes() { return pipes_; }
+  LegJunctionModel& Junctions() { return jm_; }
+
+ private:
+  SolverContext& ctx_;
+  PipeFlowSolver& flow_;
+  OneBased<SolverPipe>& pipes_;
+  LegJunctionModel& jm_;
+};
+
+//! The solver values of pipes 1..PipeCount from the model pipes (their
+//! fittings loss from SolverContext::PipeLossK, gas constant from the pipe's
+//! end 1, stored flow); \p pipes is dimensioned to the pipe count.
+void BuildSolverPipes(const SolverContext& ctx, OneBased<SolverPipe>& pipes);
+
+}  // namespace korvi
