@@ -1,0 +1,136 @@
+// Least bodies of the junction flow models still to be written.
+#include "solver/junctions/compressor_model.h"
+#include "solver/junctions/control_valve_resume.h"
+#include "solver/junctions/discharge_resistance.h"
+#include "solver/junctions/heat_exchanger_model.h"
+#include "solver/junctions/junction_fluid_state.h"
+#include "solver/junctions/junction_loss.h"
+#include "solver/junctions/junction_loss_setup.h"
+#include "solver/junctions/loss_models.h"
+#include "solver/junctions/pipe_end_states.h"
+#include "solver/junctions/tee_wye_loss.h"
+#include "solver/junctions/valve_models.h"
+#include "solver/network/leg_object.h"
+
+namespace korvi {
+
+float JctCalcFlowParameter(double, double, double, float) { return 0.0f; }
+double JctFlowParameterFromMach(double, double, double, double) { return 0.0; }
+double CalcPipeEndDynamicPressure(JunctionSolverEnv&, int16_t, int16_t, double, bool, bool) { return 0.0; }
+double DynamicPressureFromStagnation(JunctionSolverEnv&, double, double, double, double, double, float, double) {
+  return 0.0;
+}
+void FindInflowPipeAtJunction(JunctionSolverEnv&, int16_t, int16_t, int16_t, int16_t& found, int16_t& second) {
+  found = 0;
+  second = 0;
+}
+double CalcRestrictionAreaK(JunctionSolverEnv&, int16_t, double, int16_t) { return 0.0; }
+float CalcUpstreamStaticBoundaryK(JunctionSolverEnv&, int16_t) { return 0.0f; }
+float CalcMomentumMixingK(JunctionSolverEnv&, int16_t) { return 0.0f; }
+float CalcDownstreamStaticBoundaryK(JunctionSolverEnv&, int16_t) { return 0.0f; }
+double JctGetPipeDensity(JunctionSolverEnv&, int16_t, int16_t, double) { return 0.0; }
+double JctGetPipeVelocity(JunctionSolverEnv&, int16_t, int16_t) { return 0.0; }
+int16_t JctPipeEndAtJunction(JunctionSolverEnv&, int16_t, int16_t) { return 0; }
+
+double CalcJunctionLossFromModel(JunctionSolverEnv&, int16_t, int16_t, int16_t, double, int16_t, float) { return 0.0; }
+float CalcLossCurveVariable(JunctionSolverEnv&, int16_t, int16_t, int16_t, double, float, float) { return 0.0f; }
+float EvalLossFactorCurve(const float*, float) { return 0.0f; }
+float EvalResistancePolynomial(const float*, float) { return 0.0f; }
+
+int16_t TeeFlowPattern(int16_t, int16_t, int16_t) { return 0; }
+float CalcTeeWyeLossFactor(JunctionSolverEnv&, int16_t, int16_t, int32_t) { return 0.0f; }
+float CalcSharpTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
+float CalcRoundedTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
+float CalcAreaChangeTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
+float CalcSymmetricWyeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
+
+double JunctionLossByType(JunctionSolverEnv&, int16_t, int16_t, double, double, int32_t, float& rawK) {
+  rawK = 0.0f;
+  return 0.0;
+}
+void GetAdjacentPipeAtJunction(JunctionSolverEnv&, int16_t pipe, int16_t, int16_t& adjacentPipe,
+                               int16_t& adjacentEnd) {
+  adjacentPipe = pipe;
+  adjacentEnd = 1;
+}
+void SetupBoundaryPipeEndK(JunctionSolverEnv&, int16_t) {}
+float CalcControlValveLossFactor(JunctionSolverEnv&, int16_t) { return 0.0f; }
+LegJunctionLosses::LegJunctionLosses(JunctionSolverEnv& env, const CLegObject& leg, double legFlow)
+    : env_(env), leg_(leg), legFlow_(legFlow) {}
+float LegJunctionLosses::JunctionLoss(int16_t, const SolverPipe&, double, const PipeEndState&) { return 0.0f; }
+bool LegJunctionLosses::IsJunctionFlowChoked(int16_t, const SolverPipe&, double, const PipeEndState&) {
+  return false;
+}
+int16_t LegJunctionLosses::JunctionAt(int16_t) const { return 0; }
+double LegJunctionLosses::PipeFlow(int16_t, double massFlow) const { return massFlow; }
+
+double IsaCriticalXt(double) { return 0.0; }
+double IsaValveMassFlow(const IsaValve&, const IsaInlet&, double, double) { return 0.0; }
+double IsaValveOutletPressure(const IsaValve&, const IsaInlet& in, double, double, bool& choked) {
+  choked = false;
+  return in.P1;
+}
+double IsaValveRequiredCv(const IsaValve&, const IsaInlet&, double, double, double) { return 0.0; }
+double IsaReynoldsFactor(double, const IsaValve&) { return 1.0; }
+float ValveLossFactors(JunctionSolverEnv&, int16_t, double) { return 0.0f; }
+float CalcValveReynoldsNumber(JunctionSolverEnv&, int16_t, double) { return 0.0f; }
+bool IsJunctionFlowChoked(JunctionSolverEnv&, int16_t, int16_t, double, double, double, float, double, double,
+                          double, double) {
+  return false;
+}
+double CalcValveCriticalFlow(JunctionSolverEnv&, int16_t, int16_t, double, double, double, double, double, double) {
+  return -1.0;
+}
+float CalcValveRequiredCv(JunctionSolverEnv&, int16_t, float, int16_t& computed) {
+  computed = -1;
+  return 0.0f;
+}
+double CalcValveFlowForCv(JunctionSolverEnv&, int16_t, float, float) { return 0.0; }
+float CalcValveTableCvForFlow(JunctionSolverEnv&, int16_t) { return 0.0f; }
+std::vector<std::string> CheckValveSizingData(JunctionSolverEnv&) { return {}; }
+
+double CompressorPressureRise(JunctionSolverEnv&, int16_t, double, bool, float, bool, bool, float) { return 0.0; }
+float GetCompressorSuctionPressure(JunctionSolverEnv&, int16_t, bool) { return 0.0f; }
+float GetCompressorDischargePressure(JunctionSolverEnv&, int16_t, bool) { return 0.0f; }
+double CalcCompressorPressureRiseFromHead(JunctionSolverEnv&, int16_t, double) { return 0.0; }
+void CalcCompressorOutletState(JunctionSolverEnv&, int16_t, int16_t, double, JctOutletState&, bool,
+                               double& idealPower) {
+  idealPower = 0.0;
+}
+void CalcCompressorOutletStateAtPressure(JunctionSolverEnv&, int16_t, int16_t, double, double, JctOutletState&, bool,
+                                         double& idealPower) {
+  idealPower = 0.0;
+}
+double IterateVolumetricCompressorLegFlow(JunctionSolverEnv&, int16_t) { return 0.0; }
+float GetCompressorSpeedRatio(JunctionSolverEnv&, int16_t) { return 1.0f; }
+float CalcControllingCompressorSpeed(JunctionSolverEnv&, int16_t) { return 1.0f; }
+double GetCompressorStagnationPressureDrop(JunctionSolverEnv&, int16_t) { return 0.0; }
+double CalcCompressorIdealPower(JunctionSolverEnv&, int16_t, bool, double&) { return 0.0; }
+void UpdateCompressorPowerAndEfficiency(JunctionSolverEnv&, int16_t) {}
+void UpdateStandardFlowJunctionFlows(JunctionSolverEnv&) {}
+double IsentropicOutletTemperature(double t01, double, double) { return t01; }
+double CompressorOutletTemperature(int16_t, double t01, double, double, double, double) { return t01; }
+
+void CalcHeatExchangerOutletState(JunctionSolverEnv&, int16_t, int16_t, double, JctOutletState&) {}
+float CalcHeatExchangerEffectiveness(int16_t, float, float c, float cSecond, float& cMax, float& cMin) {
+  cMax = c > cSecond ? c : cSecond;
+  cMin = c < cSecond ? c : cSecond;
+  return 0.0f;
+}
+
+void UpdateDischargeJunctionResistances(JunctionSolverEnv&) {}
+DischargeResistance SprayDischargeResistance(double, double, double, double, double, double, double, double) {
+  return {};
+}
+
+void SetupJunctionLosses(JunctionSolverEnv&, int16_t, bool, bool) {}
+void RefreshJunctionAndPipeLosses(JunctionSolverEnv&) {}
+void InstallJunctionSolverHooks(SolverContext&) {}
+
+double GetJunctionGamma(JunctionSolverEnv&, int16_t) { return 1.4; }
+double GetJunctionZ(JunctionSolverEnv&, int16_t) { return 1.0; }
+double CalcJunctionDensity(JunctionSolverEnv&, int16_t) { return 0.0; }
+
+bool ShouldControlValveResumeControl(JunctionSolverEnv&, int16_t, float, ControlSetPointAt) { return false; }
+
+}  // namespace korvi
