@@ -19,6 +19,7 @@
 #include "solver/network/leg_object.h"
 #include "solver/pipeflow/clamped_pipe_end.h"
 #include "solver/run/solution_control_settings.h"
+#include "solver/steady/steady_context.h"
 
 namespace korvi {
 
@@ -220,6 +221,9 @@ struct SolverContext {
   //! Pipe ends whose solved state sits on a limit of the property range; the
   //! run warns about them.
   std::vector<ClampedPipeEnd> ClampedPipeEnds;
+
+  // ---------------------------------------------------------------- steady-state network solution
+  SteadySolverData Steady;
 };
 
 }  // namespace korvi

@@ -1,0 +1,114 @@
+// Least bodies of the steady solver, replaced part by part.
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <string>
+#include <vector>
+#include "platform/matrix.h"
+#include "solver/solver_context.h"
+#include "solver/steady/dependent_flows.h"
+#include "solver/steady/energy_balance.h"
+#include "solver/steady/enthalpy_mixing.h"
+#include "solver/steady/known_flow_march.h"
+#include "solver/steady/leg_flow_iteration.h"
+#include "solver/steady/leg_flows.h"
+#include "solver/steady/leg_physics.h"
+#include "solver/steady/leg_resistances.h"
+#include "solver/steady/linear_solvers.h"
+#include "solver/steady/no_flow_legs.h"
+#include "solver/steady/pressure_equations.h"
+#include "solver/steady/pressure_update.h"
+#include "solver/steady/result_transfer.h"
+#include "solver/steady/species.h"
+#include "solver/steady/steady_context.h"
+#include "solver/steady/steady_solver.h"
+#include "solver/steady/valve_states.h"
+namespace korvi {
+float GetDependentLegFlow(SolverContext& ctx, int16_t leg) { return 0.0f; }
+float GetControlledLegFlowUserUnits(SolverContext& ctx, int16_t leg) { return 0.0f; }
+void ApplyControlSetPressures(SolverContext& ctx) {  }
+void IterateEnergyBalance(SolverContext& ctx, bool& converged, int32_t energyPass, int32_t outerIteration,
+                          int32_t highestFlowGroup, bool showProgress, bool skipWhenIsothermal) {  }
+bool IsJunctionEnergyBalanced(const SolverContext& ctx, int16_t jct, bool checkFlowGroup) { return false; }
+int32_t GetJunctionFlowGroup(const SolverContext& ctx, int16_t jct) { return 0; }
+void MixJunctionEnthalpies(SolverContext& ctx, bool skipWhenIsothermal) {  }
+void MixAtJunctions(SolverContext& ctx) {  }
+bool InflowConcentrationsDiffer(const SolverContext& ctx, int16_t jct) { return false; }
+void MarkJunctionConcentrationMixing(SolverContext& ctx) {  }
+int16_t GetSingleInflowPipe(const SolverContext& ctx, int16_t jct) { return 0; }
+void SetJunctionSingleSpecies(SolverContext& ctx, int16_t jct, int16_t species) {  }
+void SetPipeSingleSpecies(SolverContext& ctx, int16_t pipe, int16_t species) {  }
+double CalcPipeEndStagnationEnthalpy(SolverContext& ctx, int16_t pipe, int16_t end) { return 0.0; }
+void MarchAllLegs(SolverContext& ctx, int32_t lowGroup, int32_t highGroup, bool& marched) {  }
+bool IsLegClosedByJunction(const SolverContext& ctx, int16_t leg) { return false; }
+int16_t OtherLegEnd(int16_t end) { return 0; }
+void IterateLegFlows(SolverContext& ctx, bool& converged, int32_t k, bool& chokeChanged, bool showProgress,
+                     bool showRelaxation) {  }
+double CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg) { return 0.0; }
+void UpdateDependentLegFlows(SolverContext& ctx) {  }
+void UpdateVolumetricCompressorLegFlows(SolverContext& ctx, bool& changed) {  }
+void LowerRelaxation(SolverContext& ctx, float maxAbs, float maxRel, bool showRelaxation) {  }
+void ResetChokeStatus(SolverContext& ctx) {  }
+void ResetSumLegTypes(SolverContext& ctx) {  }
+void RestoreUniqueChokes(SolverContext& ctx) {  }
+void UpdateLegCriticalPressureStatus(SolverContext& ctx) {  }
+void UpdateDynamicMixtureFlags(SolverContext& ctx) {  }
+void UpdateDischargeLegFlows(SolverContext& ctx) {  }
+double IterateLegFlowForEndPressures(SolverContext& ctx, int16_t leg) { return 0.0; }
+void UpdateLegChokeState(SolverContext& ctx, int16_t leg, double& flow, bool& changed, float machLimit) {  }
+void SetChokeDependentLegFlows(SolverContext& ctx) {  }
+void UpdateSpecialValveCdA(SolverContext& ctx) {  }
+bool IsLegEndPointPressureFixed(const SolverContext& ctx, int16_t leg, int16_t endPoint) { return false; }
+int16_t FindFirstChokedPipeInLeg(const SolverContext& ctx, int16_t leg) { return 0; }
+void CopyLegData(SolverContext& ctx, int16_t sourceLeg, int16_t destinationLeg) {  }
+void RefreshElapsedTimeDisplay(SolverContext& ctx) {  }
+void ShowElapsedTime(SolverContext& ctx) {  }
+void UpdateLegResistances(SolverContext& ctx, double& largestChange) {  }
+bool IsFrictionlessLeg(SolverContext& ctx, int16_t leg) { return false; }
+bool CheckZeroFrictionLegs(SolverContext& ctx) { return false; }
+const char* GetMatrixMethodName(int16_t method) { return ""; }
+void SolveByGaussElimination(DenseMatrix& a, OneBased<double>& b, int32_t n) {  }
+void SolveByLUDecomposition(DenseMatrix& a, OneBased<double>& b, int32_t n) {  }
+std::unique_ptr<LinearSystem> MakeNewtonSystem(int16_t, int32_t n, int32_t sparseThreshold) { return MatrixLibrary::MakeSystem(n, sparseThreshold); }
+void FillNoFlowLegStates(SolverContext& ctx) {  }
+void PropagateNoFlowLegFromEnd(SolverContext& ctx, int16_t leg, int16_t startJct, int16_t endPoint, bool& done) {  }
+bool IsNoFlowPassThroughJunction(const SolverContext& ctx, int16_t jct) { return false; }
+void SetNoFlowPipeState(SolverContext& ctx, int16_t jct, int16_t pipe, double dPAdd, bool setFarJunction,
+                        bool nearEndOnly) {  }
+void DropFlowGroupEquations(SolverContext& ctx) {  }
+void SetJacobianPattern(const SolverContext& ctx, LinearSystem& system) {  }
+void BuildMassResiduals(const SolverContext& ctx, LinearSystem& system) {  }
+void BuildJacobian(const SolverContext& ctx, LinearSystem& system) {  }
+void AddJacobianOffDiagonalTerms(const SolverContext& ctx, LinearSystem& system) {  }
+float CalcJunctionNetLegOutflow(const SolverContext& ctx, int16_t jct) { return 0.0f; }
+bool IsJunctionOpenToFlow(const SolverContext& ctx, int16_t jct) { return false; }
+void UpdatePressures(SolverContext& ctx, std::span<const double> corrections, bool& converged, int32_t j, int32_t k,
+                     bool showProgress) {  }
+void UpdateIterationDisplay(SolverContext& ctx) {  }
+bool CheckForCancelOrPause(SolverContext& ctx) { return false; }
+double ElapsedSolverSeconds(const SolverContext& ctx) { return 0.0; }
+void AppendIterationHistory(SolverContext& ctx, IterationHistoryRecord record, bool copyCarried) {  }
+void TransferLegResultsToPipes(SolverContext& ctx) {  }
+void UpdateLegCompressorRises(SolverContext& ctx) {  }
+void ClearLegCompressorRises(SolverContext& ctx, int16_t leg) {  }
+void UpdateCompressorBestEfficiencyPoints(SolverContext& ctx, int16_t jct) {  }
+void UpdateLinkedHeatExchangerData(SolverContext& ctx, int16_t jct) {  }
+int16_t GetJunctionPipeSlot(const SolverContext& ctx, int16_t jct, int16_t pipe) { return 0; }
+bool AnyFixedFlowOrControllingCompressor(const SolverContext& ctx) { return false; }
+void UpdateSpeciesConcentrations(SolverContext& ctx, bool rederive, bool propagate) {  }
+void IterateConcentrations(SolverContext& ctx, bool& converged, int32_t newtonCount, int32_t energyCount,
+                           int32_t concentrationCount, int32_t outerCount, bool show, bool last) {  }
+double CalcJunctionMixtureGasConstant(SolverContext& ctx, int16_t jct) { return 0.0; }
+void SolveSteadyState(SolverContext& ctx, SteadyRunMode& runMode, bool& failureNotShown,
+                      const std::string& messageSuffix, int32_t timeStep, int16_t& statusWord) {  }
+bool NoLegChokeExceeded(const SolverContext& ctx) { return false; }
+void SaveJunctionPressures(SolverContext& ctx, bool equationJunctionsOnly) {  }
+void CheckJunctionPressureChange(SolverContext& ctx, bool& pressureConverged, int32_t newtonCount,
+                                 int32_t energyCount, int32_t outerCount, bool refresh, bool equationJunctionsOnly) {  }
+bool IsFailureReportable(const SolverContext& ctx, const SteadyRunMode& runMode) { return false; }
+bool CheckValveControlStates(SolverContext& ctx, int32_t runMode, int32_t stepNumber) { return false; }
+int16_t SelectControlValveToChange(SolverContext& ctx) { return 0; }
+bool IsControlValveUnableToControl(SolverContext& ctx, int16_t jct, int16_t& direction, int32_t& code,
+                                   float& amount) { return false; }
+bool ReliefValveStateMismatch(SolverContext& ctx, int16_t jct, float& value) { return false; }
+bool CheckValveStateMismatch(SolverContext& ctx, int16_t jct) { return false; }
+std::string BuildJunctionMessage(const SolverContext& ctx, int16_t jct, float time, const std::string& text) { return {}; }
+}  // namespace korvi
