@@ -30,6 +30,27 @@ class RunProgressSink {
   virtual void Unload() {}
   //! The solution control summary is filled after the set-up.
   virtual void ShowSolutionControlSummary() {}
+
+  // ---- run driver and final status (defaults do nothing)
+  //! Buttons of the run window that the run enables and disables.
+  enum class Button { ViewOutput, ViewVisualResults, Pause, History, Help, SolutionControl };
+  //! The window's caption ("Converged", "Convergence Failed", "Error" ...).
+  virtual void SetCaption(std::string_view /*caption*/) {}
+  virtual void SetButtonEnabled(Button /*button*/, bool /*enabled*/) {}
+  //! Elapsed run time in seconds.
+  virtual void SetElapsedSeconds(double /*seconds*/) {}
+  //! Extended-time progress: percent complete 0..100.
+  virtual void SetTransientPercent(double /*percent*/) {}
+  //! Optimizer boxes: solver calls, current cost text, best cost text.
+  virtual void SetOptimizerValues(long /*solverCalls*/, std::string_view /*cost*/, std::string_view /*bestCost*/) {}
+  //! Lets pending window events run once (the window's buttons act here).
+  virtual void Yield() {}
+  //! The user pressed Cancel.
+  virtual bool Cancelled() const { return false; }
+  virtual void SetCancelled(bool /*cancelled*/) {}
+  //! After a finished run the window continues by itself after \p seconds
+  //! (batch runs, automatic output).
+  virtual void StartContinueTimer(double /*seconds*/) {}
 };
 
 }  // namespace korvi

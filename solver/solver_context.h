@@ -18,6 +18,7 @@
 #include "common/containers/one_based.h"
 #include "solver/network/leg_object.h"
 #include "solver/pipeflow/clamped_pipe_end.h"
+#include "solver/run/run_state.h"
 #include "solver/run/solution_control_settings.h"
 #include "solver/steady/steady_context.h"
 
@@ -150,6 +151,8 @@ struct SolverContext {
   int16_t RunAttemptCount = 0;
   bool RunErrorTrapping = true;
   SolutionControlSettings SolutionControl;
+  //! The run driver's state: phase, clock, counters, output flags.
+  SolverRunState Run;
   SolverSystemData SystemData;
   SolverTolerances Tol;
 

@@ -1,0 +1,101 @@
+#pragma once
+//! \file
+//! \brief The state of one analysis run: its phase, its clock, its counters
+//! and the flags the run window and the output read.  It lives in the
+//! solver context (SolverContext::Run) and is reset by the run driver.
+
+#include <chrono>
+#include <cstdint>
+
+namespace korvi {
+
+//! Phase of a run, kept for a resume after a pause.
+namespace RunPhase {
+inline constexpr int16_t Solving = 0;
+inline constexpr int16_t ContinuousOptimization = 1;
+inline constexpr int16_t DiscreteOptimization = 2;
+}  // namespace RunPhase
+
+//! The run clock: a monotonic clock from which intervals that wait for the
+//! user (pauses, confirmation windows) are removed by moving the start
+//! forward.  Elapsed time never jumps with the wall clock or at midnight.
+class RunClock {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  //! The start is now.
+  void Start() { start_ = Clock::now(); }
+  //! The start is now minus \p elapsedSeconds (resume after a pause).
+  void StartAt(double elapsedSeconds) {
+    start_ = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(elapsedSeconds));
+  }
+  //! Moves the start forward by \p seconds, so that an interval spent
+  //! waiting for the user does not count.
+  void Exclude(double seconds) {
+    start_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  }
+  //! Seconds since the start, paused intervals removed.
+  double Elapsed() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+  //! The current time of the clock, for timing an interval to exclude.
+  static Clock::time_point Now() { return Clock::now(); }
+  static double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+ private:
+  Clock::time_point start_ = Clock::now();
+};
+
+//! Run-wide state of the run driver.
+struct SolverRunState {
+  //! RunPhase: 0 solving, 1 continuous optimization, 2 discrete phase;
+  //! back to 0 at every end of a run.
+  int16_t RunState = RunPhase::Solving;
+  //! The run clock (start shifted by every excluded interval).
+  RunClock RunStartTime;
+  //! Elapsed run time in seconds, taken by the progress display, the error
+  //! exit and the final status.
+  float RunElapsedSeconds = 0.0f;
+  //! Starts of the current run (1 on the first pass).
+  int16_t RunPassCount = 0;
+  //! The run window's Cancelled taken when the driver starts.
+  bool CancelledAtRunStart = false;
+  //! Steady solutions of the current goal seek pass or optimizer phase.
+  int32_t SolverCallCount = 0;
+  //! Lines of the special state messages (relief valves that opened or
+  //! cycle); 0 at a fresh start.
+  int16_t SpecialStateChangeCount = 0;
+  //! Relaxation and relative flow tolerance reached by automatic lowering;
+  //! -1 when none.
+  float FinalFlowRelaxation = -1.0f;
+  float FinalFlowRelTol = -1.0f;
+  //! 1 while the optimization engine serves goal seek and control.
+  int32_t GscOptimizationMode = 0;
+  //! Solutions of the current time step (tank repeats).
+  int32_t StepRepeatCount = 0;
+  //! Results of this run exist.
+  bool OutputAvailable = false;
+  //! A batch run is in progress.
+  bool BatchMode = false;
+  //! Cost of the initial design of an optimization (display units).
+  double InitialDesignCost = 0.0;
+  bool InitialDesignFeasible = false;
+  //! Material plus installation cost (cost report runs).
+  double CostReportValue = 0.0;
+  //! 0 after the optimization set-up; 1 when the discrete step finished its
+  //! continuous part; 2 once reported.
+  int16_t DiscretePhaseStage = 0;
+  //! The archived results of a scenario were put back (not solved).
+  bool ResultsRestoredFromArchive = false;
+
+  //! Current time of the extended-time step being solved (s).
+  float CurrentTime = 0.0f;
+  //! Step being solved (0 for a steady run).
+  int32_t CurrentStep = 0;
+
+  //! Updates RunElapsedSeconds from the clock and returns it.
+  float UpdateElapsed() {
+    RunElapsedSeconds = static_cast<float>(RunStartTime.Elapsed());
+    return RunElapsedSeconds;
+  }
+};
+
+}  // namespace korvi
