@@ -52,7 +52,7 @@ inline constexpr char PathSeparator = '/';
 class SearchPathSource {
  public:
   virtual ~SearchPathSource() = default;
-  //! The folder currently used by search-path object \p index (0-based); a
+  //! The folder currently used by search-path object \p index (its slot number); a
   //! trailing separator may be missing.
   virtual std::string CurrentPath(int index) const = 0;
 };
