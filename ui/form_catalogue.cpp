@@ -7,6 +7,7 @@
 #include "model/pipe_library/windows/lookup_forms.h"
 #include "model/pipe_library/windows/material_edit_form.h"
 #include "model/pipe_library/windows/property_graph_form.h"
+#include "output/window/output_form.h"
 #include "platform/graph_customize_form.h"
 #include "ui/windows/window_samples.h"
 #include "units/windows/unit_forms.h"
@@ -126,6 +127,38 @@ const std::vector<FormEntry>& AllForms() {
          return f;
        }},
       {"GraphCustomizeForm", MakeGraphCustomize},
+      {"OutputForm",
+       [](Services&) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<OutputForm>();
+         f->UserResize(9600, 7200, 9600, 7200);
+         f->TBS_OutputGeneral.AddTab("General", "General");
+         f->TBS_OutputGeneral.AddTab("Warnings", "Warnings");
+         f->LST_GeneralOutput.AddItem("Title: Steam Line");
+         f->LST_GeneralOutput.AddItem("Total Inflow = 12.5 lbm/s");
+         f->TBS_OutputPipes.AddTab("Pipes");
+         f->TBS_OutputPipes.SetTabTag(0, "0");
+         Grid& p = f->GRD_PipeOutput;
+         p.SetCols(3);
+         p.SetRows(3);
+         p.SetFixedRows(1);
+         const char* cells[3][3] = {{"Pipe", "P Static In\r\n(psia)", "Mass Flow\r\n(lbm/sec)"},
+                                    {"1", "150.0", "12.50"},
+                                    {"2", "141.3", "12.50"}};
+         for (int r = 0; r < 3; ++r)
+           for (int c = 0; c < 3; ++c) p.SetTextMatrix(r, c, cells[r][c]);
+         f->TBS_OutputJunctions.AddTab("All Junctions");
+         f->TBS_OutputJunctions.SetTabTag(0, "0");
+         Grid& j = *f->GRD_JunctionOutput(0);
+         j.SetCols(2);
+         j.SetRows(2);
+         j.SetTextMatrix(0, 0, "Jct");
+         j.SetTextMatrix(0, 1, "P Static\r\n(psia)");
+         j.SetTextMatrix(1, 0, "1");
+         j.SetTextMatrix(1, 1, "150.0");
+         f->ShowLabelDirections(false);
+         f->ArrangeOutputGrids();
+         return f;
+       }},
   };
   return forms;
 }

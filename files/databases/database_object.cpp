@@ -85,20 +85,6 @@ bool NextInteger(std::string_view text, int32_t& pos, int16_t& value) {
 
 // ================================================================ junction types
 
-bool IsJctTypeAvailable(int16_t jctType) {
-  return (jctType >= 1 && jctType <= 21 && jctType != 18 && jctType != 19) || jctType == 26;
-}
-
-const std::vector<int16_t>& AvailableJctTypes() {
-  static const std::vector<int16_t> types = [] {
-    std::vector<int16_t> t;
-    for (int16_t j = 1; j <= 27; ++j)
-      if (IsJctTypeAvailable(j)) t.push_back(j);
-    return t;
-  }();
-  return types;
-}
-
 std::string ComponentSectionHeader(int16_t jctType) {
   switch (jctType) {
     case 1: return "[Branch List]";

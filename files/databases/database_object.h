@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/junctions/jct_catalogue.h"
+
 namespace korvi {
 
 //! Section numbers of a database file.
@@ -70,11 +72,6 @@ inline constexpr int16_t UserList = 4;   //!< listed in the user's directory fil
 inline constexpr int16_t ModelFile = 5;  //!< the current model file as a source of items
 }  // namespace DBSourceCode
 
-//! True for the junction types the program offers (1 to 21 except 18 and
-//! 19, and 26): the types whose component sections are read.
-bool IsJctTypeAvailable(int16_t jctType);
-//! The junction types the program offers, in type number order.
-const std::vector<int16_t>& AvailableJctTypes();
 //! Header line of the component section of a junction type ("[Valve List]");
 //! empty for a number without one.
 std::string ComponentSectionHeader(int16_t jctType);

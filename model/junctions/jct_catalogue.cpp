@@ -88,4 +88,18 @@ bool JctTypeHasThreeSlots(int16_t jctType) {
   return jctType == JctTypeNum::TeeWye || jctType == JctTypeNum::ThreeWayValve;
 }
 
+bool IsJctTypeAvailable(int16_t jctType) {
+  return (jctType >= 1 && jctType <= 21 && jctType != 18 && jctType != 19) || jctType == JctTypeNum::Separator;
+}
+
+const std::vector<int16_t>& AvailableJctTypes() {
+  static const std::vector<int16_t> types = [] {
+    std::vector<int16_t> t;
+    for (int16_t j = 1; j <= JctTypeNum::Max; ++j)
+      if (IsJctTypeAvailable(j)) t.push_back(j);
+    return t;
+  }();
+  return types;
+}
+
 }  // namespace korvi

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvi {
 
@@ -54,5 +55,10 @@ int16_t JctTypeMaxPipes(int16_t jctType);
 bool JctTypeHasArray(int16_t jctType);
 //! Tee or wye and three-way valve: three fixed pipe slots.
 bool JctTypeHasThreeSlots(int16_t jctType);
+//! True for the junction types the program offers (1 to 17, 20, 21 and
+//! 26): the types the windows, component sections and output tables list.
+bool IsJctTypeAvailable(int16_t jctType);
+//! The junction types the program offers, in type number order.
+const std::vector<int16_t>& AvailableJctTypes();
 
 }  // namespace korvi

@@ -20,6 +20,14 @@ bool Control::IsInside(const Control& c) const {
   return false;
 }
 
+void Control::ZOrder(int position) {
+  // One program-wide sequence each way: every call lies in front of (or
+  // behind) every earlier one.
+  static int64_t front = 0;
+  static int64_t back = 0;
+  SetProp(zStamp_, position == 0 ? ++front : --back);
+}
+
 void Control::SetFocus() {
   ++focusRequests_;
   if (owner_) {

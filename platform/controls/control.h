@@ -7,6 +7,7 @@
 //! action go through the same method, so events fire the same way headless
 //! and on screen.
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -137,6 +138,13 @@ class Control {
   int MousePointer() const { return mousePointer_; }
   void SetMousePointer(int v) { SetProp(mousePointer_, v); }
 
+  //! Stacking among overlapping controls: position 0 brings the control in
+  //! front of the others, 1 sends it behind them.
+  void ZOrder(int position = 0);
+  //! The stacking stamp: of two overlapping controls the one with the
+  //! higher stamp lies in front; 0 until ZOrder is first called.
+  int64_t ZStamp() const { return zStamp_; }
+
   //! Gives the control the focus (the owning form records it; the view moves
   //! the real focus).  Fires onGotFocus of this control and onLostFocus of
   //! the control that had it.
@@ -192,6 +200,7 @@ class Control {
   int tabIndex_ = 0;
   int mousePointer_ = pointer::Default;
   int focusRequests_ = 0;
+  int64_t zStamp_ = 0;
   ViewObserver observer_;
 };
 

@@ -103,6 +103,14 @@ void Binding::MirrorCommon() {
   } else if (w->isHidden() && w->parentWidget()) {
     w->setVisible(true);
   }
+  if (control_.ZStamp() != zStamp_) {
+    zStamp_ = control_.ZStamp();
+    if (zStamp_ > 0) {
+      w->raise();
+    } else {
+      w->lower();
+    }
+  }
   w->setToolTip(ToQString(control_.ToolTipText()));
   if (options_.applyFont) w->setFont(ToQFont(control_.Font()));
   if (options_.placeAbsolutely) {

@@ -49,6 +49,7 @@ class Binding : public QObject {
   BindOptions options_;
   bool mirroring_ = false;
   bool detached_ = false;
+  int64_t zStamp_ = 0;
 };
 
 //! Binds \p control to \p widget when the widget kind suits the control:
