@@ -7,7 +7,8 @@
 #include <deque>
 
 #include "scenario_test_env.h"
-#include "scenarios/windows/scenario_manager_window.h"
+#include "platform/headless/scripted_runner.h"
+#include "scenarios/windows/scenario_mgr_form.h"
 
 namespace korvi::testing {
 namespace {
@@ -21,7 +22,8 @@ struct Window : ::testing::Test {
   std::vector<std::string> refusals;
   std::vector<NameRequest> requests;
   int modelChanges = 0;
-  std::unique_ptr<ScenarioManagerWindow> w;
+  std::unique_ptr<ScenarioMgrForm> w;
+  ScriptedRunner runner;
 
   void SetUp() override {
     env.AddPipe(1, 0, 0, 1000, 0);
@@ -40,7 +42,8 @@ struct Window : ::testing::Test {
       return std::nullopt;  // Cancel
     };
     s.ClearModelSaved = [this] { ++modelChanges; };
-    w = std::make_unique<ScenarioManagerWindow>(tree, s);
+    w = std::make_unique<ScenarioMgrForm>(tree, s);
+    w->SetRunner(&runner);
     w->Load();
   }
   std::vector<std::string> NodeKeys() {
@@ -97,8 +100,8 @@ TEST_F(Window, CreateRenameCloneDeleteClose) {
   EXPECT_GE(modelChanges, 5);
 
   w->NodeClick(*w->TVW_Scenarios.Find(kBase + "/Case B(2)/Inner"));
-  w->Close();  // a deletion happened: the selected scenario is loaded
-  EXPECT_TRUE(w->Unloaded());
+  w->BTN_Close.Click();  // a deletion happened: the selected scenario is loaded
+  EXPECT_FALSE(w->Loaded());
   EXPECT_EQ(tree.CurrentPathName(), kBase + "/Case B(2)/Inner");
   EXPECT_EQ(env.live.PipeCount(), 1);
 }
@@ -145,18 +148,19 @@ TEST_F(Window, StartUpUsageEndsByLoadingTheSelection) {
   typed = {"Start"};
   w->CreateChild();
   tree.InitialScenarioNum = 2;
-  ScenarioManagerWindow startUp(tree, ScenarioWindowServices{});
+  w->BTN_Close.Click();
+  ScenarioMgrForm startUp(tree, ScenarioWindowServices{});
   startUp.FormUsage = 1;
   startUp.Load();
   EXPECT_FALSE(startUp.BTN_Close.Enabled());
   EXPECT_EQ(startUp.SelectedPath(), kBase + "/Start");
-  startUp.QueryUnload();
-  EXPECT_TRUE(startUp.Unloaded());
+  EXPECT_TRUE(startUp.UserClose());  // the close box loads the selection
+  EXPECT_FALSE(startUp.Loaded());
   EXPECT_EQ(tree.CurrentPathName(), kBase + "/Start");
   EXPECT_EQ(env.live.PipeCount(), 1);
 }
 
-TEST(WindowKeys, CopyPathsCalculatorAndHelp) {
+TEST(WindowKeys, CopyPathsCalculatorHelpAndLocalMenu) {
   ScenarioEnv env;
   std::string clip;
   int calculator = 0, help = 0;
@@ -164,18 +168,46 @@ TEST(WindowKeys, CopyPathsCalculatorAndHelp) {
   s.SetClipboard = [&](const std::string& t) { clip = t; };
   s.OpenCalculator = [&] { ++calculator; };
   s.ShowHelpTopic = [&](int32_t id) { help = id; };
-  ScenarioManagerWindow w(*env.tree, s);
+  s.AskName = [](const NameRequest&) -> std::optional<std::string> { return "Child"; };
+  ScenarioMgrForm w(*env.tree, s);
+  ScriptedRunner runner;
+  w.SetRunner(&runner);
   w.Load();
-  w.TreeKeyDown(keys::KeyA + 2, shiftmask::Ctrl);
+  w.TVW_Scenarios.SetFocus();
+  EXPECT_EQ(w.UserKeyDown(keys::KeyA + 2, shiftmask::Ctrl), keys::KeyA + 2);
   EXPECT_EQ(clip, kBase);
-  w.TreeKeyDown(keys::KeyA + 2, shiftmask::Ctrl | shiftmask::Shift);
+  w.UserKeyDown(keys::KeyA + 2, shiftmask::Ctrl | shiftmask::Shift);
   EXPECT_EQ(clip, "Untitled :: " + kBase);
-  EXPECT_TRUE(w.FormKeyDown(keys::KeyA + 10, shiftmask::Ctrl));
-  EXPECT_TRUE(w.FormKeyDown(keys::F1, shiftmask::Shift));
+  EXPECT_EQ(w.UserKeyDown(keys::KeyA + 10, shiftmask::Ctrl), 0);
+  EXPECT_EQ(w.UserKeyDown(keys::F1, shiftmask::Shift), 0);
   EXPECT_EQ(calculator, 1);
   EXPECT_EQ(help, kScenarioManagerHelpContext);
-  w.OtherActionsClick();
-  EXPECT_FALSE(w.CreateChildVisible());
+
+  // "Other Actions" pops the menu without "Create Child..."; a right click
+  // on the tree with it.  A disabled choice does nothing.
+  runner.QueuePopupAnswer(scenario_menu::Delete);
+  w.BTN_Other.Click();
+  EXPECT_FALSE(w.ABR_Local.ToolVisible(scenario_menu::CreateChild));
+  EXPECT_EQ(runner.popupBands, (std::vector<std::string>{"Scenario"}));
+  EXPECT_EQ(env.tree->NumScenarios(), 1);
+  runner.QueuePopupAnswer(scenario_menu::CreateChild);
+  w.TreeRightClick(100, 100);
+  EXPECT_TRUE(w.ABR_Local.ToolVisible(scenario_menu::CreateChild));
+  EXPECT_EQ(env.tree->NumScenarios(), 2);
+  EXPECT_EQ(w.SelectedPath(), kBase + "/Child");
+}
+
+TEST(WindowBaseOnly, EverythingButCreateAndRenameIsDisabled) {
+  ScenarioEnv env;
+  ScenarioMgrForm w(*env.tree, ScenarioWindowServices{});
+  w.Load();
+  EXPECT_EQ(w.Caption(), "Scenario Manager");
+  EXPECT_EQ(w.TVW_Scenarios.Count(), 1);
+  for (Button* b : {&w.BTN_MoveUp, &w.BTN_MoveDown, &w.BTN_ExpandTree, &w.BTN_CollapseTree, &w.BTN_ExpandNode})
+    EXPECT_FALSE(b->Enabled()) << b->ViewName();
+  for (int id = 2; id <= 7; ++id) EXPECT_FALSE(w.MenuEnabled(id)) << id;
+  EXPECT_TRUE(w.MenuEnabled(scenario_menu::Rename));
+  EXPECT_TRUE(w.MenuEnabled(scenario_menu::CreateChild));
 }
 
 }  // namespace
