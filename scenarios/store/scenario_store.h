@@ -117,8 +117,15 @@ class ScenarioStore {
 
   //! Converts the sections just read from an older file: version 3.0 of
   //! this program keeps the cost keys in the optimization section; versions
-  //! 2.0 and 3.0 name output units and summary parameters differently.
+  //! 2.0 and 3.0 name output units and summary parameters differently;
+  //! version 2.0 keeps its fluids in older line forms.
   void ConvertReadSections(int32_t OrigFileAppNum, float OrigFileVer);
+  //! The fluid data section of a version 2.0 file in today's form: the
+  //! database source 0 becomes 2, "FRACTION UNITS" is renamed, every fluid
+  //! line is rebuilt (own-library lines from the connected library or from
+  //! the old line, Chempak lines from tab to comma separation), and the
+  //! equation of state and enthalpy model become keys of their own.
+  void ConvertFluidSectionFromVersion2();
   //! The text shown with the output ("[Reference]" of the model file).
   void ResetOutputReference(const std::string& NewReference) { ScenarioOutputPrefs.AnalysisReference = NewReference; }
   //! The base scenario of a new project inherits the connections the
