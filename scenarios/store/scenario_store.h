@@ -183,9 +183,10 @@ class ScenarioStore {
   void SetSettingsSameAsParent(int16_t CopyLevel);
   void SetSysPropsSameAsParent(int16_t CopyLevel);
   void SetOutputDataSameAsParent(int16_t CopyLevel);
-  //! Levels 1, 2, 3 and 6 of the Visual Report's same-as-parent copy for
-  //! display mode \p InOutFlag (0 all of them); the per-object levels 4, 5
-  //! and 7 belong to the objects' window.
+  //! The Visual Report's same-as-parent copy for display mode \p InOutFlag:
+  //! 1 pipe and 2 junction parameter lists, 3 texts, fonts and flags, 4 the
+  //! live pipes' and 5 junctions' show flags, 6 the colour map, 7 the live
+  //! objects' label positions; 0 all of them.
   void SetVRDataSameAsParent(int16_t CopyLevel, int16_t InOutFlag);
   //! Renumbers a junction in the scenario's junction-pair items.
   void ChangeJctDeltaTags(int16_t OldTagValue, int16_t NewTagValue);
@@ -217,6 +218,10 @@ class ScenarioStore {
 
  private:
   friend class CScenario;
+  //! Visual Report show flags and label positions of the live objects from
+  //! the parent chain's lines (same-as-parent levels 4, 5 and 7).
+  void CopyParentPipeVRFields(bool showFlag, bool labels);
+  void CopyParentJctVRFields(bool showFlag, bool labels);
   CScenarioManager& Tree() const;
   ScenarioProgram* Program() const;
   //! The capture is full: base scenario, forced, or (unless
