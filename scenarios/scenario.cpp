@@ -238,8 +238,15 @@ void CScenario::ClearAllArchives(bool resetOptFlag) {
 void CScenario::CopyArchiveDataFrom(int16_t scenarioIndex) {
   const CScenario* other = tree_->Scenario(scenarioIndex);
   if (other == nullptr || other == this) return;
-  ClearArchiveInMemory();
+  ClearAllArchives(true);
   Store.Archive.CopyFrom(other->Store.Archive);
+  // The copy gets an extended-time results file of its own.
+  transientName_.clear();
+  transientName_ = tree_->GetNextTransientOutputFileName();
+  const std::string from = other->TransientOutputFileNameFullPath();
+  std::error_code ec;
+  if (!transientName_.empty() && !from.empty() && fs::is_regular_file(from, ec))
+    fs::copy_file(from, TransientOutputFileNameFullPath(), fs::copy_options::overwrite_existing, ec);
 }
 
 // ================================================================ copying
