@@ -160,6 +160,47 @@ TEST_F(Window, StartUpUsageEndsByLoadingTheSelection) {
   EXPECT_EQ(env.live.PipeCount(), 1);
 }
 
+TEST_F(Window, NotesAreStoredOnLeavingTheBoxAndCleared) {
+  w->TXT_Notes.SetFocus();
+  w->TXT_Notes.SetText("line one\r\nline two");
+  w->TVW_Scenarios.SetFocus();  // the notes box loses the focus
+  EXPECT_EQ(tree.Scenario(1)->Notes, "line one" + std::string(1, '\x15') + "line two");
+  const int changes = modelChanges;
+  w->BTN_ClearNotes.Click();
+  EXPECT_EQ(tree.Scenario(1)->Notes, "");
+  EXPECT_EQ(modelChanges, changes + 1);
+}
+
+TEST_F(Window, SaveBranchRefusesNumericNamesAndKeepsTheScenariosOwnSections) {
+  typed = {"2024"};
+  w->CreateChild();
+  std::vector<std::pair<std::string, int16_t>> saved;
+  ScenarioWindowServices s;
+  s.Messages = &env.messages;
+  s.AskSavePath = [] { return std::optional<std::string>("/tmp/branch.krv"); };
+  s.SaveBranch = [&](const std::string& path, int16_t index, bool) { saved.emplace_back(path, index); };
+  ScenarioMgrForm form(tree, s);
+  form.Load();
+  form.NodeClick(*form.TVW_Scenarios.Find(kBase + "/2024"));
+  EXPECT_TRUE(form.MenuEnabled(scenario_menu::SaveWithChildren));
+  env.messages.Expect("cannot be only numeric");
+  form.LocalMenuClick(scenario_menu::SaveWithChildren);
+  EXPECT_TRUE(saved.empty());
+  EXPECT_TRUE(env.messages.AllShown());
+
+  ASSERT_FALSE(tree.RenameScenario(2, "Year", false, false));
+  const ScenarioGeneralData before = tree.Scenario(2)->General;
+  form.FillScenarioTree();
+  form.NodeClick(*form.TVW_Scenarios.Find(kBase + "/Year"));
+  form.LocalMenuClick(scenario_menu::SaveWithoutChildren);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].second, 2);
+  EXPECT_EQ(tree.Scenario(2)->General.Sections, before.Sections);
+  // The base scenario cannot be saved as a branch.
+  form.NodeClick(*form.TVW_Scenarios.Find(kBase));
+  EXPECT_FALSE(form.MenuEnabled(scenario_menu::SaveWithoutChildren));
+}
+
 TEST(WindowKeys, CopyPathsCalculatorHelpAndLocalMenu) {
   ScenarioEnv env;
   std::string clip;
