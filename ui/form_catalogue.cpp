@@ -142,10 +142,9 @@ const std::vector<FormEntry>& AllForms() {
       {"GraphCustomizeForm", MakeGraphCustomize},
       {"ScenarioMgrForm",
        [](Services& s) -> std::unique_ptr<Form> {
-         auto f = std::make_unique<Owning<ScenarioMgrForm, CScenarioManager>>(SampleScenarioTree(),
-                                                                               ScenarioWindowServices{});
-         f->SetRunner(s.runner);
-         return f;
+         ScenarioWindowServices ws;
+         ws.Platform = &s;
+         return std::make_unique<Owning<ScenarioMgrForm, CScenarioManager>>(SampleScenarioTree(), ws);
        }},
       {"SelectScenarioForm",
        [](Services& s) -> std::unique_ptr<Form> {

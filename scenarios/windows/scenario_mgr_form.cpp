@@ -34,6 +34,32 @@ void Place(Form& f, Control& c, Twips l, Twips t, Twips w, Twips h) {
 
 ScenarioMgrForm::ScenarioMgrForm(CScenarioManager& tree, ScenarioWindowServices services)
     : Form("ScenarioMgrForm"), tree_(tree), services_(std::move(services)) {
+  if (Services* p = services_.Platform) {
+    if (services_.Messages == nullptr) services_.Messages = p->messages;
+    if (!services_.SetClipboard && p->clipboard != nullptr)
+      services_.SetClipboard = [c = p->clipboard](const std::string& text) {
+        c->Clear();
+        c->SetText(text);
+      };
+    if (!services_.OpenCalculator && p->help != nullptr) services_.OpenCalculator = [h = p->help] { h->StartCalculator(); };
+    if (!services_.ShowHelpTopic && p->help != nullptr)
+      services_.ShowHelpTopic = [h = p->help](int32_t id) { h->ShowTopic(id); };
+    if (!services_.AskSavePath && p->dialogs != nullptr)
+      services_.AskSavePath = [d = p->dialogs]() -> std::optional<std::string> {
+        FileRequest r;
+        r.title = "Save Scenarios As";
+        r.filter = "QEB Korvi (*.krv)|*.krv";
+        r.filterIndex = 1;
+        r.defaultExt = "krv";
+        r.fileName = "*.krv";
+        r.helpContext = kScenarioManagerHelpContext;
+        r.flags = 2070;  // overwrite prompt, no read-only box, path must exist, Help button
+        const std::optional<FileChoice> choice = d->Save(r);
+        if (!choice) return std::nullopt;
+        return choice->path;
+      };
+    if (Runner() == nullptr) SetRunner(p->runner);
+  }
   SetCaption("Scenario Manager");
   SetHelpContextId(kScenarioManagerHelpContext);
   SetKeyPreview(true);

@@ -15,6 +15,7 @@
 #include "platform/command_bar.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/services.h"
 
 namespace korvi {
 
@@ -34,8 +35,11 @@ struct NameRequest {
 //! accepted): a refused character, a blank name, a number-only name.
 std::string NameDialogRefusal(const NameRequest& request, const std::string& text);
 
-//! The window's services.
+//! The window's services.  Where a hook is not set, the platform services
+//! (when given) stand in: the save dialog, clipboard, calculator, help, the
+//! message box and the form runner of the popup menu.
 struct ScenarioWindowServices {
+  Services* Platform = nullptr;
   MessageService* Messages = nullptr;
   std::string ApplicationTitle = "QEB Korvi";
   //! The name dialog: the accepted name, or nothing when cancelled.

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "scenario_test_env.h"
+#include "platform/headless/headless_services.h"
 #include "platform/headless/scripted_runner.h"
 #include "scenarios/windows/scenario_mgr_form.h"
 
@@ -236,6 +237,49 @@ TEST(WindowKeys, CopyPathsCalculatorHelpAndLocalMenu) {
   EXPECT_TRUE(w.ABR_Local.ToolVisible(scenario_menu::CreateChild));
   EXPECT_EQ(env.tree->NumScenarios(), 2);
   EXPECT_EQ(w.SelectedPath(), kBase + "/Child");
+}
+
+TEST(WindowPlatform, PlatformServicesStandInForMissingHooks) {
+  ScenarioEnv env;
+  MemoryClipboard clipboard;
+  ScriptedDialogs dialogs;
+  RecordingHelp help;
+  ScriptedRunner runner;
+  Services platform;
+  platform.messages = &env.messages;
+  platform.clipboard = &clipboard;
+  platform.dialogs = &dialogs;
+  platform.help = &help;
+  platform.runner = &runner;
+  env.AddChild(kBase, "Case");
+  std::vector<int16_t> saved;
+  ScenarioWindowServices s;
+  s.Platform = &platform;
+  s.SaveBranch = [&](const std::string&, int16_t index, bool) { saved.push_back(index); };
+  ScenarioMgrForm w(*env.tree, s);
+  w.Load();
+  w.NodeClick(*w.TVW_Scenarios.Find(kBase + "/Case"));
+  dialogs.QueueFile(std::nullopt);  // Cancel: nothing saved, nothing said
+  w.LocalMenuClick(scenario_menu::SaveWithChildren);
+  dialogs.QueueFile(FileChoice{"/tmp/case.krv", 1});
+  w.LocalMenuClick(scenario_menu::SaveWithChildren);
+  EXPECT_EQ(saved, (std::vector<int16_t>{2}));
+  ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+  const FileRequest& r = dialogs.fileRequests[0];
+  EXPECT_EQ(r.title, "Save Scenarios As");
+  EXPECT_EQ(r.filter, "QEB Korvi (*.krv)|*.krv");
+  EXPECT_EQ(r.defaultExt, "krv");
+  EXPECT_EQ(r.flags, 2070);
+  EXPECT_EQ(r.helpContext, kScenarioManagerHelpContext);
+
+  w.TVW_Scenarios.SetFocus();
+  w.UserKeyDown(keys::KeyA + 2, shiftmask::Ctrl);
+  EXPECT_EQ(clipboard.Text(), kBase + "/Case");
+  w.BTN_Help.Click();
+  EXPECT_EQ(help.topics, (std::vector<int>{kScenarioManagerHelpContext}));
+  runner.QueuePopupAnswer(0);
+  w.BTN_Other.Click();
+  EXPECT_EQ(runner.popupBands.size(), 1u);
 }
 
 TEST(WindowBaseOnly, EverythingButCreateAndRenameIsDisabled) {
