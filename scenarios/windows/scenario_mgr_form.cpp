@@ -30,6 +30,23 @@ void Place(Form& f, Control& c, Twips l, Twips t, Twips w, Twips h) {
   c.Move(l, t, w, h);
 }
 
+// The hourglass pointer while a command works; the default pointer after.
+class Hourglass {
+ public:
+  explicit Hourglass(const ScenarioWindowServices& s)
+      : screen_(s.Platform != nullptr ? s.Platform->screen : nullptr) {
+    if (screen_ != nullptr) screen_->SetMousePointer(pointer::Hourglass);
+  }
+  ~Hourglass() {
+    if (screen_ != nullptr) screen_->SetMousePointer(pointer::Default);
+  }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  Screen* screen_;
+};
+
 }  // namespace
 
 ScenarioMgrForm::ScenarioMgrForm(CScenarioManager& tree, ScenarioWindowServices services)
@@ -178,6 +195,7 @@ int16_t ScenarioMgrForm::SelectedIndex() const {
 }
 
 void ScenarioMgrForm::OnLoad() {
+  const Hourglass busy(services_);
   reloadOnClose_ = false;
   ending_ = false;
   if (FormUsage == 0) {
@@ -272,6 +290,7 @@ void ScenarioMgrForm::CreateChild() {
   const std::optional<std::string> answer = services_.AskName(req);
   if (!answer) return;
   const std::string name = TrimSpaces(*answer);
+  const Hourglass busy(services_);
   // The dialog refuses these; a name that reaches here without its checks
   // is refused all the same.
   if (!NameDialogRefusal(req, name).empty()) return;
@@ -386,6 +405,7 @@ void ScenarioMgrForm::DeleteSelectedScenario() {
 }
 
 void ScenarioMgrForm::CloneSelectedScenario(bool withChildren) {
+  const Hourglass busy(services_);
   const int16_t index = SelectedIndex();
   const CScenario* s = tree_.Scenario(index);
   if (s == nullptr) return;
@@ -426,6 +446,7 @@ void ScenarioMgrForm::SaveScenarioBranchToFile(bool withChildren) {
   // The chosen scenario is the base scenario of the new file, so the file
   // gets every general section in full; in this model the scenario keeps
   // its own sections, so that it still follows later changes of its parent.
+  const Hourglass busy(services_);
   const ScenarioGeneralData kept = s->General;
   s->Store.BuildScenarioUDTs(true);
   s->Store.CaptureSettingsFull();
@@ -487,6 +508,7 @@ void ScenarioMgrForm::LoadAsCurrentScenario() {
 }
 
 void ScenarioMgrForm::Close() {
+  const Hourglass busy(services_);
   if (reloadOnClose_) {
     tree_.SetCurrentPathName(selectedPath_);
     std::string path = selectedPath_;
