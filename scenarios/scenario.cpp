@@ -296,7 +296,12 @@ std::string CScenario::LoadScenarioSteps(bool doObjects) {
   std::string failure =
       tree_->Services().Program != nullptr ? Store.LoadSettings() : live->LoadGeneralData(General);
   if (!failure.empty()) return failure;
-  if (!doObjects || live == nullptr) return {};
+  if (!doObjects || live == nullptr) {
+    // The managers' object indices are refreshed whether or not the
+    // objects were rebuilt.
+    if (ScenarioProgram* program = tree_->Services().Program) program->SetObjectIndices();
+    return {};
+  }
   // The parent data describes this scenario's parent.  Every parent object
   // merges this scenario's line, or goes when deleted here; lines of
   // numbers the parent lacks are the full lines of added objects.

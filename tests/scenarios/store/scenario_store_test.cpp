@@ -250,5 +250,11 @@ TEST(FittingsCheck, ListsRemovesKeepsAndCancels) {
   EXPECT_TRUE(program.shown.empty());
 }
 
+TEST_F(StoreTest, SettingsOnlyLoadRefreshesTheManagersObjectIndices) {
+  const int before = program_.objectIndexRefreshes;
+  EXPECT_EQ(At(base_).LoadScenario(false), "");
+  EXPECT_EQ(program_.objectIndexRefreshes, before + 1);
+}
+
 }  // namespace
 }  // namespace korvi::test
