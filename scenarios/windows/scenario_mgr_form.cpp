@@ -51,6 +51,12 @@ class Hourglass {
 
 ScenarioMgrForm::ScenarioMgrForm(CScenarioManager& tree, ScenarioWindowServices services)
     : Form("ScenarioMgrForm"), tree_(tree), services_(std::move(services)) {
+  if (!services_.CopyFile)
+    services_.CopyFile = [](const std::string& from, const std::string& to) {
+      std::error_code ec;
+      fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+      return !ec;
+    };
   if (Services* p = services_.Platform) {
     if (services_.Messages == nullptr) services_.Messages = p->messages;
     if (!services_.SetClipboard && p->clipboard != nullptr)

@@ -50,7 +50,8 @@ struct ScenarioWindowServices {
   std::function<void(const std::string& path, int16_t scenarioIndex, bool withChildren)> SaveBranch;
   //! The model has unsaved changes.
   std::function<void()> ClearModelSaved;
-  //! Copies a scenario's output file to another path.
+  //! Copies a scenario's output file to another path (a plain file copy
+  //! when not set).
   std::function<bool(const std::string& from, const std::string& to)> CopyFile;
   //! Puts text on the clipboard.
   std::function<void(const std::string&)> SetClipboard;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 
 #include "scenario_test_env.h"
 #include "platform/headless/headless_services.h"
@@ -159,6 +161,27 @@ TEST_F(Window, StartUpUsageEndsByLoadingTheSelection) {
   EXPECT_FALSE(startUp.Loaded());
   EXPECT_EQ(tree.CurrentPathName(), kBase + "/Start");
   EXPECT_EQ(env.live.PipeCount(), 1);
+}
+
+TEST_F(Window, ChildTakesACopyOfTheParentsCostFileOrNone) {
+  env.app.ModelFilePath = (env.folder.Path() / "Plant.krv").string();
+  tree.Scenario(1)->SetVOzirOutputFileName("Plant_1.kbc");
+  std::ofstream(env.folder.Path() / "Plant_1.kbc") << "costs";
+  tree.NextVOzirFileID = 2;
+  typed = {"With File"};
+  w->CreateChild();
+  const CScenario& child = *tree.Scenario(tree.GetScenarioIndex(kBase + "/With File"));
+  EXPECT_EQ(child.VOzirOutputFileName(), "Plant_2.kbc");
+  std::ifstream copied(env.folder.Path() / "Plant_2.kbc");
+  std::string text;
+  copied >> text;
+  EXPECT_EQ(text, "costs");
+
+  std::filesystem::remove(env.folder.Path() / "Plant_1.kbc");
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase));
+  typed = {"Without File"};
+  w->CreateChild();
+  EXPECT_EQ(tree.Scenario(tree.GetScenarioIndex(kBase + "/Without File"))->VOzirOutputFileName(), "None");
 }
 
 TEST_F(Window, NotesAreStoredOnLeavingTheBoxAndCleared) {
