@@ -303,5 +303,16 @@ TEST_F(StoreTest, SameAsParentCopiesOnlyTheChosenGroup) {
   EXPECT_EQ(program_.live.SolutionControl.PresRelTol, 0.001f);
 }
 
+TEST_F(StoreTest, BackgroundPictureIsNeverInherited) {
+  program_.live.Workspace.BackgroundPicture = "plant.png";
+  program_.live.SolutionControl.PresRelTol = 0.003f;
+  const std::string a = AddChild(base_, "A");
+  SwitchTo(a);
+  EXPECT_EQ(program_.live.SolutionControl.PresRelTol, 0.003f);
+  EXPECT_EQ(program_.live.Workspace.BackgroundPicture, "");
+  SwitchTo(base_);
+  EXPECT_EQ(program_.live.Workspace.BackgroundPicture, "plant.png");
+}
+
 }  // namespace
 }  // namespace korvi::test
