@@ -63,3 +63,15 @@ std::string CollectionsLiveModel::ConvertRecord(int16_t objType, const std::stri
 }
 
 }  // namespace korvi
+
+namespace korvi {
+
+CJctCommon* CollectionsLiveModel::LiveJunction(int16_t index) {
+  return index >= 1 && index <= jcts_.JunctionCount() ? jcts_.Junction(index) : nullptr;
+}
+
+CPipe* CollectionsLiveModel::LivePipe(int16_t index) {
+  return index >= 1 && index <= pipes_.PipeCount() ? pipes_.Pipe(index) : nullptr;
+}
+
+}  // namespace korvi

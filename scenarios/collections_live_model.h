@@ -23,6 +23,8 @@ class CollectionsLiveModel : public ScenarioLiveModel {
   std::string PipeRecord(int16_t index) override;
   std::string AddJunctionFromRecord(const std::string& fullLine) override;
   std::string AddPipeFromRecord(const std::string& fullLine) override;
+  CJctCommon* LiveJunction(int16_t index) override;
+  CPipe* LivePipe(int16_t index) override;
   void FollowScenarioPath(const std::string& oldPath, const std::string& newPath) override;
   std::string ConvertRecord(int16_t objType, const std::string& fullLine, int32_t appNum, float version) override;
 

@@ -12,6 +12,8 @@
 
 namespace korvi {
 
+class CJctCommon;
+class CPipe;
 class ScenarioGeneralData;
 
 //! The live model as the scenario tree and its store see it.
@@ -37,6 +39,17 @@ class ScenarioLiveModel {
     (void)oldPath, (void)newPath;
   }
 
+  //! Live junction (pipe) \p index, 1..count, for the copies of single
+  //! fields (Visual Report flags and label positions); null when the
+  //! program keeps no such object.
+  virtual CJctCommon* LiveJunction(int16_t index) {
+    (void)index;
+    return nullptr;
+  }
+  virtual CPipe* LivePipe(int16_t index) {
+    (void)index;
+    return nullptr;
+  }
   // ---- general data (settings records)
   //! Puts the scenario's general sections into the settings records; empty
   //! text or what went wrong.

@@ -238,8 +238,15 @@ void CScenario::ClearAllArchives(bool resetOptFlag) {
 void CScenario::CopyArchiveDataFrom(int16_t scenarioIndex) {
   const CScenario* other = tree_->Scenario(scenarioIndex);
   if (other == nullptr || other == this) return;
-  ClearArchiveInMemory();
+  ClearAllArchives(true);
   Store.Archive.CopyFrom(other->Store.Archive);
+  // The copy gets an extended-time results file of its own.
+  transientName_.clear();
+  transientName_ = tree_->GetNextTransientOutputFileName();
+  const std::string from = other->TransientOutputFileNameFullPath();
+  std::error_code ec;
+  if (!transientName_.empty() && !from.empty() && fs::is_regular_file(from, ec))
+    fs::copy_file(from, TransientOutputFileNameFullPath(), fs::copy_options::overwrite_existing, ec);
 }
 
 // ================================================================ copying
@@ -289,7 +296,12 @@ std::string CScenario::LoadScenarioSteps(bool doObjects) {
   std::string failure =
       tree_->Services().Program != nullptr ? Store.LoadSettings() : live->LoadGeneralData(General);
   if (!failure.empty()) return failure;
-  if (!doObjects || live == nullptr) return {};
+  if (!doObjects || live == nullptr) {
+    // The managers' object indices are refreshed whether or not the
+    // objects were rebuilt.
+    if (ScenarioProgram* program = tree_->Services().Program) program->SetObjectIndices();
+    return {};
+  }
   // The parent data describes this scenario's parent.  Every parent object
   // merges this scenario's line, or goes when deleted here; lines of
   // numbers the parent lacks are the full lines of added objects.

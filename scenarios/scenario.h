@@ -148,6 +148,9 @@ class CScenario {
   //! Empties the archive only: a damaged archive read from a model file
   //! never costs the results file on disk.
   void ClearArchiveInMemory() { Store.Archive.Clear(); }
+  //! Makes the archive a copy of scenario \p scenarioIndex's, with an
+  //! extended-time results file of its own under a new name (a copy of the
+  //! source's file when that exists).
   void CopyArchiveDataFrom(int16_t scenarioIndex);
 
   // ---- copying and capture

@@ -148,6 +148,10 @@ class CScenarioManager {
   //! Stores the live results as the current scenario's archive.
   void ArchiveOutput(bool createNewSet);
   std::string CopyTransientFileToModelFolder(const std::string& sourcePath, bool deleteSource);
+  //! The first name "<model name>_<n>.out" (n from 1) that no scenario uses
+  //! as its extended-time results file (letter case ignored); empty when
+  //! every name up to n = 10001 is taken.
+  std::string GetNextTransientOutputFileName() const;
 
   // ------------------------------------------------------------ lines
   void BuildParentData(int16_t scenarioIndex, bool buildDataForThisScenario);

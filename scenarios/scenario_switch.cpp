@@ -178,9 +178,7 @@ void CScenarioManager::ArchiveOutput(bool createNewSet) {
   if (CScenario* s = ActiveScenario()) s->Store.ArchiveData(createNewSet);
 }
 
-std::string CScenarioManager::CopyTransientFileToModelFolder(const std::string& sourcePath, bool deleteSource) {
-  std::error_code ec;
-  if (sourcePath.empty() || !fs::is_regular_file(sourcePath, ec)) return {};
+std::string CScenarioManager::GetNextTransientOutputFileName() const {
   auto used = [this](const std::string& name) {
     for (int16_t i = 1; i <= NumScenarios(); ++i) {
       std::string a = Scenario(i)->TransientOutputFileName(), b = name;
@@ -188,11 +186,18 @@ std::string CScenarioManager::CopyTransientFileToModelFolder(const std::string& 
     }
     return false;
   };
-  std::string name;
   for (int32_t n = 1; n <= 10001; ++n) {
-    name = ModelFileBaseName() + "_" + std::to_string(n) + ".out";
-    if (!used(name)) break;
+    const std::string name = ModelFileBaseName() + "_" + std::to_string(n) + ".out";
+    if (!used(name)) return name;
   }
+  return {};  // every name is taken: never another scenario's file
+}
+
+std::string CScenarioManager::CopyTransientFileToModelFolder(const std::string& sourcePath, bool deleteSource) {
+  std::error_code ec;
+  if (sourcePath.empty() || !fs::is_regular_file(sourcePath, ec)) return {};
+  const std::string name = GetNextTransientOutputFileName();
+  if (name.empty()) return {};
   const fs::path target = fs::path(ModelFolder()) / name;
   fs::copy_file(sourcePath, target, fs::copy_options::overwrite_existing, ec);
   if (ec) return {};

@@ -9,6 +9,9 @@
 #include "model/pipe_library/windows/property_graph_form.h"
 #include "output/window/output_form.h"
 #include "platform/graph_customize_form.h"
+#include "scenarios/scenario_manager.h"
+#include "scenarios/windows/scenario_mgr_form.h"
+#include "scenarios/windows/select_scenario_form.h"
 #include "ui/windows/window_samples.h"
 #include "units/windows/unit_forms.h"
 
@@ -34,6 +37,17 @@ std::unique_ptr<Form> MakeGraphCustomize(Services&) {
   graph->SetLegendText(2, "Outlet");
   graph->SetTitle("Pressure");
   return std::make_unique<Owning<GraphCustomizeForm, GraphModel>>(std::move(graph));
+}
+
+//! A scenario tree with a few scenarios for the scenario windows.
+std::unique_ptr<CScenarioManager> SampleScenarioTree() {
+  auto tree = std::make_unique<CScenarioManager>();
+  const std::string base = tree->Scenario(1)->FullPath;
+  for (const char* name : {"Summer", "Winter"})
+    tree->AddScenario(name, base + "/" + name, base, "", false, false);
+  tree->AddScenario("Peak", base + "/Summer/Peak", base + "/Summer", "", false, false);
+  tree->AddToSelectedScenarios(2);
+  return tree;
 }
 
 }  // namespace
@@ -157,6 +171,19 @@ const std::vector<FormEntry>& AllForms() {
          j.SetTextMatrix(1, 1, "150.0");
          f->ShowLabelDirections(false);
          f->ArrangeOutputGrids();
+         return f;
+       }},
+      {"ScenarioMgrForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         ScenarioWindowServices ws;
+         ws.Platform = &s;
+         return std::make_unique<Owning<ScenarioMgrForm, CScenarioManager>>(SampleScenarioTree(), ws);
+       }},
+      {"SelectScenarioForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<Owning<SelectScenarioForm, CScenarioManager>>(SampleScenarioTree(),
+                                                                                  s.textMeasure);
+         f->SetRunner(s.runner);
          return f;
        }},
   };

@@ -78,6 +78,7 @@ void ScenarioStore::ConvertReadSections(int32_t OrigFileAppNum, float OrigFileVe
     }
     opt = kept;
   }
+  if (OrigFileVer == 2.0f) ConvertFluidSectionFromVersion2();
   ScenarioSection& output = *Section(SectionDataType::Output);
   if (output.empty()) return;
   for (auto& [key, value] : output) {

@@ -3,7 +3,11 @@
 
 #include <cmath>
 
+#include "common/files/field_reader.h"
+#include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
+#include "common/text/number_conversion.h"
+#include "fluids/fluid.h"
 #include "fluids/fluid_codes.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_manager.h"
@@ -212,5 +216,64 @@ std::string ScenarioStore::ScenarioEnthalpyModel() const {
 }
 
 std::string ScenarioStore::ScenarioPropVariation() const { return std::to_string(ScenarioSysProps.PropertyVariation); }
+
+}  // namespace korvi
+
+namespace korvi {
+
+void ScenarioStore::ConvertFluidSectionFromVersion2() {
+  constexpr int32_t kComma = 0;  // comma-separated fields
+  ScenarioSection& section = *Section(SectionDataType::Fluid);
+  int16_t source = 0;
+  int16_t stateModel = 0, enthalpyModel = 0;
+  for (auto& [key, value] : section) {
+    const std::string k = UpperCase1252(TrimSpaces(key));
+    if (k == "FLUID DATABASE SOURCE") {
+      source = TextToInteger(value);
+      if (source == 0) source = 2;
+      value = std::to_string(source);
+      continue;
+    }
+    if (k == "FRACTION UNITS") {
+      key = "Fraction Units Type";
+      continue;
+    }
+    if (k.compare(0, 5, "FLUID") != 0) continue;
+    if (value.find("Steam (Simplified)") != std::string::npos) value = ReplaceSubstring(value, " (Simplified)", "", false);
+    if (source == 1) {
+      // Own library, comma separated: the name, ten fields, then the
+      // equation of state and the enthalpy model.
+      int32_t pos = 1;
+      int16_t status = 0;
+      std::string name, skipped;
+      GetNextField(value, pos, kComma, name, status, true);
+      name = TrimSpaces(name);
+      for (int f = 2; f <= 11; ++f) GetNextField(value, pos, kComma, skipped, status, true);
+      GetNextIntegerField(value, pos, kComma, stateModel, status);
+      GetNextIntegerField(value, pos, kComma, enthalpyModel, status);
+      CFluid fluid;
+      ScenarioProgram* program = Program();
+      const ScenarioFluid* library = program != nullptr ? program->FindLibraryFluid(name) : nullptr;
+      if (library != nullptr && !library->Record.empty())
+        fluid.ParseData(library->Record);
+      else
+        fluid.ReadInBrann2FluidString(value);
+      fluid.StateModel_NOTUSED = 0;
+      fluid.EnthalpyModel_NOTUSED = 0;
+      value = fluid.BuildData();
+    } else if (source == 2) {
+      // Chempak, tab separated: commas inside fields are kept as markers.
+      std::string line = EncodeFieldCommas(TrimSpaces(value));
+      for (char& c : line)
+        if (c == '\t') c = ',';
+      const std::size_t sep = line.find(',');
+      const std::string name = TrimSpaces(line.substr(0, sep));
+      value = name + ",2,0,0,deg. F";
+      if (sep != std::string::npos) value += "," + line.substr(sep + 1);
+    }
+  }
+  section.emplace_back("StateModel", std::to_string(stateModel));
+  section.emplace_back("EnthalpyModel", std::to_string(enthalpyModel));
+}
 
 }  // namespace korvi

@@ -52,6 +52,21 @@ class ScenarioArchive {
   int16_t NumArchiveOptPipes() const { return Count(ArchiveTable::OptPipes); }
   //! The line at \p position of set \p set; empty outside the counts.
   std::string Line(ArchiveTable table, int16_t position, int16_t set) const;
+  std::string JctArchiveData(int16_t position, int16_t set) const { return Line(ArchiveTable::Junctions, position, set); }
+  std::string PipeArchiveData(int16_t position, int16_t set) const { return Line(ArchiveTable::Pipes, position, set); }
+  std::string LegArchiveData(int16_t position, int16_t set) const { return Line(ArchiveTable::Legs, position, set); }
+  std::string GSCVariableArchiveData(int16_t position, int16_t set) const {
+    return Line(ArchiveTable::GSCVariables, position, set);
+  }
+  std::string GSCGoalArchiveData(int16_t position, int16_t set) const {
+    return Line(ArchiveTable::GSCGoals, position, set);
+  }
+  std::string OptPipeArchiveData(int16_t position, int16_t set) const {
+    return Line(ArchiveTable::OptPipes, position, set);
+  }
+  //! Optimized junctions are never archived.
+  int16_t NumArchiveOptJcts() const { return 0; }
+  std::string OptJctArchiveData(int16_t /*position*/, int16_t /*set*/) const { return {}; }
   std::string GeneralDataArchive(int16_t set) const { return SetText(general_, set); }
   std::string SpecialValveChange(int16_t set) const { return SetText(valves_, set); }
   std::string GenOptDataArchive(int16_t set) const { return SetText(genOpt_, set); }

@@ -216,6 +216,8 @@ class ScenarioProgram {
   virtual void StatusText(const std::string& text) { (void)text; }
   //! The load checks; each returns true when the user cancelled the load.
   virtual void CheckPipeMaterials() {}
+  //! The junctions against the database components they name
+  //! (VerifyCustomJctData of custom_jct_check.h does the work).
   virtual bool VerifyCustomJctData() { return false; }
   //! The live pipes' fittings and valve junctions for the fittings check.
   virtual std::vector<PipeFittingsView> PipeFittings() { return {}; }

@@ -117,8 +117,15 @@ class ScenarioStore {
 
   //! Converts the sections just read from an older file: version 3.0 of
   //! this program keeps the cost keys in the optimization section; versions
-  //! 2.0 and 3.0 name output units and summary parameters differently.
+  //! 2.0 and 3.0 name output units and summary parameters differently;
+  //! version 2.0 keeps its fluids in older line forms.
   void ConvertReadSections(int32_t OrigFileAppNum, float OrigFileVer);
+  //! The fluid data section of a version 2.0 file in today's form: the
+  //! database source 0 becomes 2, "FRACTION UNITS" is renamed, every fluid
+  //! line is rebuilt (own-library lines from the connected library or from
+  //! the old line, Chempak lines from tab to comma separation), and the
+  //! equation of state and enthalpy model become keys of their own.
+  void ConvertFluidSectionFromVersion2();
   //! The text shown with the output ("[Reference]" of the model file).
   void ResetOutputReference(const std::string& NewReference) { ScenarioOutputPrefs.AnalysisReference = NewReference; }
   //! The base scenario of a new project inherits the connections the
@@ -176,9 +183,10 @@ class ScenarioStore {
   void SetSettingsSameAsParent(int16_t CopyLevel);
   void SetSysPropsSameAsParent(int16_t CopyLevel);
   void SetOutputDataSameAsParent(int16_t CopyLevel);
-  //! Levels 1, 2, 3 and 6 of the Visual Report's same-as-parent copy for
-  //! display mode \p InOutFlag (0 all of them); the per-object levels 4, 5
-  //! and 7 belong to the objects' window.
+  //! The Visual Report's same-as-parent copy for display mode \p InOutFlag:
+  //! 1 pipe and 2 junction parameter lists, 3 texts, fonts and flags, 4 the
+  //! live pipes' and 5 junctions' show flags, 6 the colour map, 7 the live
+  //! objects' label positions; 0 all of them.
   void SetVRDataSameAsParent(int16_t CopyLevel, int16_t InOutFlag);
   //! Renumbers a junction in the scenario's junction-pair items.
   void ChangeJctDeltaTags(int16_t OldTagValue, int16_t NewTagValue);
@@ -210,6 +218,10 @@ class ScenarioStore {
 
  private:
   friend class CScenario;
+  //! Visual Report show flags and label positions of the live objects from
+  //! the parent chain's lines (same-as-parent levels 4, 5 and 7).
+  void CopyParentPipeVRFields(bool showFlag, bool labels);
+  void CopyParentJctVRFields(bool showFlag, bool labels);
   CScenarioManager& Tree() const;
   ScenarioProgram* Program() const;
   //! The capture is full: base scenario, forced, or (unless

@@ -6,6 +6,10 @@
 
 #include "common/files/field_reader.h"
 #include "common/text/not_specified.h"
+#include "model/junctions/jct_common.h"
+#include "model/pipes/pipe.h"
+#include "model/pipes/pipe_collection.h"
+#include "scenarios/live_model.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_manager.h"
 #include "scenarios/store/scenario_store.h"
@@ -218,12 +222,15 @@ bool ScenarioStore::ApplyVRSection(int16_t scenarioIndex, VisualReportRecord& r,
 }
 
 void ScenarioStore::SetVRDataSameAsParent(int16_t CopyLevel, int16_t InOutFlag) {
+  if (InOutFlag != 0 && InOutFlag != 1) return;
+  auto level = [CopyLevel](int16_t l) { return CopyLevel == 0 || CopyLevel == l; };
+  if (level(4) || level(7)) CopyParentPipeVRFields(level(4), level(7));
+  if (level(5) || level(7)) CopyParentJctVRFields(level(5), level(7));
   ScenarioProgram* program = Program();
-  if (program == nullptr || (InOutFlag != 0 && InOutFlag != 1)) return;
+  if (program == nullptr) return;
   V& live = program->Live().VisualReportPrefs;
   const V& p = ParentVRPrefs;
   const auto m = static_cast<std::size_t>(InOutFlag);
-  auto level = [CopyLevel](int16_t l) { return CopyLevel == 0 || CopyLevel == l; };
   if (level(1)) {
     live.ParamFilter[m] = p.ParamFilter[m];
     live.PipeParams[m] = p.PipeParams[m];
@@ -256,6 +263,58 @@ void ScenarioStore::SetVRDataSameAsParent(int16_t CopyLevel, int16_t InOutFlag) 
   if (level(6)) {
     live.ColorOptions = p.ColorOptions;
     live.ColorMaps[m] = p.ColorMaps[m];
+  }
+}
+
+// The parent chain's full pipe line of every live pipe it holds is read
+// into the scratch pipe, whose show flag or label position the live pipe
+// takes.  Pipes the parent data lacks keep theirs.
+void ScenarioStore::CopyParentPipeVRFields(bool showFlag, bool labels) {
+  CScenarioManager& tree = Tree();
+  const ScenarioServices& services = tree.Services();
+  if (services.Live == nullptr || services.Pipes == nullptr) return;
+  for (int16_t i = 1; i <= services.Live->PipeCount(); ++i) {
+    CPipe* pipe = services.Live->LivePipe(i);
+    if (pipe == nullptr) continue;
+    const int16_t at = tree.FindParentArrayIndex(2, pipe->Number());
+    if (at < 1) continue;
+    int16_t tag = 0;
+    std::string line;
+    tree.GetParentPipeInfo(at, tag, line);
+    services.Pipes->NewScratchPipe();
+    CPipe* scratch = services.Pipes->Pipe(0);
+    if (scratch == nullptr) return;
+    scratch->ParseData(line, 0.0f);
+    if (showFlag) pipe->ShowOnVR = scratch->ShowOnVR;
+    if (labels) {
+      pipe->VRLabelX = scratch->VRLabelX;
+      pipe->VRLabelY = scratch->VRLabelY;
+    }
+  }
+}
+
+// The same for junctions, read with their common data into the template
+// junction set to each live junction's type.
+void ScenarioStore::CopyParentJctVRFields(bool showFlag, bool labels) {
+  CScenarioManager& tree = Tree();
+  const ScenarioServices& services = tree.Services();
+  CJctCommon* t = services.TemplateJunction;
+  if (services.Live == nullptr || t == nullptr) return;
+  for (int16_t i = 1; i <= services.Live->JunctionCount(); ++i) {
+    CJctCommon* j = services.Live->LiveJunction(i);
+    if (j == nullptr) continue;
+    const int16_t at = tree.FindParentArrayIndex(1, j->Number());
+    if (at < 1) continue;
+    int16_t tag = 0;
+    std::string line;
+    tree.GetParentJctInfo(at, tag, line);
+    t->SetInteralToJctType(j->JctType, true);
+    t->ParseData(line, true, 0.0f);
+    if (showFlag) j->ShowOnVR = t->ShowOnVR;
+    if (labels) {
+      j->VRLabelX = t->VRLabelX;
+      j->VRLabelY = t->VRLabelY;
+    }
   }
 }
 

@@ -160,5 +160,26 @@ TEST(ScenarioFile, BranchSavedAsNewBase) {
   EXPECT_EQ(tree.Scenario(2)->ScenarioPipeData(1).rfind("1,Changed,,", 0), 0u);  // own lines restored
 }
 
+// General sections are found in any order, under the base header or, for
+// the base scenario, its numbered header; key lines read with or without
+// the blank after "=", lines that begin with "=" are passed over, and a
+// value keeps every "=" after the first.
+TEST(ScenarioFile, GeneralSectionsInAnyOrderAndKeyLineForms) {
+  ScenarioEnv env;
+  CScenario& base = *env.tree->Scenario(1);
+  const std::string text = GeneralSectionHeader(6, 1, base.Name) + "\r\nCostLevel=2\r\n= stray\r\n" +
+                           "EnergyCostPerUnits= a=b\r\n\r\n" + GeneralSectionBaseHeader(1) +
+                           "\r\nMaxIterations= 500\r\n\r\n";
+  TextInputFile file;
+  file.OpenText(text);
+  base.ReadGeneralSection(file, 1, 1);
+  base.ReadGeneralSection(file, 6, 1);
+  const auto& cost = base.General.Sections[6];
+  ASSERT_EQ(cost.size(), 2u);
+  EXPECT_EQ(*FindSectionKey(cost, "CostLevel"), "2");
+  EXPECT_EQ(*FindSectionKey(cost, "EnergyCostPerUnits"), "a=b");
+  EXPECT_EQ(*FindSectionKey(base.General.Sections[1], "MaxIterations"), "500");
+}
+
 }  // namespace
 }  // namespace korvi::testing

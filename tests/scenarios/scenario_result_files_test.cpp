@@ -58,5 +58,29 @@ TEST_F(ResultFiles, CopyIntoModelFolder) {
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Plant_2.out"));
 }
 
+
+TEST_F(ResultFiles, ArchiveCopyGetsItsOwnResultsFile) {
+  Touch("Plant_1.out");
+  tree->Scenario(2)->SetTransientOutputFileName("Plant_1.out");
+  tree->Scenario(3)->SetTransientOutputFileName("Plant_2.out");  // no file: taken all the same
+  tree->Scenario(1)->SetTransientOutputFileName("PLANT_3.OUT");
+  tree->AddScenario("C", "Base Scenario/C", "Base Scenario", "", false, false);
+  CScenario& copy = *tree->Scenario(4);
+  copy.CopyArchiveDataFrom(2);
+  EXPECT_EQ(copy.TransientOutputFileName(), "Plant_4.out");
+  std::ifstream in(folder.Path() / "Plant_4.out");
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "x");
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Plant_1.out"));  // the source keeps its file
+
+  // A source without a results file: the old file goes with the old
+  // archive, and the name (free again) comes without a file.
+  copy.CopyArchiveDataFrom(3);
+  EXPECT_EQ(copy.TransientOutputFileName(), "Plant_4.out");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Plant_4.out"));
+  EXPECT_EQ(copy.Store.Archive.NumArchiveSets(), 0);
+}
+
 }  // namespace
 }  // namespace korvi

@@ -157,5 +157,31 @@ TEST_F(Switching, DisconnectedChildHoldsFullLines) {
   EXPECT_EQ(Live().pipes, expected[kChild].pipes);
 }
 
+// Load order: inherited junctions in the parent's order less the removed
+// ones, then the child's own additions whatever their numbers; an object
+// the child adds and removes again leaves no line.
+TEST(SwitchOrder, InheritedFirstThenAddedAndAddedThenRemovedLeavesNoLine) {
+  ScenarioEnv env;
+  CScenarioManager& tree = *env.tree;
+  for (int16_t n : {10, 11, 12}) env.AddJct(2, n);
+  ASSERT_EQ(env.Switch(kBase), kBase);
+  env.AddChild(kBase, "Child");
+  const std::string child = kBase + "/Child";
+  ASSERT_EQ(env.Switch(child), child);
+  env.jcts.RemoveJctFromArrays(env.jcts.GetJctIndexFromNumber(11), false);
+  env.AddJct(2, 5);
+  env.AddPipe(7, 0, 0, 100, 0);
+  ASSERT_EQ(env.Switch(child), child);
+  env.pipes.Remove(env.pipes.GetPipeIndexFromNumber(7));
+  ASSERT_EQ(env.Switch(kBase), kBase);
+  ASSERT_EQ(env.Switch(child), child);
+  std::vector<int16_t> order;
+  for (int16_t i = 1; i <= env.jcts.JunctionCount(); ++i) order.push_back(env.jcts.Junction(i)->Number());
+  EXPECT_EQ(order, (std::vector<int16_t>{10, 12, 5}));
+  const CScenario& c = *tree.Scenario(tree.GetScenarioIndex(child));
+  EXPECT_EQ(c.NumScenarioPipes(), 0);
+  EXPECT_EQ(env.pipes.PipeCount(), 0);
+}
+
 }  // namespace
 }  // namespace korvi::testing

@@ -161,6 +161,13 @@ TEST_F(ArchiveTest, CountLinesMatchTheLinesWritten) {
   EXPECT_EQ(file.ReadLine().substr(0, 2), "2,");
   EXPECT_EQ(file.ReadLine().substr(0, 2), "9,");
   EXPECT_EQ(file.ReadLine(), "");
+  // The accessors give the same lines, and nothing outside the counts.
+  const ScenarioArchive& archive = tree_.Scenario(1)->Store.Archive;
+  EXPECT_EQ(archive.PipeArchiveData(2, 1).substr(0, 2), "9,");
+  EXPECT_EQ(archive.PipeArchiveData(3, 1), "");
+  EXPECT_EQ(archive.PipeArchiveData(1, 2), "");
+  EXPECT_EQ(archive.JctArchiveData(0, 1), "");
+  EXPECT_EQ(archive.NumArchiveOptJcts(), 0);
   // Never run: the information section alone, with a count of 0.
   CScenarioManager fresh(Services());
   ScenarioFileOut out;

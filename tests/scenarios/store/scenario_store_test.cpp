@@ -250,5 +250,69 @@ TEST(FittingsCheck, ListsRemovesKeepsAndCancels) {
   EXPECT_TRUE(program.shown.empty());
 }
 
+TEST_F(StoreTest, SettingsOnlyLoadRefreshesTheManagersObjectIndices) {
+  const int before = program_.objectIndexRefreshes;
+  EXPECT_EQ(At(base_).LoadScenario(false), "");
+  EXPECT_EQ(program_.objectIndexRefreshes, before + 1);
+}
+
+// The same-as-parent commands copy one group of the parent's values into
+// the live settings, and nothing outside it.
+TEST_F(StoreTest, SameAsParentCopiesOnlyTheChosenGroup) {
+  program_.live.SystemData.AtmPressure = 1.0f;
+  program_.live.SystemData.Gravity = 1.0f;
+  program_.live.CostSettings.CostLevel = 1;  // costs in use: their keys are stored
+  program_.live.CostSettings.SystemLife = 10.0f;
+  program_.live.CostSettings.InterestRate = 5.0f;
+  program_.live.SolutionControl.PresRelTol = 0.001f;
+  const std::string a = AddChild(base_, "A");
+  SwitchTo(a);
+  ScenarioStore& store = At(a).Store;
+  auto edit = [this] {
+    program_.live.SystemData.Fluids = {ScenarioFluid{"Steam,4,x", "Steam", "None", 4}};
+    program_.live.SystemData.AtmPressure = 0.9f;
+    program_.live.SystemData.Density = 3.0f;  // never copied
+    program_.live.CostSettings.SystemLife = 20.0f;
+    program_.live.CostSettings.InterestRate = 7.0f;
+    program_.live.SolutionControl.PresRelTol = 0.005f;
+  };
+  edit();
+  store.SetSysPropsSameAsParent(1);  // fluid data
+  EXPECT_EQ(program_.live.SystemData.Fluids.front().Fluidname, "Air");
+  EXPECT_EQ(program_.live.SystemData.AtmPressure, 0.9f);
+  store.SetSysPropsSameAsParent(3);  // system data
+  EXPECT_EQ(program_.live.SystemData.AtmPressure, 1.0f);
+  EXPECT_EQ(program_.live.SystemData.Density, 3.0f);
+  store.SetSysPropsSameAsParent(2);  // no such level
+  EXPECT_EQ(program_.live.SystemData.Density, 3.0f);
+
+  store.SetCostSettingsSameAsParent(4);
+  EXPECT_EQ(program_.live.CostSettings.SystemLife, 10.0f);
+  EXPECT_EQ(program_.live.CostSettings.InterestRate, 7.0f);
+  store.SetOptControlSameAsParent(5);  // reaches the cost settings with its level
+  EXPECT_EQ(program_.live.CostSettings.InterestRate, 5.0f);
+
+  edit();
+  store.SetSysPropsSameAsParent(0);
+  store.SetOptControlSameAsParent(0);
+  store.SetSettingsSameAsParent(0);
+  EXPECT_EQ(program_.live.SystemData.Fluids.front().Fluidname, "Air");
+  EXPECT_EQ(program_.live.SystemData.AtmPressure, 1.0f);
+  EXPECT_EQ(program_.live.CostSettings.SystemLife, 10.0f);
+  EXPECT_EQ(program_.live.CostSettings.InterestRate, 5.0f);
+  EXPECT_EQ(program_.live.SolutionControl.PresRelTol, 0.001f);
+}
+
+TEST_F(StoreTest, BackgroundPictureIsNeverInherited) {
+  program_.live.Workspace.BackgroundPicture = "plant.png";
+  program_.live.SolutionControl.PresRelTol = 0.003f;
+  const std::string a = AddChild(base_, "A");
+  SwitchTo(a);
+  EXPECT_EQ(program_.live.SolutionControl.PresRelTol, 0.003f);
+  EXPECT_EQ(program_.live.Workspace.BackgroundPicture, "");
+  SwitchTo(base_);
+  EXPECT_EQ(program_.live.Workspace.BackgroundPicture, "plant.png");
+}
+
 }  // namespace
 }  // namespace korvi::test

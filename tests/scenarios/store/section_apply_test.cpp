@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text/field_encoding.h"
+#include "fluids/fluid.h"
+
 #include "store_fixture.h"
 
 namespace korvi::test {
@@ -223,6 +226,44 @@ TEST_F(FluidTest, OlderFilesSectionsAreConverted) {
   base.Store.ConvertReadSections(16, 2.0f);
   EXPECT_EQ(*FindSectionKey(base.General.Sections[3], "Pipe Data Units"), "Decimal,psia");
   EXPECT_EQ(*FindSectionKey(base.General.Sections[3], "Valve Summary Order"), "17,21");
+}
+
+
+// A version 2.0 fluid section: Chempak lines go from tabs to commas with the
+// inserted type and temperature range, own-library lines are rebuilt from
+// the connected library (or from the old line when it lacks the fluid), and
+// the equation of state and enthalpy model become keys of their own.
+TEST_F(FluidTest, Version2FluidLinesAreConverted) {
+  CScenario& base = At(base_);
+  base.General.Sections[2] = {{"FLUID DATABASE SOURCE", "0"},
+                              {"FRACTION UNITS", "1"},
+                              {"FLUID1", "Steam (Simplified)\tWater, vapour\t7"}};
+  base.Store.ConvertReadSections(16, 2.0f);
+  EXPECT_EQ(base.General.Sections[2],
+            (ScenarioSection{{"FLUID DATABASE SOURCE", "2"},
+                             {"Fraction Units Type", "1"},
+                             {"FLUID1", "Steam,2,0,0,deg. F," + EncodeFieldCommas("Water, vapour") + ",7"},
+                             {"StateModel", "0"},
+                             {"EnthalpyModel", "0"}}));
+
+  const std::string oldAir = "Air,a,b,c,d,e,f,g,h,i,j,3,2";
+  const std::string oldGas = "Flue Gas,F,1000,0,28.9,1,500,deg. R,700,psia,0.1";
+  base.General.Sections[2] = {{"FLUID DATABASE SOURCE", "1"}, {"FLUID1", oldAir}, {"FLUID2", oldGas}};
+  base.Store.ConvertReadSections(16, 2.0f);
+  CFluid fromLibrary, fromOldLine;
+  fromLibrary.ParseData(program_.libraryAir.Record);
+  fromOldLine.ReadInBrann2FluidString(oldGas);
+  const ScenarioSection& s = base.General.Sections[2];
+  EXPECT_EQ(*FindSectionKey(s, "Fluid1"), fromLibrary.BuildData());
+  EXPECT_EQ(*FindSectionKey(s, "Fluid2"), fromOldLine.BuildData());
+  // The gas line is too short for the two models: the air line's stay.
+  EXPECT_EQ(*FindSectionKey(s, "StateModel"), "3");
+  EXPECT_EQ(*FindSectionKey(s, "EnthalpyModel"), "2");
+
+  // Other versions are left alone.
+  base.General.Sections[2] = {{"FLUID DATABASE SOURCE", "0"}};
+  base.Store.ConvertReadSections(16, 4.0f);
+  EXPECT_EQ(base.General.Sections[2], (ScenarioSection{{"FLUID DATABASE SOURCE", "0"}}));
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ class FakeProgram : public ScenarioProgram {
     f.FluidType = c1 == std::string::npos ? int16_t{1} : TextToInteger(f.Record.substr(c1 + 1), true);
   }
   ScenarioResults* Results() override { return &results; }
+  void SetObjectIndices() override { ++objectIndexRefreshes; }
+  int objectIndexRefreshes = 0;
 };
 
 class StoreTest : public ::testing::Test {
