@@ -155,6 +155,7 @@ const std::vector<FormEntry>& AllForms() {
          p.SetCols(3);
          p.SetRows(3);
          p.SetFixedRows(1);
+         p.SetRowHeight(0, 480);
          const char* cells[3][3] = {{"Pipe", "P Static In\r\n(psia)", "Mass Flow\r\n(lbm/sec)"},
                                     {"1", "150.0", "12.50"},
                                     {"2", "141.3", "12.50"}};
@@ -165,6 +166,7 @@ const std::vector<FormEntry>& AllForms() {
          Grid& j = *f->GRD_JunctionOutput(0);
          j.SetCols(2);
          j.SetRows(2);
+         j.SetRowHeight(0, 480);
          j.SetTextMatrix(0, 0, "Jct");
          j.SetTextMatrix(0, 1, "P Static\r\n(psia)");
          j.SetTextMatrix(1, 0, "1");

@@ -1,5 +1,7 @@
 #include "platform/qt/form_host.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -199,6 +201,15 @@ void QtFormHost::Build(QWidget* designed) {
       if (created) delete w;
     }
   }
+  // Controls stacked from code before the view existed keep their order:
+  // front-most last, back-most first.
+  std::vector<std::pair<int64_t, QWidget*>> stacked;
+  for (auto& [control, widget] : widgets_)
+    if (widget && widget != dialog_ && control->ZStamp() != 0) stacked.emplace_back(control->ZStamp(), widget);
+  std::sort(stacked.begin(), stacked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto it = stacked.rbegin(); it != stacked.rend() && it->first < 0; ++it) it->second->lower();
+  for (auto& [stamp, widget] : stacked)
+    if (stamp > 0) widget->raise();
   auto* preview = new KeyPreviewFilter(form_, dialog_);
   for (auto& [control, widget] : widgets_) {
     if (widget && widget != dialog_) widget->installEventFilter(preview);
