@@ -373,6 +373,17 @@ void OutputForm::FillPipeNumbers(const std::vector<std::pair<int32_t, int32_t>>&
   CMB_PipeInternal.SetListIndex(0);
 }
 
+void OutputForm::SizeTimeStepLabel(const std::string& prefix) {
+  static const FixedMetrics fixed;
+  const TextMeasure& measure = env_.Measure ? *env_.Measure : fixed;
+  const FontSpec font = LBL_TimeStep.Font();
+  const float width = TimeStepLabelWidth(
+      env_.TransientControl,
+      [&](int32_t step) { return static_cast<float>(measure.TextWidth(prefix + CurrentTimeText(step, true), font)); },
+      env_.TwipsPerPixelX);
+  LBL_TimeStep.SetWidth(static_cast<Twips>(std::lround(width)));
+}
+
 std::string OutputForm::CurrentTimeText(int32_t step, bool showUnits) const {
   const TransientControlRecord& tc = env_.TransientControl;
   const float t = tc.TimeStepInternal * static_cast<float>(step) + tc.StartTimeInternal;

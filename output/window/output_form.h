@@ -182,6 +182,10 @@ class OutputForm : public Form {
   //! The numbers of the pipes shown in output, ascending, each with its
   //! index as item data; the first is selected.  No pipe hides the chooser.
   void FillPipeNumbers(const std::vector<std::pair<int32_t, int32_t>>& numberAndIndex);
+  //! Widens the time-step label to the widest "Time: " text of the stored
+  //! steps, in the label's font, plus 10 pixels.  \p prefix is the
+  //! translated "Time" and ": ".
+  void SizeTimeStepLabel(const std::string& prefix = "Time: ");
   //! The time text of stored step \p step, with the unit name when asked.
   std::string CurrentTimeText(int32_t step, bool showUnits) const;
   //! The extended-time step whose values the output writers show.

@@ -161,6 +161,18 @@ TEST(OutputFormTime, TimeTextsOfNumbersAndClocks) {
 
   env.TimeDisplay.TimeFormatIndex = 1;  // hh:mm:ss, never a unit name
   EXPECT_EQ(form.CurrentTimeText(7451, true), "1:02:05.5");
+
+  // The label fits the widest stored step's text plus 10 pixels.
+  env.TimeDisplay.TimeFormatIndex = 0;
+  env.TransientControl.TotalSteps = 200;
+  env.TransientControl.Frequency = 100;
+  form.SizeTimeStepLabel();
+  const FixedMetrics fixed;
+  const Twips widest = fixed.TextWidth("Time: " + form.CurrentTimeText(200, true), form.LBL_TimeStep.Font());
+  EXPECT_EQ(form.LBL_TimeStep.Width(), widest + 150);
+  env.TransientControl.TotalSteps = -1;
+  form.SizeTimeStepLabel();
+  EXPECT_EQ(form.LBL_TimeStep.Width(), 150);
 }
 
 TEST(OutputFormPrinting, PrintFormatTablesAndTheirControls) {
