@@ -5,6 +5,7 @@
 #include "model/pipe_library/windows/import_material_form.h"
 #include "model/pipe_library/windows/insulation_form.h"
 #include "model/pipe_library/windows/lookup_forms.h"
+#include "model/pipe_library/windows/mat_name_form.h"
 #include "model/pipe_library/windows/material_edit_form.h"
 #include "model/pipe_library/windows/property_graph_form.h"
 #include "output/window/output_form.h"
@@ -107,6 +108,20 @@ const std::vector<FormEntry>& AllForms() {
          f->Load();
          f->SelectMaterialTreeNode("Steel", "1 inch", "STD");
          f->NodeClick();
+         return f;
+       }},
+      {"MatNameForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         auto f = std::make_unique<MatNameForm>(d.pipeLibrary, d.units, d.converter, d.pipePrefs, s,
+                                                d.app.ApplicationTitle);
+         f->Load();
+         f->TXT_Material.SetText("Steel");
+         f->TXT_Size.SetText("2 inch");
+         f->TXT_Type.SetText("STD");
+         f->TXT_InnerDiameter.SetText("2.067");
+         f->TXT_FrictionDescription.SetText("New Friction Data Set");
+         f->TXT_Roughness.SetText("0.0018");
          return f;
        }},
       {"ImportMaterialForm",

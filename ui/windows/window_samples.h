@@ -14,6 +14,7 @@
 #include "model/pipe_library/pipe_library.h"
 #include "model/pipe_library/windows/insulation_form.h"
 #include "model/pipe_library/windows/material_edit_form.h"
+#include "model/pipes/pipe_context.h"
 #include "units/reference_densities.h"
 #include "units/unit_converter.h"
 #include "units/unit_state.h"
@@ -38,6 +39,7 @@ struct WindowSamples {
   std::unique_ptr<InsulationStore> insulationStore;
   //! Neither writes nor reads: the samples stay as they are.
   std::unique_ptr<MaterialDatabaseStore> materialStore;
+  PipePreferences pipePrefs;
 };
 
 //! The one sample set (built on first use).

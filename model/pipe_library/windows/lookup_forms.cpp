@@ -4,6 +4,7 @@
 #include "model/pipe_library/pipe_library.h"
 #include "model/pipe_library/pipe_material.h"
 #include "model/pipe_library/pipe_names.h"
+#include "model/pipe_library/windows/entry_controls.h"
 #include "model/pipe_library/windows/material_entry.h"
 #include "model/pipe_library/windows/pipe_lookups.h"
 #include "model/pipes/pipe_lists.h"
@@ -19,36 +20,6 @@ namespace {
 void Place(Form& f, Control& c, Twips l, Twips t, Twips w, Twips h) {
   f.AddControl(c);
   c.Move(l, t, w, h);
-}
-
-//! Fills a unit combo of \p family and selects its preferred item.
-void FillUnits(ComboBox& combo, const UnitState& units, int family) {
-  const UnitListContent content = FillUnitCombo(units, family);
-  combo.Clear();
-  for (const UnitListItem& item : content.Items) {
-    combo.AddItem(item.Text);
-    combo.SetItemData(combo.NewIndex(), item.ItemData);
-  }
-  if (content.SelectedIndex >= 0) combo.SetListIndex(content.SelectedIndex);
-}
-
-//! Selects the item of text \p unit, adding it when missing.
-void SelectOrAdd(ComboBox& combo, const std::string& unit) {
-  for (int i = 0; i < combo.ListCount(); ++i) {
-    if (combo.List(i) == unit) {
-      combo.SetListIndex(i);
-      return;
-    }
-  }
-  combo.AddItem(unit);
-  combo.SetListIndex(combo.NewIndex());
-}
-
-//! Greys a text box (read-only look) or gives it the editable look.
-void EnableBox(TextBox& box, bool enable) {
-  box.SetReadOnly(!enable);
-  box.SetBackColor(enable ? colors::WindowBackground : colors::ButtonFace);
-  box.SetMousePointer(enable ? pointer::Default : pointer::Arrow);
 }
 
 }  // namespace
@@ -200,9 +171,9 @@ void DiameterForm::GeometryStep() {
   TXT_NonCylinder2.SetText("");
   const bool one = g != PipeGeometry::CylindricalPipe;
   const bool two = one && g != PipeGeometry::HelicalTube;
-  EnableBox(TXT_NonCylinder1, one);
+  SetBoxEditable(TXT_NonCylinder1, one);
   TXT_NonCylinder1.SetEnabled(one);
-  EnableBox(TXT_NonCylinder2, two);
+  SetBoxEditable(TXT_NonCylinder2, two);
   TXT_NonCylinder2.SetEnabled(two);
   LBL_NonCylinder1.SetEnabled(one);
   CMB_NonCylinder1Units.SetEnabled(one);
@@ -226,13 +197,13 @@ void DiameterForm::GeometryStep() {
   }
   LBL_InnerDiameter.SetCaption(g == PipeGeometry::CylindricalPipe ? "Inner &Diameter:" : "Hydraulic &Diameter:");
   if (g == PipeGeometry::CylindricalPipe) {
-    FillUnits(CMB_InnerDiameterUnits, units_, UnitFamilyIndex::Diameter);
+    FillUnitList(CMB_InnerDiameterUnits, units_, UnitFamilyIndex::Diameter);
   } else {
-    FillUnits(CMB_NonCylinder1Units, units_,
+    FillUnitList(CMB_NonCylinder1Units, units_,
               g == PipeGeometry::NoncylindricalPipe ? UnitFamilyIndex::Area : UnitFamilyIndex::Diameter);
-    FillUnits(CMB_NonCylinder2Units, units_, UnitFamilyIndex::Diameter);
+    FillUnitList(CMB_NonCylinder2Units, units_, UnitFamilyIndex::Diameter);
   }
-  EnableBox(TXT_InnerDiameter, g == PipeGeometry::CylindricalPipe || g == PipeGeometry::HelicalTube);
+  SetBoxEditable(TXT_InnerDiameter, g == PipeGeometry::CylindricalPipe || g == PipeGeometry::HelicalTube);
 }
 
 void DiameterForm::SizeStep() {
@@ -278,20 +249,20 @@ void DiameterForm::TypeStep() {
   if (!type) return;
   filling_ = true;
   TXT_InnerDiameter.SetText(SingleToText(type->ID));
-  FillUnits(CMB_InnerDiameterUnits, units_, UnitFamilyIndex::Diameter);
-  SelectOrAdd(CMB_InnerDiameterUnits, type->IDUnits);
+  FillUnitList(CMB_InnerDiameterUnits, units_, UnitFamilyIndex::Diameter);
+  SelectOrAddItem(CMB_InnerDiameterUnits, type->IDUnits);
   const int16_t g = SelectedGeometry();
   if (g != PipeGeometry::CylindricalPipe) {
     TXT_NonCylinder1.SetText(SingleToText(type->NonCylinder1));
-    FillUnits(CMB_NonCylinder1Units, units_,
+    FillUnitList(CMB_NonCylinder1Units, units_,
               g == PipeGeometry::NoncylindricalPipe ? UnitFamilyIndex::Area : UnitFamilyIndex::Diameter);
-    SelectOrAdd(CMB_NonCylinder1Units, type->NonCylinder1Units);
+    SelectOrAddItem(CMB_NonCylinder1Units, type->NonCylinder1Units);
   }
   if (g == PipeGeometry::CylindricalAnnulus || g == PipeGeometry::NoncylindricalPipe ||
       g == PipeGeometry::RectangularDuct) {
     TXT_NonCylinder2.SetText(SingleToText(type->NonCylinder2));
-    FillUnits(CMB_NonCylinder2Units, units_, UnitFamilyIndex::Diameter);
-    SelectOrAdd(CMB_NonCylinder2Units, type->NonCylinder2Units);
+    FillUnitList(CMB_NonCylinder2Units, units_, UnitFamilyIndex::Diameter);
+    SelectOrAddItem(CMB_NonCylinder2Units, type->NonCylinder2Units);
     TXT_InnerDiameter.SetText("");
     const LookupDiameter d = LookupDiameterText(*type, g, CMB_InnerDiameterUnits.Text(), converter_);
     if (!d.Message.empty() && services_.messages) {
@@ -301,9 +272,9 @@ void DiameterForm::TypeStep() {
   }
   shownUnit_ = CMB_InnerDiameterUnits.Text();
   filling_ = false;
-  EnableBox(TXT_InnerDiameter, false);
-  EnableBox(TXT_NonCylinder1, false);
-  EnableBox(TXT_NonCylinder2, false);
+  SetBoxEditable(TXT_InnerDiameter, false);
+  SetBoxEditable(TXT_NonCylinder1, false);
+  SetBoxEditable(TXT_NonCylinder2, false);
 }
 
 void DiameterForm::DiameterUnitsChanged() {
@@ -380,10 +351,10 @@ WeightDensityConversionForm::WeightDensityConversionForm(const UnitState& units,
 }
 
 void WeightDensityConversionForm::OnLoad() {
-  FillUnits(CMB_DensityUnits, units_, UnitFamilyIndex::Density);
-  FillUnits(CMB_UnitWeightUnits, units_, UnitFamilyIndex::WeightPerLength);
-  FillUnits(CMB_DiameterUnits, units_, UnitFamilyIndex::Diameter);
-  EnableBox(TXT_MaterialDensity, false);
+  FillUnitList(CMB_DensityUnits, units_, UnitFamilyIndex::Density);
+  FillUnitList(CMB_UnitWeightUnits, units_, UnitFamilyIndex::WeightPerLength);
+  FillUnitList(CMB_DiameterUnits, units_, UnitFamilyIndex::Diameter);
+  SetBoxEditable(TXT_MaterialDensity, false);
 }
 
 void WeightDensityConversionForm::EntriesChanged() {

@@ -195,15 +195,21 @@ void MaterialEditForm::RunHook(const std::string& command) {
     Info("This command needs a window that is not available in this version.");
     return;
   }
+  SelectAfterCommand.reset();
   if (openEntryWindow(command, *this)) {
     DatabaseChanged = true;
     const MSTIndices sel = Selected();
     const CPipeMaterial* m = library_.PipeMaterial(sel.Material);
-    const std::string mn = m ? m->Name : std::string();
+    std::string mn = m ? m->Name : std::string();
     const CPipeSize* s = m && sel.Size > 0 ? m->PipeSize(sel.Size) : nullptr;
-    const std::string sn = s ? s->Name : std::string();
+    std::string sn = s ? s->Name : std::string();
     const CPipeType* t = s && sel.Type > 0 ? s->PipeType(sel.Type) : nullptr;
-    const std::string tn = t ? t->Name : std::string();
+    std::string tn = t ? t->Name : std::string();
+    if (SelectAfterCommand) {
+      mn = SelectAfterCommand->Material;
+      sn = SelectAfterCommand->Size;
+      tn = SelectAfterCommand->Type;
+    }
     FillMaterialTree();
     if (!mn.empty()) SelectMaterialTreeNode(mn, sn, tn);
     PropertiesMaterialIndex = 0;

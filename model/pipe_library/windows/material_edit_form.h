@@ -52,6 +52,14 @@ class MaterialEditForm : public Form {
   //! "EditFrictionDataSet", "NewInsulationDataSet", "EditInsulationDataSet",
   //! "SpecifyProperties" or "Import".
   std::function<bool(const std::string& command, MaterialEditForm& form)> openEntryWindow;
+  //! The node a command asks to select after it changed the table (a new
+  //! item's); empty: the node selected before the command.
+  struct NodeNames {
+    std::string Material, Size, Type;
+  };
+  std::optional<NodeNames> SelectAfterCommand;
+  PipeLibrary& Library() { return library_; }
+  MaterialDatabaseStore& Store() { return store_; }
 
   void FillMaterialTree();
   void NodeClick();
