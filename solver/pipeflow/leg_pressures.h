@@ -95,17 +95,59 @@ class LegPressureSolver {
   //! at \p flow (a zero flow counts as positive).
   double SumLegCompressorPressureRise(int16_t legIndex, double flow);
 
+  // ------------------------------------------------------------ pipe end states
+  //! The stagnation temperature of a pipe end from its static temperature
+  //! \p t, pressure \p p and Mach number (improved form when the settings
+  //! ask for it; \p t0Estimate below 0 takes the ideal value); clamped.
+  double StagnationTemperatureFromStatic(int16_t pipeIndex, double t, double p, double mach, double gamma,
+                                         double t0Estimate);
+  //! The stagnation pressure of a pipe end from its static pressure, Mach
+  //! number and temperatures; clamped.
+  double StagnationPressureFromStatic(int16_t pipeIndex, double p, double mach, double gamma, double t0, double ts);
+  //! The stagnation pressure, temperature and enthalpy of an Assigned
+  //! Pressure whose pressure is static, from its pipe end's state for the
+  //! leg's flow; unchanged when the end is at its choke limit.  Returns the
+  //! solver error code.
+  int16_t UpdateStaticPressureJunctionState(int16_t jctIndex, int16_t legIndex);
+
+  // ------------------------------------------------------------ pipe inlet states
+  //! Inlet Mach number and static state for (P0, T0) given; H0 computed.
+  void IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The same for (P0, H0) given; T0 computed.
+  void IteratePipeInletMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! Static pressure and Mach number for P0 and the static temperature Ts
+  //! given (isothermal inlets); T0 and H0 computed.
+  void IteratePipeInletStaticPressure(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The stagnation state of a static state (Ps, Ts) and a flow.
+  void StagnationStateFromStaticFlow(int16_t pipeIndex, double massFlow, PipeEndState& s);
+
   SolverContext& Context() { return ctx_; }
   PipeFlowSolver& Flow() { return flow_; }
   OneBased<SolverPipe>& Pipes() { return pipes_; }
   LegJunctionModel& Junctions() { return jm_; }
 
  private:
+  SolverPipe& SPipe(int16_t pipeIndex);
+  double EnthalpyOf(const PipeEndState& s, double r);
+  bool UseImprovedForm(int16_t pipeIndex) const;
+  //! The loss (psi) of junction \p jct for \p pipe at the flow; K times the
+  //! dynamic pressure of the reference pipe end.
+  float JunctionLossDP(int16_t jct, int16_t pipe, double legFlow, int16_t pipeSign);
+  void WriteEnd(int16_t pipeIndex, int16_t end, const PipeEndState& s, double r);
+  PipeEndState ReadEnd(int16_t pipeIndex, int16_t end) const;
+
   SolverContext& ctx_;
   PipeFlowSolver& flow_;
   OneBased<SolverPipe>& pipes_;
   LegJunctionModel& jm_;
 };
+
+//! True when junction \p jctIndex holds a stagnation pressure: every type
+//! but an Assigned Flow and an Assigned Pressure whose pressure is static.
+bool IsStagnationPressureJunction(const SolverContext& ctx, int16_t jctIndex);
+//! 1 when the junction is the pipe's upstream junction, else 2 when it is
+//! its downstream junction, else 0.
+int16_t GetPipeEndAtJunction(const SolverContext& ctx, int16_t pipeIndex, int16_t jctIndex);
 
 //! The solver values of pipes 1..PipeCount from the model pipes (their
 //! fittings loss from SolverContext::PipeLossK, gas constant from the pipe's
