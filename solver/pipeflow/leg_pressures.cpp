@@ -223,6 +223,42 @@ int16_t LegPressureSolver::UpdateStaticPressureJunctionState(int16_t jctIndex, i
   return ctx_.SolverErrorCode;
 }
 
+double LegPressureSolver::CalcPipeHydrostaticPressureChange(int16_t pipeIndex) {
+  const CPipe* p = ModelPipe(ctx_, pipeIndex);
+  if (p == nullptr) return 0.0;
+  float a = 0.0f;
+  if (ctx_.SystemData.AccelerationSource == 0) {
+    a = ctx_.SystemData.Gravity;
+  } else if (ctx_.SystemData.AccelerationSource == 1) {
+    const CJctCommon* j = SolverJct(ctx_, p->JctIndexAtPipeEnd(p->OutputFlowPipe >= 0.0 ? 1 : 2));
+    const double r = (j != nullptr ? j->JctElevation() : 0.0) + p->LengthTotalFeet() / 2.0 * p->SinePipe;
+    const double w = std::fabs(ctx_.SystemData.Gravity) * 6.2831854 / 60.0;
+    a = static_cast<float>(w * w * r / 32.17404);
+  }
+  if (p->SinePipe == 0.0f || a == 0.0f) return 0.0;
+  FluidPropertyEvaluator& fluid = flow_.Fluid();
+  fluid.SelectObject(pipeIndex, 2);
+  double rho = 0.0;
+  int n = 0;
+  for (int16_t end = 1; end <= 2; ++end) {
+    const double ps = p->OutputPressureStatic(end) > 0.0 ? p->OutputPressureStatic(end) : p->OutputPressureStag(end);
+    const double ts =
+        p->OutputTemperatureStatic(end) > 0.0 ? p->OutputTemperatureStatic(end) : p->OutputTemperatureStag(end);
+    if (!(ps > 0.0) || !(ts > 0.0)) continue;
+    double r = p->OutputRg(1) > 0.0 ? p->OutputRg(1) : -1.0;
+    double z = -1.0;
+    const double d = fluid.CalcGasDensity(ps, ts, r, z);
+    if (ctx_.SolverErrorCode == PipeFlowError::Steam) return 0.0;
+    if (std::isfinite(d)) {
+      rho += d;
+      ++n;
+    }
+  }
+  if (n == 0) return 0.0;
+  rho /= n;
+  return 0.08333333 * 0.08333333 * (-rho) * p->SinePipe * p->LengthTotalFeet() * a;
+}
+
 // ================================================================ pipe inlet states
 
 void LegPressureSolver::IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s) {

@@ -110,6 +110,12 @@ class LegPressureSolver {
   //! solver error code.
   int16_t UpdateStaticPressureJunctionState(int16_t jctIndex, int16_t legIndex);
 
+  //! The change of pressure (psi) from the pipe's end 1 to its end 2 by its
+  //! rise: minus the mean density of its two ends times the rise times the
+  //! acceleration (gravity, or rotation at the pipe's middle radius); 0 for
+  //! a horizontal pipe.
+  double CalcPipeHydrostaticPressureChange(int16_t pipeIndex);
+
   // ------------------------------------------------------------ pipe inlet states
   //! Inlet Mach number and static state for (P0, T0) given; H0 computed.
   void IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s);
