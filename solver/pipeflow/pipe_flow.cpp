@@ -16,6 +16,8 @@ constexpr int kMaxMachPasses = 500;
 // Tolerances of the stagnation-pressure iteration of a section.
 constexpr double kMarchTolerance = 5e-5;
 constexpr double kMarchAbsTolerance = 1e-5;
+// Tolerance of the section-length iteration of a Mach step.
+constexpr double kMachStepTolerance = 1e-5;
 
 }  // namespace
 
@@ -190,6 +192,190 @@ bool PipeFlowSolver::SectionAtOutletPressure(const SolverPipe& pipe, double m, c
   return out.Mach < machLimit;
 }
 
+bool PipeFlowSolver::SectionAtOutletMach(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,
+                                         double len) {
+  const double r = pipe.Rg;
+  const double area = pipe.Area;
+  const double mach = out.Mach;
+  FluidStateProperties props;
+  if (!(area > 0.0) || !(mach > 0.0)) return false;
+  if (pipe.HeatTransferModel == 1) {
+    // Isothermal: the static temperature stays; the static pressure carries
+    // the flow at the outlet Mach number.
+    out.Ts = in.Ts;
+    double ps = out.Ps > 0.0 ? out.Ps : (in.Ps > 0.0 ? in.Ps : 15.0);
+    props.Z = out.Z > 0.0 ? out.Z : in.Z;
+    if (!fluid_.EvaluateFluidProperties(r, out.Ts, ps, props, false, false)) return false;
+    for (int32_t i = 1;; ++i) {
+      const double prev = ps;
+      double v = props.Sonic * mach;
+      if (!(v > 0.0)) v = 1e-6;
+      ps = m / (area * v) * props.Z * r * out.Ts * kDensityFactor;
+      if (!(ps > 0.0) || !std::isfinite(ps)) ps = 1e-6;
+      if (!fluid_.EvaluateFluidProperties(r, out.Ts, ps, props, false, false)) return false;
+      const double change = std::fabs((ps - prev) / ps);
+      if (change < kLocalTolerance) break;
+      if (i > set_.MaxLocalIterations) {
+        failures_.Report(static_cast<int16_t>(-pipe.Index), "Static Pressure", 216, change, kLocalTolerance);
+        break;
+      }
+    }
+    out.Ps = ps;
+    out.Z = props.Z;
+    out.Gamma = props.Gamma;
+    StaticToStagnation(out.Ps, out.Ts, mach, out.Gamma, out.P0, out.T0);
+    out.H0 = CalcEnthalpy(out.Ts, out.Ps) + props.Sonic * props.Sonic * mach * mach * 0.5 / kSonicFactor;
+    return ErrorCode() == 0;
+  }
+  // Adiabatic or constant heat flux: the energy equation fixes the outlet
+  // stagnation enthalpy; the static state follows from it and the Mach number.
+  out.H0 = in.H0;
+  if (pipe.HeatTransferModel == 3) {
+    const double heated = len < 0.0 ? 0.0 : std::min(len, static_cast<double>(pipe.LengthFeet));
+    out.H0 = in.H0 + pipe.HeatFlux * heated * pipe.Perimeter * pipe.HTAreaRatio / m;
+  }
+  double ts = out.Ts > 0.0 ? out.Ts : in.Ts;
+  double ps = out.Ps > 0.0 ? out.Ps : (in.Ps > 0.0 ? in.Ps : 15.0);
+  double t0 = out.T0 > 0.0 ? out.T0 : in.T0;
+  props.Z = out.Z > 0.0 ? out.Z : in.Z;
+  for (int32_t i = 1;; ++i) {
+    const double prevT0 = t0;
+    if (!fluid_.EvaluateFluidProperties(r, ts, ps, props, false, false)) return false;
+    const double v = props.Sonic * mach;
+    const double h = out.H0 - v * v * 0.5 / kSonicFactor;
+    const double rho = v > 0.0 ? m / (area * v) : m / (area * 1e-6);
+    ts = CalcTemperatureFromEnthalpy(h, ps);
+    if (ErrorCode() != 0) return false;
+    ps = std::max(rho * props.Z * r * ts * kDensityFactor, kMinimumPressure);
+    double p0 = 0.0;
+    StaticToStagnation(ps, ts, mach, props.Gamma, p0, t0);
+    out.P0 = p0;
+    const double change = t0 != 0.0 ? std::fabs((t0 - prevT0) / t0) : 0.0;
+    if (change < kLocalTolerance) break;
+    if (i > set_.MaxLocalIterations) {
+      failures_.Report(static_cast<int16_t>(-pipe.Index), "Stagnation Temperature", 201, change, kLocalTolerance);
+      break;
+    }
+  }
+  out.Ts = ts;
+  out.Ps = ps;
+  out.T0 = t0;
+  out.Z = props.Z;
+  out.Gamma = props.Gamma;
+  return true;
+}
+
+int PipeFlowSolver::LengthStep(SolverPipe& pipe, double m, const PipeEndState& a, PipeEndState& b, double len,
+                               double limit, double accel, double flowSign, float& f, double& dp0Est) {
+  const bool elevation = pipe.SinePipe != 0.0f && accel != 0.0;
+  const double dz = elevation ? flowSign * len * pipe.SinePipe : 0.0;
+  int16_t monitorCounter = -1;
+  double best = 0.0, change = 0.0;
+  bool converged = false;
+  int32_t pass = 0;
+  for (; pass <= set_.MaxLocalIterations && !converged; ++pass) {
+    b.P0 = std::max(a.P0 - dp0Est, kMinimumPressure);
+    if (!SectionAtOutletPressure(pipe, m, a, b, limit, len)) {
+      if (ErrorCode() != 0) return -1;
+      // No subsonic state carries the flow at this pressure: the pipe chokes
+      // in this section.
+      b.Mach = limit;
+      const double fp = FlowParameterFromMach(limit, b.Gamma, b.Z, pipe.Rg);
+      b.T0 = pipe.HeatTransferModel == 1 ? a.Ts * StagnationRatio(limit, b.Gamma) : b.T0;
+      b.P0 = fp > 0.0 ? std::sqrt(b.T0) * m / (pipe.Area * fp) : a.P0;
+      if (pipe.HeatTransferModel == 1) {
+        b.Ts = a.Ts;
+        b.Ps = b.P0 * std::pow(StagnationRatio(limit, b.Gamma), -b.Gamma / (b.Gamma - 1.0));
+      } else {
+        StagnationToStatic(b.P0, b.T0, limit, b.Gamma, b.Ps, b.Ts);
+      }
+      return 1;
+    }
+    f = EffectiveFriction(pipe, m, 0.5 * (a.Ts + b.Ts), 0.5 * (a.Ps + b.Ps));
+    const double gBar = 0.5 * (a.Gamma + b.Gamma);
+    const double mBar = 0.5 * (a.Mach + b.Mach);
+    const double t = (a.T0 > 0.0 && b.T0 > 0.0) ? std::log(b.T0 / a.T0) : 0.0;
+    const double zt = (a.Z > 0.0 && b.Z > 0.0) ? std::log(b.Z / a.Z) : 0.0;
+    const double gt = std::log(b.Gamma / a.Gamma);
+    double body = 0.0;
+    if (elevation) {
+      const double zts = 0.5 * (a.Z * a.Ts + b.Z * b.Ts);
+      body = zts > 0.0 ? accel * dz / (zts * pipe.Rg) * kBtuPerFtLbf : 0.0;
+    }
+    const double e = -(gBar * mBar * mBar / 2.0) * (f * len / pipe.IDFeet + t + zt + gt) - body;
+    const double guess = std::max(a.P0 * std::exp(e), kMinimumPressure);
+    const double dp0 = a.P0 - guess;
+    change = dp0 != 0.0 ? std::fabs((dp0 - dp0Est) / dp0) : 0.0;
+    const double absChange = static_cast<float>(std::fabs(dp0 - dp0Est));
+    dp0Est = dp0;
+    if (change < 100.0 * kMarchTolerance && set_.LocalIterationMonitorOn) {
+      failures_.Monitor(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance,
+                        monitorCounter, best);
+      if (monitorCounter == -2) break;
+    }
+    converged = change < kMarchTolerance || absChange < kMarchAbsTolerance;
+  }
+  if (!converged && pass > set_.MaxLocalIterations) {
+    // The section closes with its last values; the failure is listed.
+    failures_.Report(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance);
+  }
+  return 0;
+}
+
+int PipeFlowSolver::MachStep(SolverPipe& pipe, double m, const PipeEndState& a, PipeEndState& b, double target,
+                             double accel, double flowSign, float& f, double& dx) {
+  const bool elevation = pipe.SinePipe != 0.0f && accel != 0.0;
+  b = a;
+  b.Mach = target;
+  double prev = dx;
+  int16_t monitorCounter = -1;
+  double best = 0.0;
+  for (int32_t pass = 1;; ++pass) {
+    if (!SectionAtOutletMach(pipe, m, a, b, dx)) return ErrorCode() != 0 ? -1 : 1;
+    f = EffectiveFriction(pipe, m, 0.5 * (a.Ts + b.Ts), 0.5 * (a.Ps + b.Ps));
+    const double gBar = 0.5 * (a.Gamma + b.Gamma);
+    const double cT = MachCoefStagnationTemperature(a.Mach, b.Mach, gBar);
+    const double cF = MachCoefFriction(a.Mach, b.Mach, gBar);
+    const double cG = MachCoefGamma(a.Mach, b.Mach, gBar);
+    double g = 0.0;
+    if (elevation) {
+      const double zts = 0.5 * (a.Z * a.Ts + b.Z * b.Ts);
+      g = zts > 0.0 ? MachCoefBodyForce(a.Mach, b.Mach, gBar) * accel * flowSign * pipe.SinePipe / (zts * pipe.Rg) *
+                          kBtuPerFtLbf
+                    : 0.0;
+    }
+    const double t = (a.T0 > 0.0 && b.T0 > 0.0) ? std::log(b.T0 / a.T0)
+                                                : (b.T0 - a.T0) / ((a.T0 + b.T0) / 2.0);
+    const double zt = (a.Z > 0.0 && b.Z > 0.0) ? std::log(b.Z / a.Z) : 0.0;
+    const double n = 2.0 * std::log(b.Mach / a.Mach) - cT * (t + zt) - cG * std::log(b.Gamma / a.Gamma);
+    const double denom = cF * f / pipe.IDFeet + g;
+    double next = denom != 0.0 ? n / denom : pipe.LengthFeet;
+    if (!std::isfinite(next)) next = pipe.LengthFeet;
+    if (next < 0.0) {
+      next = prev > 0.0 ? prev / 2.0 : std::fabs(next) / 2.0;
+      dx = next;
+      prev = dx;
+      if (pass > set_.MaxLocalIterations) break;
+      continue;
+    }
+    dx = next;
+    const double change = dx != 0.0 ? std::fabs((dx - prev) / dx) : 0.0;
+    prev = dx;
+    if (change < 100.0 * kMachStepTolerance && set_.LocalIterationMonitorOn) {
+      failures_.Monitor(static_cast<int16_t>(-pipe.Index), "Computing Section Length Change", 305, change,
+                        kMachStepTolerance, monitorCounter, best);
+      if (monitorCounter == -2) break;
+    }
+    if (change < kMachStepTolerance) break;
+    if (pass > set_.MaxLocalIterations) {
+      failures_.Report(static_cast<int16_t>(-pipe.Index), "Computing Section Length Change", 305, change,
+                       kMachStepTolerance);
+      break;
+    }
+  }
+  return 0;
+}
+
 bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const PipeEndState& in, PipeEndState& out,
                                        double machLimit, bool store) {
   out = in;
@@ -210,84 +396,35 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     return false;
   }
   const double limit = pipe.HeatTransferModel == 1 ? std::min(machLimit, 0.99 / std::sqrt(in.Gamma)) : machLimit;
+  const double length = pipe.LengthFeet;
+  float f = EffectiveFriction(pipe, m, in.Ts, in.Ps);
+  int16_t method = set_.Method;
+  if ((method == 2 || method == 4) && f == 0.0f) method = 3;
+  const bool machSteps = method == 2 || method == 4;
   int32_t n = pipe.NumCompSectionsMin > 0 ? pipe.NumCompSectionsMin : 1;
-  // Methods 2 and 4 are meant to march in Mach steps; until that scheme is
-  // built, every march method takes the length steps of the section count.
-  double dx = pipe.LengthFeet / n;
-  if (set_.SectionLengthFt > 0.0f && set_.SectionLengthFt < pipe.LengthFeet) {
+  double dx = length / n;
+  if (!machSteps && set_.SectionLengthFt > 0.0f && set_.SectionLengthFt < pipe.LengthFeet) {
     dx = set_.SectionLengthFt;
-    n = static_cast<int32_t>(std::ceil(pipe.LengthFeet / dx - 1e-9));
+    n = static_cast<int32_t>(std::ceil(length / dx - 1e-9));
   }
-  if (store && sections_.Valid(pipe.Index) && static_cast<std::size_t>(n) >= sections_[pipe.Index].size()) {
+  // The longest section of the Mach steps: the pipe (method 2) or its share
+  // of the sections wanted (method 4).
+  const double lengthLimit = method == 4 ? length / n : length;
+  if (!machSteps && store && sections_.Valid(pipe.Index) && static_cast<std::size_t>(n) >= sections_[pipe.Index].size()) {
     ErrorCode() = PipeFlowError::General;
     return false;
   }
-  pipe.NumCompSections = static_cast<int16_t>(n);
-  float f = EffectiveFriction(pipe, m, in.Ts, in.Ps);
   if (store) Store(pipe, 0, 0.0f, massFlow, in, f);
+  pipe.NumCompSections = static_cast<int16_t>(machSteps ? 1 : n);
   PipeEndState a = in;
   double x = 0.0;
   hydrostatic_ = 0.0;
   const double flowSign = massFlow < 0.0 ? -1.0 : 1.0;
-  const bool elevation = pipe.SinePipe != 0.0f && set_.Gravity != 0.0f;
   const double accel = set_.Gravity;
-  double dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * dx / pipe.IDFeet * a.P0;
-  for (int32_t s = 1; s <= n; ++s) {
-    const double len = std::min(dx, pipe.LengthFeet - x);
-    PipeEndState b = a;
-    bool converged = false;
-    const double dz = elevation ? flowSign * len * pipe.SinePipe : 0.0;
-    int16_t monitorCounter = -1;
-    double best = 0.0, change = 0.0;
-    int32_t pass = 0;
-    for (; pass <= set_.MaxLocalIterations && !converged; ++pass) {
-      b.P0 = std::max(a.P0 - dp0Est, kMinimumPressure);
-      if (!SectionAtOutletPressure(pipe, m, a, b, limit, len)) {
-        if (ErrorCode() != 0) return false;
-        // No subsonic state carries the flow at this pressure: the pipe chokes
-        // in this section.
-        b.Mach = limit;
-        const double fp = FlowParameterFromMach(limit, b.Gamma, b.Z, pipe.Rg);
-        b.T0 = pipe.HeatTransferModel == 1 ? a.Ts * StagnationRatio(limit, b.Gamma) : a.T0;
-        b.P0 = fp > 0.0 ? std::sqrt(b.T0) * m / (pipe.Area * fp) : a.P0;
-        if (pipe.HeatTransferModel == 1) {
-          b.Ts = a.Ts;
-          b.Ps = b.P0 * std::pow(StagnationRatio(limit, b.Gamma), -b.Gamma / (b.Gamma - 1.0));
-        } else {
-          StagnationToStatic(b.P0, b.T0, limit, b.Gamma, b.Ps, b.Ts);
-        }
-        out = b;
-        RecordClamp(pipe, 2, out);
-        return true;
-      }
-      f = EffectiveFriction(pipe, m, 0.5 * (a.Ts + b.Ts), 0.5 * (a.Ps + b.Ps));
-      const double gBar = 0.5 * (a.Gamma + b.Gamma);
-      const double mBar = 0.5 * (a.Mach + b.Mach);
-      const double t = (a.T0 > 0.0 && b.T0 > 0.0) ? std::log(b.T0 / a.T0) : 0.0;
-      const double zt = (a.Z > 0.0 && b.Z > 0.0) ? std::log(b.Z / a.Z) : 0.0;
-      const double gt = std::log(b.Gamma / a.Gamma);
-      double body = 0.0;
-      if (elevation) {
-        const double zts = 0.5 * (a.Z * a.Ts + b.Z * b.Ts);
-        body = zts > 0.0 ? accel * dz / (zts * pipe.Rg) * kBtuPerFtLbf : 0.0;
-      }
-      const double e = -(gBar * mBar * mBar / 2.0) * (f * len / pipe.IDFeet + t + zt + gt) - body;
-      const double guess = std::max(a.P0 * std::exp(e), kMinimumPressure);
-      const double dp0 = a.P0 - guess;
-      change = dp0 != 0.0 ? std::fabs((dp0 - dp0Est) / dp0) : 0.0;
-      const double absChange = static_cast<float>(std::fabs(dp0 - dp0Est));
-      dp0Est = dp0;
-      if (change < 100.0 * kMarchTolerance && set_.LocalIterationMonitorOn) {
-        failures_.Monitor(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance,
-                          monitorCounter, best);
-        if (monitorCounter == -2) break;
-      }
-      converged = change < kMarchTolerance || absChange < kMarchAbsTolerance;
-    }
-    if (!converged && pass > set_.MaxLocalIterations) {
-      // The section closes with its last values; the failure is listed.
-      failures_.Report(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance);
-    }
+  const bool elevation = pipe.SinePipe != 0.0f && accel != 0.0;
+  const float machStep = set_.MachSize > 0.0f ? set_.MachSize : 0.01f;
+  int32_t section = 0;
+  auto close = [&](const PipeEndState& b, double len) {
     if (elevation) {
       double r = pipe.Rg, za = a.Z, zb = b.Z;
       const double rhoIn = fluid_.CalcGasDensity(a.Ps, a.Ts, r, za);
@@ -296,7 +433,66 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     }
     x += len;
     a = b;
-    if (store) Store(pipe, s, static_cast<float>(x), massFlow, a, f);
+    ++section;
+    pipe.NumCompSections = static_cast<int16_t>(section);
+    if (store) {
+      if (sections_.Valid(pipe.Index) && static_cast<std::size_t>(section) >= sections_[pipe.Index].size()) {
+        // More Mach steps than records: every pipe's records grow.
+        for (auto& rec : sections_) rec.resize(static_cast<std::size_t>(section) + 1);
+      }
+      Store(pipe, section, static_cast<float>(x), massFlow, a, f);
+    }
+  };
+  auto overruns = [&](double len) {
+    return static_cast<float>(x + len) > static_cast<float>(length / 0.9999999);
+  };
+  double dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * dx / pipe.IDFeet * a.P0;
+  while (static_cast<float>(x) <= static_cast<float>(0.9999999 * length) && a.Mach < limit) {
+    PipeEndState b = a;
+    if (machSteps && a.Mach > 0.0) {
+      // A Mach step: the section is as long as the flow needs to raise its
+      // Mach number by the step (up to the limit).
+      const double target = std::min(a.Mach + machStep, limit);
+      double len = target > a.Mach ? 2.0 * std::log(target / a.Mach) /
+                                         (f * MachCoefFriction(a.Mach, target, a.Gamma) / pipe.IDFeet)
+                                   : length - x;
+      if (!std::isfinite(len) || len <= 0.0) len = length - x;
+      const int status = target > a.Mach ? MachStep(pipe, m, a, b, target, accel, flowSign, f, len) : 1;
+      if (status < 0) return false;
+      if (status == 0 && !overruns(len) && len <= lengthLimit * 1.0000001) {
+        if (b.Mach > (pipe.HeatTransferModel == 1 ? 1.0 / std::sqrt(b.Gamma) : 1.0)) {
+          out = b;
+          return true;
+        }
+        close(b, len);
+        continue;
+      }
+      // The step would pass the pipe's end or the longest section: a length
+      // step to whichever comes first.
+      double step = std::min(lengthLimit, length - x);
+      if (step <= 0.0) break;
+      b = a;
+      dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * step / pipe.IDFeet * a.P0;
+      const int ls = LengthStep(pipe, m, a, b, step, limit, accel, flowSign, f, dp0Est);
+      if (ls < 0) return false;
+      if (ls > 0) {
+        out = b;
+        RecordClamp(pipe, 2, out);
+        return true;
+      }
+      close(b, step);
+      continue;
+    }
+    const double len = std::min(dx, length - x);
+    if (len <= 0.0) break;
+    const int ls = LengthStep(pipe, m, a, b, len, limit, accel, flowSign, f, dp0Est);
+    if (ls < 0) return false;
+    if (ls > 0) {
+      out = b;
+      RecordClamp(pipe, 2, out);
+      return true;
+    }
+    close(b, len);
   }
   out = a;
   RecordClamp(pipe, 2, out);

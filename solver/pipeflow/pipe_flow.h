@@ -88,9 +88,13 @@ class PipeFlowSolver {
   //! The effective friction factor f + K·D/L at a static state and flow.
   float EffectiveFriction(const SolverPipe& pipe, double massFlow, double ts, double ps);
 
-  //! March \p pipe from its inlet state for a mass flow.  Returns true when
-  //! the Mach number reached \p machLimit (the pipe chokes); \p out is then
-  //! the state where the march stopped.
+  //! March \p pipe from its inlet state for a mass flow: length steps of the
+  //! section count or length (methods 3 and 5), or Mach steps of MachSize
+  //! (methods 2 and 4; a frictionless pipe takes length steps), the step
+  //! that would pass the pipe's end (or, method 4, a section longer than the
+  //! pipe's share of its sections) taken as a length step.  Returns true
+  //! when the Mach number reached \p machLimit (the pipe chokes); \p out is
+  //! then the state where the march stopped.
   bool MarchPipeSections(SolverPipe& pipe, double massFlow, const PipeEndState& in, PipeEndState& out,
                          double machLimit, bool store);
 
@@ -129,6 +133,18 @@ class PipeFlowSolver {
   //! no subsonic state carries the flow there.
   bool SectionAtOutletPressure(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,
                                double machLimit, double len);
+  //! Outlet of one section for the outlet Mach number held in \p out
+  //! (adiabatic, isothermal or constant heat flux); false on a failure.
+  bool SectionAtOutletMach(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out, double len);
+  //! One section of length \p len by the stagnation-pressure iteration:
+  //! 0 solved, 1 the pipe chokes in it (\p b the choked state), -1 failure.
+  int LengthStep(SolverPipe& pipe, double m, const PipeEndState& a, PipeEndState& b, double len, double limit,
+                 double accel, double flowSign, float& f, double& dp0Est);
+  //! One Mach step to \p target: \p dx (in: a first estimate) becomes the
+  //! section length at which the flow reaches it.  0 solved, 1 no state,
+  //! -1 failure.
+  int MachStep(SolverPipe& pipe, double m, const PipeEndState& a, PipeEndState& b, double target, double accel,
+               double flowSign, float& f, double& dx);
 
   FluidPropertyEvaluator& fluid_;
   FrictionSettings friction_;

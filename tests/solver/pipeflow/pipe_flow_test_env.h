@@ -86,6 +86,11 @@ struct PipeFlowRig {
     solver = std::make_unique<PipeFlowSolver>(fluid, FrictionSettings{}, settings, clamped);
     solver->DimensionSections(2, 400);
   }
+  //! A solver for changed settings.
+  void Remake() {
+    solver = std::make_unique<PipeFlowSolver>(fluid, FrictionSettings{}, settings, clamped);
+    solver->DimensionSections(2, 400);
+  }
   int16_t error = 0;
   std::vector<ClampedPipeEnd> clamped;
   FluidPropertyEvaluator fluid;

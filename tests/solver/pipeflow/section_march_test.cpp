@@ -33,6 +33,66 @@ TEST(SectionMarch, FixedSectionLengthShortensTheLastSection) {
   EXPECT_EQ(pipe.NumCompSections, 1);
 }
 
+TEST(SectionMarch, MachStepsAndTheirLengthLimits) {
+  const PipeEndState in = InletFromStagnation(100.0, 530.0, 0.2, 1.4);
+  const double m = [&] {
+    SolverPipe p = ExplicitPipe(1.0);
+    return in.Ps / (kDensityFactor * kAirR * in.Ts) * p.Area * 0.2 *
+           FluidPropertyEvaluator::SonicVelocity(in.Ts, 1.0, 1.4, kAirR);
+  }();
+  // Method 2: every section but the last raises the Mach number by the step.
+  {
+    PipeFlowRig rig(1.4, 2);
+    rig.settings.MachSize = 0.02f;
+    rig.Remake();
+    SolverPipe pipe = ExplicitPipe(8.0);
+    PipeEndState out;
+    EXPECT_FALSE(rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true));
+    ASSERT_EQ(rig.error, 0);
+    const auto& rec = rig.solver->Sections(1);
+    const int32_t n = pipe.NumCompSections;
+    ASSERT_GE(n, 3);
+    for (int32_t k = 1; k < n; ++k) EXPECT_NEAR(rec[k].State.Mach - rec[k - 1].State.Mach, 0.02, 1e-6) << k;
+    EXPECT_LE(rec[n].State.Mach - rec[n - 1].State.Mach, 0.02 + 1e-6);
+    EXPECT_FLOAT_EQ(rec[n].Position, pipe.LengthFeet);
+  }
+  // Method 4: no section longer than the pipe's share of its sections.
+  {
+    PipeFlowRig rig(1.4, 4);
+    rig.settings.MachSize = 0.05f;
+    rig.Remake();
+    SolverPipe pipe = ExplicitPipe(8.0);
+    pipe.NumCompSectionsMin = 10;
+    PipeEndState out;
+    rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true);
+    ASSERT_EQ(rig.error, 0);
+    const auto& rec = rig.solver->Sections(1);
+    ASSERT_GE(pipe.NumCompSections, 10);
+    for (int32_t k = 1; k <= pipe.NumCompSections; ++k)
+      EXPECT_LE(rec[k].Position - rec[k - 1].Position, pipe.LengthFeet / 10.0f * (1.0f + 1e-5f)) << k;
+    EXPECT_FLOAT_EQ(rec[pipe.NumCompSections].Position, pipe.LengthFeet);
+  }
+  // A frictionless pipe takes the length steps of its section count.
+  {
+    PipeFlowRig rig(1.4, 2);
+    SolverPipe pipe = ExplicitPipe(1.0);
+    pipe.ExplicitFriction = 0.0f;
+    pipe.NumCompSectionsMin = 7;
+    PipeEndState out;
+    rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true);
+    EXPECT_EQ(pipe.NumCompSections, 7);
+    EXPECT_NEAR(out.P0, in.P0, 1e-9 * in.P0);
+  }
+  // A pipe longer than the flow can pass chokes at the limit.
+  {
+    PipeFlowRig rig(1.4, 2);
+    SolverPipe pipe = ExplicitPipe(20.0);
+    PipeEndState out;
+    EXPECT_TRUE(rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true));
+    EXPECT_NEAR(out.Mach, 0.99, 1e-9);
+  }
+}
+
 TEST(SectionMarch, RisingPipeLosesItsStaticHead) {
   PipeFlowRig rig(1.4, 5);
   SolverPipe pipe = ExplicitPipe(1.0);
