@@ -76,7 +76,7 @@ void BuildSolverPipes(const SolverContext& ctx, OneBased<SolverPipe>& pipes) {
   const int16_t n = ctx.Pipes != nullptr ? ctx.Pipes->PipeCount() : 0;
   pipes.Resize(static_cast<std::size_t>(n));
   for (int16_t i = 1; i <= n; ++i) {
-    const CPipe* p = ctx.Pipes->Pipe(i);
+    CPipe* p = ctx.Pipes->Pipe(i);
     if (p == nullptr) continue;
     pipes[i] = SolverPipeFromModel(*p, i);
     if (static_cast<std::size_t>(i) <= ctx.PipeLossK.Count()) pipes[i].LossK = ctx.PipeLossK[i];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/pipes/pipe.h"
+#include "model/pipes/pipe_wall_ht.h"
 #include "solver/pipeflow/gas_dynamics.h"
 #include "solver/pipeflow/pipe_flow_constants.h"
 
@@ -61,8 +62,48 @@ void PipeFlowSolver::Store(const SolverPipe& pipe, int32_t section, float x, dou
   r.MassFlow = m;
   r.State = s;
   r.Friction = f;
-  r.U = 0.0f;
-  r.HInternal = 0.0f;
+  r.U = pipe.HeatTransferModel == 2 ? lastU_ : 0.0f;
+  r.HInternal = pipe.HeatTransferModel == 2 ? lastHi_ : 0.0f;
+}
+
+bool PipeFlowSolver::AmbientEnergyStep(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,
+                                       double len) {
+  if (out.Ts <= 0.0) out.Ts = in.Ts;
+  if (out.Ps <= 0.0) out.Ps = in.Ps;
+  if (out.T0 <= 0.0) out.T0 = in.T0;
+  const double ts = 0.5 * (in.Ts + out.Ts);
+  const double ps = 0.5 * (in.Ps + out.Ps);
+  const float cp = fluid_.CalcSpecificHeat(ts, ps);
+  if (ErrorCode() == PipeFlowError::Steam) return false;
+  lastU_ = lastHi_ = 0.0f;
+  if (pipe.Model == nullptr) {
+    // Without the pipe's layers there is no conductance to the ambient:
+    // never a silent adiabatic result.
+    ErrorCode() = PipeFlowError::HeatFlux;
+    return false;
+  }
+  LayerFaceTemperatures faces{};
+  faces.fill(0.0);
+  ht_.CalcPipeWallHeatTransfer(*pipe.Model, m, ts, ps, pipe.AmbientTemperatureR, faces, lastU_, lastHi_);
+  if (ErrorCode() != 0) return false;
+  const double ta = pipe.AmbientTemperatureR;
+  const double k = cp > 0.0f && m > 0.0 ? lastU_ * len * pipe.Perimeter / (m * 3600.0 * cp) : 0.0;
+  out.T0 = ta + (in.T0 - ta) * std::exp(-k);
+  out.H0 = in.H0 + cp * (out.T0 - in.T0);
+  return true;
+}
+
+void PipeFlowSolver::StoreWallProfile(SolverPipe& pipe, int32_t section, double m, const PipeEndState& s) {
+  if (pipe.HeatTransferModel != 2 || pipe.Model == nullptr) return;
+  CPipeWallHT* wall = pipe.Model->PipeWallHT();
+  LayerFaceTemperatures faces{};
+  faces.fill(0.0);
+  ht_.CalcPipeWallHeatTransfer(*pipe.Model, m, s.Ts, s.Ps, pipe.AmbientTemperatureR, faces, lastU_, lastHi_);
+  if (wall == nullptr) return;
+  if (wall->NumSections() < section) wall->CreateSections(section, true);
+  wall->SetTempProfile(0, section, fluid_.ClampTemperatureToFluidRange(s.Ts));
+  wall->SetTempProfile(6, section, pipe.AmbientTemperatureR);
+  for (int16_t r = 1; r <= 5; ++r) wall->SetTempProfile(r, section, faces[static_cast<std::size_t>(r)]);
 }
 
 void PipeFlowSolver::RecordClamp(const SolverPipe& pipe, int16_t end, const PipeEndState& s) {
@@ -164,6 +205,9 @@ bool PipeFlowSolver::SectionAtOutletPressure(const SolverPipe& pipe, double m, c
   // from the flow parameter at the outlet stagnation pressure.
   out.T0 = in.T0;
   out.H0 = in.H0;
+  if (pipe.HeatTransferModel == 2) {
+    if (!AmbientEnergyStep(pipe, m, in, out, len)) return false;
+  }
   if (pipe.HeatTransferModel == 3) {
     // Constant heat flux: the section's heat raises the stagnation enthalpy.
     const double heated = len < 0.0 ? 0.0 : std::min(len, static_cast<double>(pipe.LengthFeet));
@@ -230,6 +274,9 @@ bool PipeFlowSolver::SectionAtOutletMach(const SolverPipe& pipe, double m, const
   // Adiabatic or constant heat flux: the energy equation fixes the outlet
   // stagnation enthalpy; the static state follows from it and the Mach number.
   out.H0 = in.H0;
+  if (pipe.HeatTransferModel == 2) {
+    if (!AmbientEnergyStep(pipe, m, in, out, len)) return false;
+  }
   if (pipe.HeatTransferModel == 3) {
     const double heated = len < 0.0 ? 0.0 : std::min(len, static_cast<double>(pipe.LengthFeet));
     out.H0 = in.H0 + pipe.HeatFlux * heated * pipe.Perimeter * pipe.HTAreaRatio / m;
@@ -381,12 +428,6 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
   out = in;
   const double m = std::fabs(massFlow);
   fluid_.SelectObject(pipe.Index, 2);
-  if (pipe.HeatTransferModel == 2) {
-    // Heat transfer to the ambient needs the wall conductances, which this
-    // march does not compute yet.
-    ErrorCode() = PipeFlowError::HeatFlux;
-    return false;
-  }
   if (m == 0.0 || !(pipe.IDFeet > 0.0) || !(pipe.LengthFeet > 0.0) || !(pipe.Area > 0.0f)) {
     pipe.NumCompSections = 1;
     if (store) {
@@ -414,8 +455,13 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     ErrorCode() = PipeFlowError::General;
     return false;
   }
-  if (store) Store(pipe, 0, 0.0f, massFlow, in, f);
   pipe.NumCompSections = static_cast<int16_t>(machSteps ? 1 : n);
+  if (pipe.HeatTransferModel == 2 && pipe.Model != nullptr && pipe.Model->PipeWallHT() != nullptr) {
+    pipe.Model->PipeWallHT()->CreateSections(pipe.NumCompSections, false);
+  }
+  StoreWallProfile(pipe, 0, m, in);
+  if (ErrorCode() != 0) return false;
+  if (store) Store(pipe, 0, 0.0f, massFlow, in, f);
   PipeEndState a = in;
   double x = 0.0;
   hydrostatic_ = 0.0;
@@ -435,6 +481,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     a = b;
     ++section;
     pipe.NumCompSections = static_cast<int16_t>(section);
+    StoreWallProfile(pipe, section, m, a);
     if (store) {
       if (sections_.Valid(pipe.Index) && static_cast<std::size_t>(section) >= sections_[pipe.Index].size()) {
         // More Mach steps than records: every pipe's records grow.

@@ -15,6 +15,7 @@
 #include "solver/pipeflow/clamped_pipe_end.h"
 #include "solver/pipeflow/fluid_properties.h"
 #include "solver/pipeflow/friction.h"
+#include "solver/pipeflow/heat_transfer.h"
 #include "solver/pipeflow/local_iterations.h"
 #include "solver/pipeflow/solver_pipe.h"
 
@@ -52,6 +53,8 @@ struct PipeFlowSettings {
   float Gravity = 1.0f;
   //! The local-iteration monitor takes part.
   bool LocalIterationMonitorOn = false;
+  //! The turbulent internal convection correlation (support file).
+  int16_t NusseltCorrelation = 0;
 };
 
 class CPipe;
@@ -69,7 +72,11 @@ class PipeFlowSolver {
   //! run's list in the solver context).
   PipeFlowSolver(FluidPropertyEvaluator& fluid, const FrictionSettings& friction, const PipeFlowSettings& settings,
                  std::vector<ClampedPipeEnd>& clampedEnds)
-      : fluid_(fluid), friction_(friction), set_(settings), clamped_(clampedEnds) {}
+      : fluid_(fluid),
+        friction_(friction),
+        set_(settings),
+        clamped_(clampedEnds),
+        ht_(fluid, HeatTransferSettings{settings.NusseltCorrelation, friction.ReTransLam, friction.ReTransTurb}) {}
 
   //! Records 0..maxSections for pipes 1..pipeCount (the only allocation).
   void DimensionSections(int16_t pipeCount, int32_t maxSections);
@@ -84,6 +91,7 @@ class PipeFlowSolver {
   int16_t& ErrorCode() { return fluid_.ErrorCode(); }
   FluidPropertyEvaluator& Fluid() { return fluid_; }
   const PipeFlowSettings& Settings() const { return set_; }
+  PipeHeatTransfer& HeatTransfer() { return ht_; }
 
   //! The effective friction factor f + K·D/L at a static state and flow.
   float EffectiveFriction(const SolverPipe& pipe, double massFlow, double ts, double ps);
@@ -128,6 +136,12 @@ class PipeFlowSolver {
 
  private:
   void Store(const SolverPipe& pipe, int32_t section, float x, double m, const PipeEndState& s, float f);
+  //! Heat exchange with the ambient over a section (model 2): the outlet
+  //! stagnation temperature and enthalpy; the conductance and face
+  //! temperatures at the section's mean state are kept for the records.
+  bool AmbientEnergyStep(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out, double len);
+  //! The wall profile entries of section \p section (model 2) at state \p s.
+  void StoreWallProfile(SolverPipe& pipe, int32_t section, double m, const PipeEndState& s);
   void RecordClamp(const SolverPipe& pipe, int16_t end, const PipeEndState& s);
   //! Outlet of one section for a given outlet stagnation pressure; false when
   //! no subsonic state carries the flow there.
@@ -153,6 +167,8 @@ class PipeFlowSolver {
   std::vector<ClampedPipeEnd>& clamped_;
   LocalIterationFailures failures_;
   double hydrostatic_ = 0.0;
+  PipeHeatTransfer ht_;
+  float lastU_ = 0.0f, lastHi_ = 0.0f;
 };
 
 }  // namespace korvi

@@ -10,9 +10,6 @@ namespace {
 
 using namespace pipeflow;
 
-double MassFlow(const SolverPipe& p, double p0, double t0, double mach, double gamma) {
-  return p.Area * p0 * FlowParameterFromMach(mach, gamma, 1.0, kAirR) / std::sqrt(t0);
-}
 
 TEST(LumpedAndMarchedPipe, AdiabaticPipeFollowsFannoRelations) {
   for (const auto& row : ReadFixture("fanno.csv")) {
@@ -212,7 +209,7 @@ TEST(MarchedPipe, ZeroFlowAndUnsupportedHeatTransferAreSafe) {
   EXPECT_FALSE(rig.solver->MarchPipeSections(pipe, 0.0, in, out, 1.0, true));
   EXPECT_EQ(pipe.NumCompSections, 1);
   EXPECT_EQ(out.P0, in.P0);
-  pipe.HeatTransferModel = 2;
+  pipe.HeatTransferModel = 2;  // without the pipe's layers
   EXPECT_FALSE(rig.solver->MarchPipeSections(pipe, 1.0, InletFromStagnation(100.0, 530.0, 0.1, 1.4), out, 1.0, false));
   EXPECT_EQ(rig.error, PipeFlowError::HeatFlux);  // never a silent adiabatic result
 }

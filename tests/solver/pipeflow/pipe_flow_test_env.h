@@ -78,6 +78,11 @@ inline PipeEndState InletFromStagnation(double p0, double t0, double mach, doubl
   return s;
 }
 
+//! The mass flow of pipe \p p at Mach number \p mach from (P0, T0).
+inline double MassFlow(const SolverPipe& p, double p0, double t0, double mach, double gamma) {
+  return p.Area * p0 * pipeflow::FlowParameterFromMach(mach, gamma, 1.0, kAirR) / std::sqrt(t0);
+}
+
 //! A run's evaluator and solver for one ideal gas.
 struct PipeFlowRig {
   explicit PipeFlowRig(double gamma, int16_t method = 5)

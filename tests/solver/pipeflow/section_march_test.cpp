@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "model/pipes/ht_resistance.h"
+#include "model/pipes/pipe.h"
+#include "model/pipes/pipe_wall_ht.h"
 #include "pipe_flow_test_env.h"
+#include "solver/network/network_test_env.h"
 #include "solver/pipeflow/local_iterations.h"
 
 namespace korvi::testing {
@@ -90,6 +96,45 @@ TEST(SectionMarch, MachStepsAndTheirLengthLimits) {
     PipeEndState out;
     EXPECT_TRUE(rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true));
     EXPECT_NEAR(out.Mach, 0.99, 1e-9);
+  }
+}
+
+TEST(SectionMarch, AmbientHeatTransferApproachesTheAmbientExponentially) {
+  NetEnv env;
+  CPipe& model = env.AddPipe(1);
+  model.SetHeatTransferModel(2);
+  model.HTResistance(1)->Applied = true;
+  model.HTResistance(1)->ConvectionCoeff = 10.0f;
+  model.SetU_Units("Btu/hr-ft2-R");
+  model.SetAmbientTemperatureUnits("deg. R");
+  model.SetAmbientTemperature(700.0f);
+  ASSERT_FLOAT_EQ(model.InternalConvectionCoefUser(), 10.0f);
+  for (int16_t method : {5, 4}) {
+    PipeFlowRig rig(1.4, method);
+    SolverPipe pipe = ExplicitPipe(2.0);
+    pipe.HeatTransferModel = 2;
+    pipe.Model = &model;
+    pipe.AmbientTemperatureR = model.AmbientTemperatureDegR();
+    pipe.Perimeter = static_cast<float>(M_PI * pipe.IDFeet);
+    pipe.NumCompSectionsMin = 20;
+    const PipeEndState in = InletFromStagnation(100.0, 530.0, 0.1, 1.4);
+    const double m = MassFlow(pipe, 100.0, 530.0, 0.1, 1.4);
+    PipeEndState out;
+    rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true);
+    ASSERT_EQ(rig.error, 0) << method;
+    const double cp = kAirR * 1.4 / 0.4;
+    const double t0 = 700.0 + (530.0 - 700.0) * std::exp(-10.0 * pipe.Perimeter * pipe.LengthFeet / (m * 3600.0 * cp));
+    EXPECT_NEAR(out.T0, t0, 1e-6 * t0) << method;
+    EXPECT_GT(out.T0, in.T0);
+    // The wall profile: the fluid at node 0, the ambient at node 6, the
+    // film's outer face between them; the records hold the conductance.
+    const CPipeWallHT& wall = *model.PipeWallHT();
+    const int32_t last = pipe.NumCompSections;
+    EXPECT_NEAR(wall.TempProfile(0, last), out.Ts, 1e-6 * out.Ts);
+    EXPECT_DOUBLE_EQ(wall.TempProfile(6, last), 700.0);
+    EXPECT_NEAR(wall.TempProfile(1, last), 700.0, 1e-3);  // no other layer: the film carries it all
+    EXPECT_DOUBLE_EQ(wall.TempProfile(2, last), -1.0);
+    EXPECT_FLOAT_EQ(rig.solver->Sections(1)[static_cast<std::size_t>(last)].U, 10.0f);
   }
 }
 
