@@ -19,6 +19,7 @@
 #include "solver/network/solver_reset.h"
 #include "solver/network/solver_services.h"
 #include "solver/pipeflow/leg_pressures.h"
+#include "solver/pipeflow/pipe_flow_run.h"
 
 namespace korvi::testing {
 namespace {
@@ -40,6 +41,8 @@ class InitializeModelTest : public ::testing::Test {
     f->SetSpecificHeatConstant(0, 0.24f);
     f->ThermalConductivityUnits = "Btu/hr-ft-R";
     f->SetThermalConductivityConstant(0, 0.015f);
+    f->ViscosityUnits = "lbm/s-ft";
+    f->SetViscosityConstant(0, 1.2e-5f);
     return f;
   }();
   std::vector<ClampedPipeEnd> clamped;
@@ -169,6 +172,32 @@ TEST_F(InitializeModelTest, IsothermalPipesAndTheNetworkSteps) {
   EXPECT_EQ(chokeChecks, env.sc.LegCount());
   EXPECT_TRUE(updated);
   EXPECT_DOUBLE_EQ(env.sc.Legs[1].FlowLeg, 1.25);
+}
+
+TEST_F(InitializeModelTest, RunBuiltFromTheContextMarchesItsLegs) {
+  Network();
+  Prepare();
+  PipeFlowRun pf(env.sc);
+  EXPECT_NEAR(pf.Fluid().Settings().GasConstant, kR, 1e-6);
+  EXPECT_FLOAT_EQ(pf.Fluid().Settings().CpCurve.Coef[0], 0.24f);
+  ASSERT_EQ(pf.Pipes().Count(), 3u);
+  InitializeModel(pf.Legs(), steps, false);
+  ASSERT_EQ(env.sc.SolverErrorCode, 0);
+  double p = 0.0;
+  bool choked = true;
+  int16_t start = 0;
+  pf.Legs().MarchLeg(1, env.sc.Legs[1].FlowLeg, p, choked, start, 0.99f);
+  ASSERT_EQ(env.sc.SolverErrorCode, 0);
+  EXPECT_FALSE(choked);
+  EXPECT_GT(p, 90.0);
+  EXPECT_LT(p, 100.0);
+  // The march leaves every pipe's ends solved and the mid junctions on the way.
+  EXPECT_LT(env.Pipe(3).OutputPressureStag(2), env.Pipe(1).OutputPressureStag(1));
+  EXPECT_GT(env.Pipe(2).OutputMachNumber(1), 0.05);
+  // A smooth pipe at this Reynolds number: a Colebrook friction factor.
+  const float f = pf.Flow().Sections(1)[1].Friction;
+  EXPECT_GT(f, 0.005f);
+  EXPECT_LT(f, 0.02f);
 }
 
 }  // namespace
