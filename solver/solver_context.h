@@ -233,8 +233,6 @@ struct SolverContext {
 
   // ---------------------------------------------------------------- steady-state network solution
   SteadySolverData Steady;
-  //! Method 7, or every pipe isothermal (set by the model initialization).
-  bool AllPipesIsothermal = false;
 };
 
 }  // namespace korvi

@@ -155,6 +155,9 @@ class Initializer {
 };
 
 void Initializer::Run(bool showProgress) {
+  ctx_.Steady.PressureIterationTotal = ctx_.Steady.FlowIterationTotal = 0;
+  ctx_.Steady.EnergyIterationTotal = ctx_.Steady.ConcentrationIterationTotal = 0;
+  ctx_.Steady.IterationHistoryIndex = 0;
   if (showProgress) Line("Initializing model...");
   if (steps_.NumberPressureEquations) {
     steps_.NumberPressureEquations(ctx_);
@@ -179,7 +182,7 @@ void Initializer::Run(bool showProgress) {
       if (P(i)->HeatTransferModel() != 1) allIsothermal = false;
     }
   }
-  ctx_.AllPipesIsothermal = allIsothermal;
+  ctx_.Steady.AllPipesIsothermal = allIsothermal;
   if (!JunctionEnthalpies()) return;
   JunctionConcentrations();
   // The sum legs afresh from the initial flows.
@@ -188,7 +191,7 @@ void Initializer::Run(bool showProgress) {
   }
   DetermineSumLegs(ctx_);
   if (steps_.PropagateDependentLegFlows) steps_.PropagateDependentLegFlows(ctx_);
-  if (steps_.MixJunctionEnthalpies && !ctx_.AllPipesIsothermal) steps_.MixJunctionEnthalpies(ctx_, -1);
+  if (steps_.MixJunctionEnthalpies && !ctx_.Steady.AllPipesIsothermal) steps_.MixJunctionEnthalpies(ctx_, -1);
   if (steps_.UpdateSpecialValveCdA) steps_.UpdateSpecialValveCdA(ctx_);
   if (ctx_.SolverErrorCode != 0) return;
 

@@ -209,7 +209,7 @@ int16_t LegPressureSolver::UpdateStaticPressureJunctionState(int16_t jctIndex, i
   s.Mach = mach;
   s.Ts = t;
   const double chokeLimit =
-      sp.HeatTransferModel == 1 || ctx_.AllPipesIsothermal ? 0.99 / std::sqrt(s.Gamma) : 0.99;
+      sp.HeatTransferModel == 1 || ctx_.Steady.AllPipesIsothermal ? 0.99 / std::sqrt(s.Gamma) : 0.99;
   if (mach >= chokeLimit) return ctx_.SolverErrorCode;
   j->OutputPressureStag = StagnationPressureFromStatic(pipe, s.Ps, mach, s.Gamma, -1.0, t);
   const double c =
@@ -555,7 +555,7 @@ void LegPressureSolver::MarchLeg(int16_t legIndex, double legFlow, double& press
         pipeChoked = flow_.LumpedIsothermalPipe(sp, std::fabs(legFlow) * pipeSign, s, out, store);
         break;
       default:
-        if (cp->HeatTransferModel() == 1 || ctx_.AllPipesIsothermal) limitInUse = machLimit / std::sqrt(s.Gamma);
+        if (cp->HeatTransferModel() == 1 || ctx_.Steady.AllPipesIsothermal) limitInUse = machLimit / std::sqrt(s.Gamma);
         pipeChoked = flow_.MarchPipeSections(sp, std::fabs(legFlow) * pipeSign, s, out, limitInUse, true);
         cp->PipeDP_Hydro = flow_.LastHydrostaticChange();
         leg.LegDP_Hydro -= static_cast<double>(pipeSign) * cp->PipeDP_Hydro;

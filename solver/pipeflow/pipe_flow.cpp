@@ -828,6 +828,18 @@ void PipeFlowSolver::ReverseSectionData(const SolverPipe& pipe) {
   if (n < 1 || static_cast<std::size_t>(n) >= rec.size()) return;
   std::reverse(rec.begin(), rec.begin() + n + 1);
   for (int32_t k = 0; k <= n; ++k) rec[static_cast<std::size_t>(k)].Position = pipe.LengthFeet - rec[static_cast<std::size_t>(k)].Position;
+  // The wall temperature profile of a heated pipe follows its stations.
+  if ((pipe.HeatTransferModel == 2 || pipe.HeatTransferModel == 3) && pipe.Model != nullptr) {
+    CPipeWallHT* wall = pipe.Model->PipeWallHT();
+    if (wall == nullptr || wall->NumSections() < n) return;
+    for (int16_t r = 0; r <= 6; ++r) {
+      for (int32_t i = 0, j = n; i < j; ++i, --j) {
+        const double a = wall->TempProfile(r, i);
+        wall->SetTempProfile(r, i, wall->TempProfile(r, j));
+        wall->SetTempProfile(r, j, a);
+      }
+    }
+  }
 }
 
 }  // namespace korvi

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "fluids/fluid.h"
+#include "model/junctions/jct_common.h"
+#include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
+#include "solver/network/jct_roles.h"
 #include "solver/network/solver_fluids.h"
 #include "solver/solver_context.h"
 
@@ -86,5 +89,113 @@ PipeFlowRun::PipeFlowRun(SolverContext& ctx, LegJunctionModel* junctions) : ctx_
 }
 
 void PipeFlowRun::RefreshPipes() { BuildSolverPipes(ctx_, pipes_); }
+
+namespace {
+
+//! Object selection of the property calls: a pipe index, or minus a junction.
+void Select(FluidPropertyEvaluator& fluid, int16_t object) {
+  fluid.SelectObject(static_cast<int16_t>(object < 0 ? -object : object), object < 0 ? 1 : 2);
+}
+
+}  // namespace
+
+LegMarchOutcome PipeFlowRun::MarchLeg(SolverContext& /*ctx*/, int16_t leg, double flow, float machLimit,
+                                      bool /*store*/) {
+  LegMarchOutcome out;
+  int16_t start = 0;
+  legs_->MarchLeg(leg, flow, out.PressureOut, out.Choked, start, machLimit);
+  out.ChokedPipe = out.Choked ? start : int16_t{0};
+  return out;
+}
+
+void PipeFlowRun::CalcLegEndPressures(SolverContext& /*ctx*/, int16_t leg, int16_t mode, int16_t targetJct) {
+  legs_->CalcLegEndPressures(leg, mode, targetJct);
+}
+
+int16_t PipeFlowRun::ResolveInternalLegChoke(SolverContext& /*ctx*/, double flow, int16_t leg, int16_t chokedPipe) {
+  int16_t restart = chokedPipe;
+  legs_->IterateLegInletPressure(flow, leg, restart);
+  return restart;
+}
+
+double PipeFlowRun::CalcLumpedLegFlow(SolverContext& ctx, int16_t leg, int16_t upJct, int16_t downJct,
+                                      bool& choked) {
+  choked = false;
+  if (!ctx.Legs.Valid(leg)) return 0.0;
+  const CLegObject& l = ctx.Legs[static_cast<std::size_t>(leg)];
+  const CJctCommon* up = SolverJct(ctx, upJct);
+  const CJctCommon* down = SolverJct(ctx, downJct);
+  if (l.NumPipes() != 1 || up == nullptr || down == nullptr) return l.FlowLeg;
+  const int16_t pi = l.PipeIndex(1);
+  if (!pipes_.Valid(pi)) RefreshPipes();
+  SolverPipe& sp = pipes_[static_cast<std::size_t>(pi)];
+  const CPipe* cp = ctx.Pipes->Pipe(pi);
+  PipeEndState inlet, outlet;
+  const int16_t inEnd = GetPipeEndAtJunction(ctx, pi, upJct) == 2 ? 2 : 1;
+  inlet.Gamma = cp != nullptr && cp->OutputGamma(inEnd) > 1.0 ? cp->OutputGamma(inEnd) : 1.4;
+  inlet.Z = cp != nullptr && cp->OutputZ(inEnd) > 0.0 ? cp->OutputZ(inEnd) : 1.0;
+  inlet.H0 = up->OutputEnthalpyStag;
+  const double m =
+      flow_->LumpedSinglePipeLegFlow(sp, up->OutputPressureStag, up->OutputTemperatureStag, down->OutputPressureStag,
+                                     inlet, outlet, choked);
+  // Positive from the first junction to the last.
+  return upJct == l.FirstJctIndex() ? m : -m;
+}
+
+void PipeFlowRun::ResetLegChokeStatus(SolverContext& /*ctx*/, int16_t leg, int16_t chokedPipe, int16_t secondPipe) {
+  legs_->ResetLegChokeStatus(leg, chokedPipe, secondPipe);
+}
+
+bool PipeFlowRun::SetPipeEndAtRest(SolverContext& ctx, int16_t pipe, int16_t end, double p0, double t0, double h0) {
+  LegMarchService::SetPipeEndAtRest(ctx, pipe, end, p0, t0, h0);
+  CPipe* p = ctx.Pipes != nullptr ? ctx.Pipes->Pipe(pipe) : nullptr;
+  if (p == nullptr) return true;
+  Select(*fluid_, pipe);
+  FluidStateProperties props;
+  props.Z = p->OutputZ(end) > 0.0 ? p->OutputZ(end) : 1.0;
+  const double r = p->OutputRg(1);
+  if (!fluid_->EvaluateFluidProperties(r, t0, p0, props, false, false)) return ctx.SolverErrorCode != -50;
+  p->SetOutputZ(end, props.Z);
+  p->SetOutputGamma(end, props.Gamma);
+  p->SetOutputASonic(end, props.Sonic);
+  double rr = r, z = props.Z;
+  const double rho = fluid_->CalcGasDensity(p0, t0, rr, z);
+  if (ctx.SolverErrorCode == -50) return false;
+  p->SetOutputRhoStatic(end, rho);
+  return true;
+}
+
+double PipeFlowRun::PipeHydrostaticChange(SolverContext& /*ctx*/, int16_t pipe) {
+  return legs_->CalcPipeHydrostaticPressureChange(pipe);
+}
+
+double PipeFlowRun::CalcEnthalpy(SolverContext& /*ctx*/, double t, double p, int16_t object) {
+  Select(*fluid_, object);
+  return flow_->CalcEnthalpy(t, p);
+}
+
+double PipeFlowRun::CalcTemperatureFromEnthalpy(SolverContext& /*ctx*/, double h, double p, int16_t object) {
+  Select(*fluid_, object);
+  return flow_->CalcTemperatureFromEnthalpy(h, p);
+}
+
+double PipeFlowRun::ClampTemperatureToFluidRange(SolverContext& /*ctx*/, double t) {
+  return fluid_->ClampTemperatureToFluidRange(t);
+}
+
+void PipeFlowRun::FillLumpedPipeSectionResults(SolverContext& ctx) {
+  if (ctx.SolutionControl.Method != 6 && ctx.SolutionControl.Method != 7) return;
+  for (std::size_t i = 1; i <= pipes_.Count(); ++i) flow_->FillLumpedPipeSectionResults(pipes_[i]);
+}
+
+void PipeFlowRun::ReverseSectionDataOfBackflowPipes(SolverContext& ctx) {
+  for (std::size_t i = 1; i <= pipes_.Count(); ++i) {
+    const CPipe* p = ctx.Pipes != nullptr ? ctx.Pipes->Pipe(static_cast<int16_t>(i)) : nullptr;
+    if (p == nullptr) continue;
+    pipes_[i].FlowPipe = p->OutputFlowPipe;
+    pipes_[i].NumCompSections = static_cast<int16_t>(p->NumCompSections);
+    flow_->ReverseSectionData(pipes_[i]);
+  }
+}
 
 }  // namespace korvi

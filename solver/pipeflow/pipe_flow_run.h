@@ -19,6 +19,7 @@
 #include "solver/pipeflow/leg_pressures.h"
 #include "solver/pipeflow/pipe_flow.h"
 #include "solver/pipeflow/solver_pipe.h"
+#include "solver/steady/leg_physics.h"
 
 namespace korvi {
 
@@ -34,7 +35,7 @@ FrictionSettings FrictionSettingsFromContext(const SolverContext& ctx);
 //! monitor and correlation switches.
 PipeFlowSettings PipeFlowSettingsFromContext(const SolverContext& ctx);
 
-class PipeFlowRun {
+class PipeFlowRun : public LegMarchService {
  public:
   //! \p junctions may be null (lossless junctions).
   explicit PipeFlowRun(SolverContext& ctx, LegJunctionModel* junctions = nullptr);
@@ -47,6 +48,23 @@ class PipeFlowRun {
   LegPressureSolver& Legs() { return *legs_; }
   //! The solver values of the pipes again (after the model changed).
   void RefreshPipes();
+
+  // ------------------------------------------------------------ the network solution's view
+  LegMarchOutcome MarchLeg(SolverContext& ctx, int16_t leg, double flow, float machLimit, bool store) override;
+  void CalcLegEndPressures(SolverContext& ctx, int16_t leg, int16_t mode, int16_t targetJct) override;
+  //! The choked-leg iteration after \p chokedPipe; the next choked pipe.
+  int16_t ResolveInternalLegChoke(SolverContext& ctx, double flow, int16_t leg, int16_t chokedPipe) override;
+  //! A one-pipe leg between the stagnation pressures of its end junctions
+  //! by the lumped method in use, signed in the leg's direction.
+  double CalcLumpedLegFlow(SolverContext& ctx, int16_t leg, int16_t upJct, int16_t downJct, bool& choked) override;
+  void ResetLegChokeStatus(SolverContext& ctx, int16_t leg, int16_t chokedPipe, int16_t secondPipe) override;
+  bool SetPipeEndAtRest(SolverContext& ctx, int16_t pipe, int16_t end, double p0, double t0, double h0) override;
+  double PipeHydrostaticChange(SolverContext& ctx, int16_t pipe) override;
+  double CalcEnthalpy(SolverContext& ctx, double t, double p, int16_t object) override;
+  double CalcTemperatureFromEnthalpy(SolverContext& ctx, double h, double p, int16_t object) override;
+  double ClampTemperatureToFluidRange(SolverContext& ctx, double t) override;
+  void FillLumpedPipeSectionResults(SolverContext& ctx) override;
+  void ReverseSectionDataOfBackflowPipes(SolverContext& ctx) override;
 
  private:
   SolverContext& ctx_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -115,7 +116,7 @@ TEST_F(InitializeModelTest, GuessesAroundTheKnownPressuresAndFlowsAtMachPointOne
   EXPECT_NEAR(p1.OutputFlowPipe, expected, 1e-6 * expected);
   EXPECT_NEAR(p1.OutputMachNumber(1), 0.1, 1e-6);
   EXPECT_NEAR(env.sc.Legs[1].FlowLeg, expected, 1e-6 * expected);
-  EXPECT_FALSE(env.sc.AllPipesIsothermal);
+  EXPECT_FALSE(env.sc.Steady.AllPipesIsothermal);
   EXPECT_EQ(env.progress.Lines().back(), "Checking if sonic choking exists based on initial guesses...");
   EXPECT_NE(std::find(env.progress.Lines().begin(), env.progress.Lines().end(), "Initializing model..."),
             env.progress.Lines().end());
@@ -168,7 +169,7 @@ TEST_F(InitializeModelTest, IsothermalPipesAndTheNetworkSteps) {
   steps.UpdateChokedLegFlows = [&](SolverContext&) { updated = true; };
   InitializeModel(*run, steps, false);
   ASSERT_EQ(env.sc.SolverErrorCode, 0);
-  EXPECT_TRUE(env.sc.AllPipesIsothermal);
+  EXPECT_TRUE(env.sc.Steady.AllPipesIsothermal);
   EXPECT_EQ(chokeChecks, env.sc.LegCount());
   EXPECT_TRUE(updated);
   EXPECT_DOUBLE_EQ(env.sc.Legs[1].FlowLeg, 1.25);
@@ -198,6 +199,38 @@ TEST_F(InitializeModelTest, RunBuiltFromTheContextMarchesItsLegs) {
   const float f = pf.Flow().Sections(1)[1].Friction;
   EXPECT_GT(f, 0.005f);
   EXPECT_LT(f, 0.02f);
+  // The network solution reaches the same march through its service.
+  env.sc.Steady.March = &pf;
+  const LegMarchOutcome o = MarchOf(env.sc).MarchLeg(env.sc, 1, env.sc.Legs[1].FlowLeg, 0.99f, true);
+  EXPECT_DOUBLE_EQ(o.PressureOut, p);
+  EXPECT_FALSE(o.Choked);
+  EXPECT_NEAR(MarchOf(env.sc).CalcEnthalpy(env.sc, 500.0, 100.0, 1), 0.24 * 500.0, 1e-5);
+  EXPECT_NEAR(MarchOf(env.sc).CalcTemperatureFromEnthalpy(env.sc, 120.0, 100.0, -1), 500.0, 1e-3);
+}
+
+TEST_F(InitializeModelTest, LumpedFlowOfAOnePipeLeg) {
+  Tank(1, 100.0f);
+  Tank(2, 98.0f);  // a choked pipe would leave about 94 % of the pressure
+  env.P(1, 1, 2);
+  env.pipes.Pipe(1)->IDFeetSet(0.5, 0);
+  env.pipes.Pipe(1)->IDFeetSet(0.5, 1);
+  env.sc.SolutionControl.Method = 6;
+  Prepare();
+  PipeFlowRun pf(env.sc);
+  InitializeModel(pf.Legs(), steps, false);
+  ASSERT_EQ(env.sc.SolverErrorCode, 0);
+  bool choked = true;
+  const int16_t f = env.sc.Legs[1].FirstJctIndex(), l = env.sc.Legs[1].LastJctIndex();
+  const double up = env.jcts.Junction(f)->OutputPressureStag, down = env.jcts.Junction(l)->OutputPressureStag;
+  const double q = pf.CalcLumpedLegFlow(env.sc, 1, up > down ? f : l, up > down ? l : f, choked);
+  EXPECT_FALSE(choked);
+  EXPECT_GT(std::fabs(q), 1.0);
+  // Marching the leg at that flow arrives at the downstream pressure.
+  env.sc.Legs[1].FlowLeg = q;
+  double p = 0.0;
+  int16_t start = 0;
+  pf.Legs().MarchLeg(1, q, p, choked, start, 0.99f);
+  EXPECT_NEAR(p, std::min(up, down), 1e-3 * std::min(up, down));
 }
 
 }  // namespace
