@@ -81,6 +81,8 @@ struct SolverSystemData {
   int16_t GammaSource = 0;  //!< 0 database, 1 user
   float GammaUser = 0.0f;
   int16_t SonicAccuracy = 2;  //!< 1 High, 2 Standard
+  //! Enthalpy of the own fluids: 1 reference, 2 generalized, 3 table.
+  int32_t EnthalpyModel = 1;
 };
 
 //! The section store of the pipe march, owned by the pipe flow code; the

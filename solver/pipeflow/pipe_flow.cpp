@@ -124,45 +124,211 @@ float PipeFlowSolver::EffectiveFriction(const SolverPipe& pipe, double massFlow,
 
 double PipeFlowSolver::CalcEnthalpy(double t, double p) {
   const FluidPropertySettings& s = fluid_.Settings();
+  p = fluid_.ClampPressureToFluidRange(p);
   t = fluid_.ClampTemperatureToFluidRange(t);
-  if (s.FluidPropertyMethod != 1 || s.SpecificHeatCurveFitType != -3) return fluid_.CalcSpecificHeat(t, p) * t;
-  // Integral of the Cp polynomial from 0 deg R (the curve's temperature unit
-  // is an offset and scale of deg R, so integrate in deg R).
-  const FluidCurve& c = s.CpCurve;
-  const int n = std::clamp<int>(c.HighestIndex, 0, 4);
-  double h = 0.0;
-  // Cp(T) = sum a_i (kT + b)^i; integrate numerically exact by Gauss-Legendre
-  // on [0, T] with 3 points (degree <= 5 exact).
-  static constexpr double xg[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
-  static constexpr double wg[3] = {0.5555555555555556, 0.8888888888888888, 0.5555555555555556};
-  for (int k = 0; k < 3; ++k) {
-    const double tk = 0.5 * t * (xg[k] + 1.0);
-    const double tc = FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(tk), s.CurveTempUnit);
-    double cp = 0.0, power = 1.0;
-    for (int i = 0; i <= n; ++i) {
-      cp += c.Coef[i] * power;
-      power *= tc;
-    }
-    h += wg[k] * cp;
+  switch (s.FluidPropertyMethod) {
+    case 1:
+      switch (s.EnthalpyModel) {
+        case 1: return CalcReferenceEnthalpy(t);
+        case 2: return CalcGeneralizedEnthalpy(t, p);
+        case 3: return CalcEnthalpyFromTable(t, p);
+        default: return 0.0;
+      }
+    case 2: return ChempakEnthalpy(t, p);
+    case 4: return SteamEnthalpy(t, p);
+    default: return 0.0;
   }
-  return 0.5 * t * h;
 }
 
-double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
+double PipeFlowSolver::CalcReferenceEnthalpy(double t) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  double cp = s.CpCurve.Coef[0];
+  if (s.CpCurve.HighestIndex != 0) {
+    const double tm = fluid_.ClampTemperatureToFluidRange(0.5 * (s.RefTemperature + t));
+    cp = fluid_.CalcSpecificHeat(tm, 0.0);
+    if (ErrorCode() == PipeFlowError::Steam) return 0.0;
+  }
+  return (t - s.RefTemperature) * cp + s.RefEnthalpy;
+}
+
+double PipeFlowSolver::GeneralizedDeparture(double t, double p) const {
+  const FluidPropertySettings& s = fluid_.Settings();
+  if (!(s.CriticalPressure > 0.0f) || !(s.CriticalTemperature > 0.0f)) return 0.0;
+  const float pr = static_cast<float>(p / s.CriticalPressure);
+  const float tr = static_cast<float>(t / s.CriticalTemperature);
+  if (!(tr > 0.0f)) return 0.0;
+  const float b0 = 0.083f - 0.422f / std::pow(tr, 1.6f);
+  const float b1 = 0.139f - 0.172f / std::pow(tr, 4.2f);
+  const float db0 = 0.675f / std::pow(tr, 2.6f);
+  const float db1 = 0.722f / std::pow(tr, 5.2f);
+  const double dep = ((b1 - tr * db1) * s.AcentricFactor + (b0 - tr * db0)) *
+                     static_cast<double>(s.CriticalTemperature) * s.GasConstant * pr;
+  return std::isfinite(dep) ? dep : 0.0;
+}
+
+double PipeFlowSolver::CalcGeneralizedEnthalpy(double t, double p) {
+  const double href = CalcReferenceEnthalpy(t);
+  return href + GeneralizedDeparture(t, p);
+}
+
+namespace {
+
+//! The table's value at (T in the curve unit, P): the columns around P,
+//! linear between them, the end columns beyond.
+double TableValue(const FluidPressureTable& tab, float tc, double p) {
+  auto column = [&](int k) {
+    double v = 0.0, power = 1.0;
+    const int n = std::clamp<int>(tab.HighestIndex[static_cast<std::size_t>(k)], 0, 4);
+    for (int i = 0; i <= n; ++i) {
+      v += tab.Coef[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] * power;
+      power *= tc;
+    }
+    return v;
+  };
+  const int n = std::clamp<int>(tab.NumPressures, 0, 10);
+  if (n <= 1) return column(0);
+  const float pf = static_cast<float>(p);
+  if (pf <= tab.Pressure[0]) return column(0);
+  for (int k = 1; k < n; ++k) {
+    if (pf <= tab.Pressure[static_cast<std::size_t>(k)]) {
+      const double p0 = tab.Pressure[static_cast<std::size_t>(k - 1)], p1 = tab.Pressure[static_cast<std::size_t>(k)];
+      const double v0 = column(k - 1), v1 = column(k);
+      return p1 > p0 ? v0 + (v1 - v0) * (p - p0) / (p1 - p0) : v1;
+    }
+  }
+  return column(n - 1);
+}
+
+}  // namespace
+
+double PipeFlowSolver::CalcEnthalpyFromTable(double& t, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  t = fluid_.ClampTemperatureToFluidRange(t);
+  return TableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit),
+                    p);
+}
+
+double PipeFlowSolver::ReferenceTemperatureFromEnthalpy(double h, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  const double r = s.RefEnthalpy, tr0 = s.RefTemperature;
+  if (s.SpecificHeatCurveFitType == -3 && s.CpCurve.HighestIndex == 0 && s.FluidPropertyMethod == 1) {
+    const double c0 = s.CpCurve.Coef[0];
+    return fluid_.ClampTemperatureToFluidRange(c0 != 0.0 ? (h - r) / c0 + tr0 : tr0);
+  }
+  float cp0 = tr0 != 0.0 ? static_cast<float>(r / tr0) : 0.0f;
+  if (!(cp0 > 0.0f)) cp0 = 0.25f;
+  double t = fluid_.ClampTemperatureToFluidRange((h - r) / cp0 + tr0);
+  double prev = fluid_.ClampTemperatureToFluidRange(t != 0.0 ? 1.001 * t : 2.0);
+  float change = t != 0.0 ? static_cast<float>(std::fabs((prev - t) / t)) : 1.0f;
+  int32_t g = 0;
+  const int32_t limit = set_.MaxLocalIterations;
+  while (change >= 0.0001f && g <= limit) {
+    prev = t;
+    ++g;
+    const double tm = fluid_.ClampTemperatureToFluidRange(0.5 * (tr0 + t));
+    const float cp = fluid_.CalcSpecificHeat(tm, p);
+    if (ErrorCode() == PipeFlowError::Steam) return 0.0;
+    t = cp != 0.0f ? fluid_.ClampTemperatureToFluidRange((h - r) / cp + tr0) : prev;
+    if (!(t > 0.0)) t = 0.001;
+    change = static_cast<float>(std::fabs((prev - t) / t));
+  }
+  t = fluid_.ClampTemperatureToFluidRange(t);
+  if (g > limit) ErrorCode() = PipeFlowError::ReferenceTemperature;
+  return t;
+}
+
+double PipeFlowSolver::GeneralizedTemperatureFromEnthalpy(double h, double p) {
+  double t = ReferenceTemperatureFromEnthalpy(h, p);
+  double hPrev = h;
+  double change = 0.0, tol = 1e-6;
+  for (int32_t i = 1;; ++i) {
+    if (ErrorCode() != 0) return 0.0;
+    const double hStar = h - GeneralizedDeparture(t, p);
+    if (hStar >= 1.0) {
+      change = std::fabs((hStar - hPrev) / hStar);
+      tol = 1e-6;
+    } else {
+      change = std::fabs(hStar - hPrev);
+      tol = 1e-5;
+    }
+    if (change < tol || i > set_.MaxLocalIterations) {
+      if (change > 10.0 * tol && i > set_.MaxLocalIterations) ErrorCode() = PipeFlowError::GeneralizedEnthalpy;
+      return t;
+    }
+    hPrev = hStar;
+    t = ReferenceTemperatureFromEnthalpy(hStar, p);
+  }
+}
+
+double PipeFlowSolver::TableTemperatureFromEnthalpy(double t1, double h, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  double t = t1;
+  double change = 1.0;
+  int32_t i = 0;
+  while (change >= 1e-6 && i <= set_.MaxLocalIterations) {
+    ++i;
+    const double h0 =
+        TableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit), p);
+    const double h1 = TableValue(
+        s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t + 0.01), s.CurveTempUnit), p);
+    const double slope = (h1 - h0) / 0.01;
+    const double old = t;
+    if (!(slope != 0.0) || !std::isfinite(slope)) break;
+    t = fluid_.ClampTemperatureToFluidRange((h - h0) / slope + t);
+    change = t != 0.0 ? std::fabs((t - old) / t) : 0.0;
+  }
+  if (change >= 1e-6) ErrorCode() = PipeFlowError::TableEnthalpy;
+  return t;
+}
+
+double PipeFlowSolver::ChempakEnthalpy(double t, double p) {
+  int16_t status = 0;
+  return fluid_.ChempakProperty(3, t, p, status);
+}
+
+float PipeFlowSolver::ChempakCp(double t, double p) { return fluid_.CalcSpecificHeat(t, p); }
+
+double PipeFlowSolver::SteamEnthalpy(double t, double p) { return fluid_.GetSteamPropertyPT(3, p, t); }
+
+float PipeFlowSolver::SteamCp(double t, double p) { return fluid_.CalcSpecificHeat(t, p); }
+
+double PipeFlowSolver::NewtonTemperature(double h, double p, double (PipeFlowSolver::*enthalpy)(double, double),
+                                         float (PipeFlowSolver::*cp)(double, double)) {
   double t = 500.0;
-  const float cp0 = fluid_.CalcSpecificHeat(t, p);
-  if (cp0 > 0.0f) t = h / cp0;
-  for (int i = 0; i < fluid_.MaxLocalIterations() + 50; ++i) {
-    const double cp = fluid_.CalcSpecificHeat(t, p);
-    if (!(cp > 0.0)) break;
-    const double next = t - (CalcEnthalpy(t, p) - h) / cp;
+  for (int32_t i = 0; i <= set_.MaxLocalIterations + 50; ++i) {
+    const double hi = (this->*enthalpy)(t, p);
+    const double c = (this->*cp)(t, p);
+    if (ErrorCode() != 0) return 0.0;
+    if (!(c > 0.0)) break;
+    const double next = fluid_.ClampTemperatureToFluidRange(t - (hi - h) / c);
     if (!std::isfinite(next)) break;
     const bool done = std::fabs(next - t) <= kLocalTolerance * std::fabs(next);
     t = next;
-    if (done) return fluid_.ClampTemperatureToFluidRange(t);
+    if (done) return t;
   }
   ErrorCode() = PipeFlowError::TemperatureFromEnthalpy;
-  return fluid_.ClampTemperatureToFluidRange(t);
+  return t;
+}
+
+double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  p = fluid_.ClampPressureToFluidRange(p);
+  switch (s.FluidPropertyMethod) {
+    case 1:
+      switch (s.EnthalpyModel) {
+        case 1: return ReferenceTemperatureFromEnthalpy(h, p);
+        case 2: return GeneralizedTemperatureFromEnthalpy(h, p);
+        case 3: {
+          const double t1 = ReferenceTemperatureFromEnthalpy(h, p);
+          if (ErrorCode() != 0) return 0.0;
+          return TableTemperatureFromEnthalpy(t1, h, p);
+        }
+        default: return 0.0;
+      }
+    case 2: return NewtonTemperature(h, p, &PipeFlowSolver::ChempakEnthalpy, &PipeFlowSolver::ChempakCp);
+    case 4: return NewtonTemperature(h, p, &PipeFlowSolver::SteamEnthalpy, &PipeFlowSolver::SteamCp);
+    default: return 0.0;
+  }
 }
 
 // ------------------------------------------------------------------ section march

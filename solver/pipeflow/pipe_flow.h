@@ -129,10 +129,19 @@ class PipeFlowSolver {
   //! put in the pipe's own orientation.
   void ReverseSectionData(const SolverPipe& pipe);
 
-  //! Enthalpy of the own-library gas, integral of Cp from 0 deg R.
+  //! Enthalpy (Btu/lbm) of the selected object's gas at (T, P): the own
+  //! library by its enthalpy model, Chempak, or steam.
   double CalcEnthalpy(double t, double p);
-  //! Temperature of an enthalpy at a pressure (inverse of CalcEnthalpy).
+  //! Temperature of an enthalpy at a pressure (inverse of CalcEnthalpy);
+  //! -22, -12, -23 or -16 when the model's inversion does not settle.
   double CalcTemperatureFromEnthalpy(double h, double p);
+  //! The enthalpy models of the own library and their inverses.
+  double CalcReferenceEnthalpy(double t);
+  double CalcGeneralizedEnthalpy(double t, double p);
+  double CalcEnthalpyFromTable(double& t, double p);
+  double ReferenceTemperatureFromEnthalpy(double h, double p);
+  double GeneralizedTemperatureFromEnthalpy(double h, double p);
+  double TableTemperatureFromEnthalpy(double t1, double h, double p);
 
  private:
   void Store(const SolverPipe& pipe, int32_t section, float x, double m, const PipeEndState& s, float f);
@@ -143,6 +152,15 @@ class PipeFlowSolver {
   //! The wall profile entries of section \p section (model 2) at state \p s.
   void StoreWallProfile(SolverPipe& pipe, int32_t section, double m, const PipeEndState& s);
   void RecordClamp(const SolverPipe& pipe, int16_t end, const PipeEndState& s);
+  //! The virial departure of the generalized enthalpy at (T, P).
+  double GeneralizedDeparture(double t, double p) const;
+  //! T from h at P by Newton steps on an enthalpy function and its Cp.
+  double NewtonTemperature(double h, double p, double (PipeFlowSolver::*enthalpy)(double, double),
+                           float (PipeFlowSolver::*cp)(double, double));
+  double ChempakEnthalpy(double t, double p);
+  float ChempakCp(double t, double p);
+  double SteamEnthalpy(double t, double p);
+  float SteamCp(double t, double p);
   //! Outlet of one section for a given outlet stagnation pressure; false when
   //! no subsonic state carries the flow there.
   bool SectionAtOutletPressure(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,

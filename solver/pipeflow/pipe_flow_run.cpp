@@ -41,6 +41,16 @@ FluidPropertySettings FluidPropertySettingsFromContext(const SolverContext& ctx)
   s.CpCurve = CurveOf(ctx.SpeciesCpCurve);
   s.ViscosityCurve = CurveOf(ctx.SpeciesViscosityCurve);
   s.ConductivityCurve = CurveOf(ctx.SpeciesConductivityCurve);
+  s.EnthalpyModel = ctx.SystemData.EnthalpyModel;
+  if (ctx.SpeciesRefTemperature.Count() >= 1) s.RefTemperature = ctx.SpeciesRefTemperature[1];
+  if (ctx.SpeciesRefEnthalpy.Count() >= 1) s.RefEnthalpy = ctx.SpeciesRefEnthalpy[1];
+  if (ctx.SpeciesEnthalpyTable.Count() >= 1) {
+    const PressureCurveTable& t = ctx.SpeciesEnthalpyTable[1];
+    s.EnthalpyTable.NumPressures = t.NumPressures;
+    s.EnthalpyTable.HighestIndex = t.HighestIndex;
+    s.EnthalpyTable.Pressure = t.Pressure;
+    s.EnthalpyTable.Coef = t.Coef;
+  }
   return s;
 }
 
