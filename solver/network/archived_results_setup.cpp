@@ -8,8 +8,8 @@
 #include "solver/network/model_status.h"
 #include "solver/network/setup_model.h"
 #include "solver/network/solver_services.h"
-#include "solver/pipeflow/pipe_flow_run.h"
 #include "solver/network/sum_legs.h"
+#include "solver/pipeflow/pipe_flow_run.h"
 #include "solver/solver_context.h"
 
 namespace korvi {

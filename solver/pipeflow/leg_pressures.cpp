@@ -174,52 +174,28 @@ double LegPressureSolver::StagnationPressureFromStatic(int16_t pipeIndex, double
 
 int16_t LegPressureSolver::UpdateStaticPressureJunctionState(int16_t jctIndex, int16_t legIndex) {
   CJctCommon* j = SolverJct(ctx_, jctIndex);
-  if (j == nullptr || !ctx_.Legs.Valid(legIndex)) return ctx_.SolverErrorCode;
-  int16_t pipe = j->PipeIndex(1);
-  if (pipe == 0) pipe = j->PipeIndex(2);
+  if (j == nullptr || (!ctx_.Legs.Valid(legIndex) && legIndex != 0)) return ctx_.SolverErrorCode;
+  const int16_t pipe = j->PipeIndex(1);
   const int16_t end = GetPipeEndAtJunction(ctx_, pipe, jctIndex);
   if (end == 0) return ctx_.SolverErrorCode;
   SolverPipe& sp = SPipe(pipe);
-  const double m = std::fabs(ctx_.Legs[legIndex].FlowLeg);
   PipeEndState s = ReadEnd(pipe, end);
+  if (!(s.Z > 0.0)) s.Z = 1.0;
+  if (!(s.Gamma > 1.0)) s.Gamma = 1.4;
   s.Ps = j->OutputPressureStatic;
-  // The pipe end's Mach number for the static pressure, flow and stagnation
-  // enthalpy: T from H0 less the kinetic part, M from the flow at (Ps, T).
-  const double r = sp.Rg;
-  const double area = sp.Area;
-  double mach = s.Mach > 0.0 && s.Mach < 1.0 ? s.Mach : 0.1;
-  const double tol = kLocalTolerance;
-  const int32_t limit = std::max<int32_t>(ctx_.SolutionControl.MaximumLocalIterations, 50);
-  double t = j->OutputTemperatureStatic > 0.0 ? j->OutputTemperatureStatic : s.Ts;
-  for (int32_t it = 0; it < limit; ++it) {
-    const double t0 = flow_.CalcTemperatureFromEnthalpy(s.H0, s.Ps);
-    if (ctx_.SolverErrorCode != 0) return ctx_.SolverErrorCode;
-    t = t0 / StagnationRatio(mach, s.Gamma);
-    double rr = r, z = s.Z;
-    const double rho = flow_.Fluid().CalcGasDensity(s.Ps, t, rr, z);
-    if (ctx_.SolverErrorCode != 0) return ctx_.SolverErrorCode;
-    const double c = FluidPropertyEvaluator::SonicVelocity(t, z, s.Gamma, r);
-    if (!(rho > 0.0) || !(c > 0.0) || !(area > 0.0)) break;
-    const double next = m / (rho * area * c);
-    const bool done = std::fabs(next - mach) <= tol * std::max(next, 1e-12);
-    mach = std::isfinite(next) ? next : mach;
-    s.Z = z;
-    if (done) break;
-  }
-  s.Mach = mach;
-  s.Ts = t;
+  IterateJunctionPipeMachNumber(pipe, ctx_.Legs[legIndex].FlowLeg, s);
+  if (ctx_.SolverErrorCode != 0) return ctx_.SolverErrorCode;
   const double chokeLimit =
       sp.HeatTransferModel == 1 || ctx_.Steady.AllPipesIsothermal ? 0.99 / std::sqrt(s.Gamma) : 0.99;
-  if (mach >= chokeLimit) return ctx_.SolverErrorCode;
-  j->OutputPressureStag = StagnationPressureFromStatic(pipe, s.Ps, mach, s.Gamma, -1.0, t);
-  const double c =
-      flow_.Fluid().GetSonicVelocity(t, j->OutputPressureStatic, s.Z, s.Gamma, r);
+  if (s.Mach >= chokeLimit) return ctx_.SolverErrorCode;
+  j->OutputPressureStag = s.P0;
+  const double c = flow_.Fluid().GetSonicVelocity(s.Ts, j->OutputPressureStatic, s.Z, s.Gamma, sp.Rg);
   if (ctx_.SolverErrorCode == PipeFlowError::Steam) return ctx_.SolverErrorCode;
-  const double v = c * mach;
+  const double v = c * s.Mach;
   j->OutputEnthalpyStag =
       flow_.CalcEnthalpy(j->OutputTemperatureStatic, j->OutputPressureStatic) + v * v * 0.5 / kSonicFactor;
   j->OutputTemperatureStag =
-      StagnationTemperatureFromStatic(pipe, j->OutputTemperatureStatic, j->OutputPressureStatic, mach, s.Gamma, -1.0);
+      StagnationTemperatureFromStatic(pipe, j->OutputTemperatureStatic, j->OutputPressureStatic, s.Mach, s.Gamma, -1.0);
   return ctx_.SolverErrorCode;
 }
 
@@ -261,72 +237,253 @@ double LegPressureSolver::CalcPipeHydrostaticPressureChange(int16_t pipeIndex) {
 
 // ================================================================ pipe inlet states
 
-void LegPressureSolver::IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s) {
-  SolverPipe& sp = SPipe(pipeIndex);
-  InletStateFromStagnation(flow_.Fluid(), sp, std::fabs(massFlow), s);
-  if (ctx_.SolverErrorCode != 0) return;
-  s.H0 = EnthalpyOf(s, sp.Rg);
+namespace {
+
+//! Relative change |(a - b) / a|; 0 when a is 0.
+double RelChange(double a, double b) { return a != 0.0 ? std::fabs((a - b) / a) : 0.0; }
+
+}  // namespace
+
+bool LegPressureSolver::Evaluate(const SolverPipe& sp, double t, double p, PipeEndState& s, double& sonic) {
+  FluidStateProperties props;
+  props.Z = s.Z > 0.0 ? s.Z : 1.0;
+  if (!flow_.Fluid().EvaluateFluidProperties(sp.Rg, t, p, props, false, false)) return false;
+  s.Z = props.Z;
+  s.Gamma = props.Gamma;
+  sonic = props.Sonic;
+  return true;
+}
+
+double LegPressureSolver::MachOfFlow(const SolverPipe& sp, double m, double p0, double t0, const PipeEndState& s) {
+  double mach = 0.0;
+  SolveMachFromFlowParameter(CalcFlowParameter(p0, t0, m, sp.Area), s.Z, s.Gamma, sp.Rg, mach);
+  return mach;
+}
+
+bool LegPressureSolver::MonitorStep(int16_t pipeIndex, const char* what, int16_t code, double err, int16_t& counter,
+                                    double& best) {
+  if (err < 100.0 * kLocalTolerance && ctx_.LocalIterationMonitorOn != 0) {
+    flow_.Failures().Monitor(static_cast<int16_t>(-pipeIndex), what, code, err, kLocalTolerance, counter, best);
+    if (counter == -2) return true;
+  }
+  return false;
 }
 
 void LegPressureSolver::IteratePipeInletMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
-  const double t0 = flow_.CalcTemperatureFromEnthalpy(s.H0, s.P0);
+  const PipeEndState entry = s;
+  const double m = std::fabs(massFlow);
+  const int32_t limit = flow_.Settings().MaxLocalIterations;
+  double c = 0.0;
+  s.T0 = flow_.CalcTemperatureFromEnthalpy(s.H0, s.P0);
   if (ctx_.SolverErrorCode != 0) return;
-  if (t0 > 0.0) s.T0 = t0;
-  InletStateFromStagnation(flow_.Fluid(), sp, std::fabs(massFlow), s);
+  if (!Evaluate(sp, s.T0, s.P0, s, c)) return;
+  s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
+  StagnationToStatic(s.P0, s.T0, s.Mach, s.Gamma, s.Ps, s.Ts);
+  c = FluidPropertyEvaluator::SonicVelocity(s.Ts, s.Z, s.Gamma, sp.Rg);
+  s.Ts = flow_.CalcTemperatureFromEnthalpy(s.H0 - (s.Mach * c) * (s.Mach * c) * 0.5 / kSonicFactor, s.Ps);
+  s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, s.Mach, s.Gamma, s.T0);
+  if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+  if (!Evaluate(sp, s.Ts, s.Ps, s, c) || ctx_.SolverErrorCode < -4) return;
+  int32_t i = 0;
+  double err = 0.0, best = 0.0;
+  int16_t counter = -1;
+  if (sp.HeatTransferModel == 1) {
+    s.Ts = sp.AmbientTemperatureR > 0.0f ? sp.AmbientTemperatureR : s.Ts;
+    do {
+      ++i;
+      const double old = s.Mach;
+      s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, s.Mach, s.Gamma, s.T0);
+      if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
+      s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
+      s.Ps = StagnationToStaticPressure(pipeIndex, s.P0, s.Mach, s.Gamma, s.T0, s.Ts);
+      double z = s.Z;
+      s.Z = flow_.Fluid().CalcCompressibility(s.Ps, s.Ts, z);
+      if (s.Mach == 0.0) break;
+      err = RelChange(s.Mach, old);
+      const bool stop = MonitorStep(pipeIndex, "Mach Number", 302, err, counter, best);
+      if (ctx_.SolverErrorCode == PipeFlowError::General) return;
+      if (stop) break;
+    } while (err >= kLocalTolerance && i <= limit);
+  } else {
+    do {
+      ++i;
+      const double old = s.Mach;
+      const double h = s.H0 - c * c * 0.5 * s.Mach * s.Mach / kSonicFactor;
+      s.Ps = StagnationToStaticPressure(pipeIndex, s.P0, s.Mach, s.Gamma, s.T0, s.Ts);
+      s.Ts = flow_.CalcTemperatureFromEnthalpy(h, s.Ps);
+      if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
+      double r = sp.Rg, z = s.Z;
+      const double rho = flow_.Fluid().CalcGasDensity(s.Ps, s.Ts, r, z);
+      if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+      s.Mach = rho > 0.0 && c > 0.0 && sp.Area > 0.0f ? m / sp.Area / rho / c : 0.0;
+      if (s.Mach == 0.0) break;
+      if (s.Mach > 1.0) s.Mach = 1.0;
+      s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, s.Mach, s.Gamma, s.T0);
+      if (s.Mach > 0.99 && old > 0.99 && std::fabs(s.Mach - old) < 1e-4) break;
+      err = RelChange(s.Mach, old);
+      const bool stop = MonitorStep(pipeIndex, "Mach Number", 302, err, counter, best);
+      if (ctx_.SolverErrorCode == PipeFlowError::General) return;
+      if (stop) break;
+    } while (err >= kLocalTolerance && i <= limit && ctx_.SolverErrorCode >= 0);
+  }
+  FinishIteration(pipeIndex, entry, s, s.Mach, entry.Mach, i, err, "Mach Number", 202, 'M');
+}
+
+void LegPressureSolver::FinishIteration(int16_t pipeIndex, const PipeEndState& entry, PipeEndState& s, double value,
+                                        double entryValue, int32_t passes, double err, const char* what, int16_t code,
+                                        char iterated) {
+  if (DoublesDiffer(value, entryValue, kLocalTolerance)) {
+    if (passes > flow_.Settings().MaxLocalIterations)
+      flow_.Failures().Report(static_cast<int16_t>(-pipeIndex), what, code, err, kLocalTolerance);
+    return;
+  }
+  // Unchanged: the entry state stands exactly where the new one agrees.
+  auto back = [](double& v, double e) {
+    if (!DoublesDiffer(v, e, 5e-6)) v = e;
+  };
+  if (iterated == 'M') s.Mach = entry.Mach; else back(s.Mach, entry.Mach);
+  if (iterated == 'P') s.Ps = entry.Ps; else back(s.Ps, entry.Ps);
+  back(s.T0, entry.T0);
+  back(s.Ts, entry.Ts);
+  back(s.Z, entry.Z);
+  back(s.Gamma, entry.Gamma);
+}
+
+double LegPressureSolver::StagnationToStaticPressure(int16_t pipeIndex, double p0, double mach, double gamma,
+                                                     double t0, double ts) {
+  // The inverse of the stagnation pressure relation: P = P0 / X'^(g/(g-1)).
+  const double p0FromUnit = StagnationPressureFromStatic(pipeIndex, 1.0, mach, gamma, t0, ts);
+  return p0FromUnit > 0.0 ? flow_.Fluid().ClampPressureToFluidRange(p0 / p0FromUnit) : p0;
+}
+
+void LegPressureSolver::IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s) {
+  SolverPipe& sp = SPipe(pipeIndex);
+  const PipeEndState entry = s;
+  const double m = std::fabs(massFlow);
+  const int32_t limit = flow_.Settings().MaxLocalIterations;
+  double c = 0.0;
+  if (!Evaluate(sp, s.T0, s.P0, s, c)) return;
+  s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
+  int32_t i = 0;
+  double err = 0.0, best = 0.0;
+  int16_t counter = -1;
+  do {
+    ++i;
+    const double old = s.Mach;
+    if (sp.HeatTransferModel == 1) {
+      if (sp.AmbientTemperatureR > 0.0f) s.Ts = sp.AmbientTemperatureR;
+      s.Ps = StagnationToStaticPressure(pipeIndex, s.P0, s.Mach, s.Gamma, s.T0, s.Ts);
+    } else {
+      StagnationToStatic(s.P0, s.T0, s.Mach, s.Gamma, s.Ps, s.Ts);
+    }
+    if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
+    s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
+    if (s.Mach == 0.0) break;
+    err = RelChange(s.Mach, old);
+    const bool stop = MonitorStep(pipeIndex, "Mach Number", 318, err, counter, best);
+    if (ctx_.SolverErrorCode < -4) return;
+    if (stop) break;
+  } while (err >= kLocalTolerance && i <= limit);
+  s.H0 = flow_.CalcEnthalpy(s.Ts, s.Ps) + c * c * 0.5 * s.Mach * s.Mach / kSonicFactor;
+  if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+  if (DoublesDiffer(s.Mach, entry.Mach, kLocalTolerance) || i != 1) {
+    if (i > limit) flow_.Failures().Report(static_cast<int16_t>(-pipeIndex), "Mach Number", 218, err, kLocalTolerance);
+    return;
+  }
+  s.Mach = entry.Mach;
+  auto back = [](double& v, double e) {
+    if (!DoublesDiffer(v, e, 5e-6)) v = e;
+  };
+  back(s.Ts, entry.Ts);
+  back(s.Ps, entry.Ps);
+  back(s.Z, entry.Z);
+  back(s.Gamma, entry.Gamma);
 }
 
 void LegPressureSolver::IteratePipeInletStaticPressure(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
-  FluidPropertyEvaluator& fluid = flow_.Fluid();
+  const PipeEndState entry = s;
   const double m = std::fabs(massFlow);
-  const double r = sp.Rg;
-  double mach = s.Mach > 0.0 && s.Mach < 1.0 ? s.Mach : 0.0;
-  double ps = s.P0;
-  const int32_t limit = std::max<int32_t>(fluid.MaxLocalIterations(), 50);
-  for (int32_t it = 0; it < limit; ++it) {
-    FluidStateProperties props;
-    props.Z = s.Z > 0.0 ? s.Z : 1.0;
-    if (!fluid.EvaluateFluidProperties(r, s.Ts, ps, props, false, false)) return;
-    s.Z = props.Z;
-    s.Gamma = props.Gamma;
-    double rr = r, z = s.Z;
-    const double rho = fluid.CalcGasDensity(ps, s.Ts, rr, z);
-    if (ctx_.SolverErrorCode != 0) return;
-    const double c = FluidPropertyEvaluator::SonicVelocity(s.Ts, s.Z, s.Gamma, r);
-    double next = rho > 0.0 && c > 0.0 && sp.Area > 0.0f ? m / (rho * sp.Area * c) : 0.0;
-    if (!std::isfinite(next)) next = 0.0;
-    const double nextPs = s.P0 / std::pow(StagnationRatio(next, s.Gamma), s.Gamma / (s.Gamma - 1.0));
-    const bool done = std::fabs(nextPs - ps) <= kLocalTolerance * ps && std::fabs(next - mach) <= 1e-9 + kLocalTolerance * next;
-    mach = next;
-    ps = nextPs;
-    if (done || mach >= 1.0) break;
-  }
-  s.Mach = mach;
-  s.Ps = fluid.ClampPressureToFluidRange(ps);
-  s.T0 = s.Ts * StagnationRatio(mach, s.Gamma);
-  s.H0 = EnthalpyOf(s, r);
+  const int32_t limit = flow_.Settings().MaxLocalIterations;
+  double c = 0.0;
+  const double g0 = s.Gamma > 1.0 ? s.Gamma : 1.4;
+  s.Ps = flow_.Fluid().ClampPressureToFluidRange(s.P0 / std::pow(StagnationRatio(s.Mach, g0), g0 / (g0 - 1.0)));
+  int32_t i = 0;
+  double err = 0.0, best = 0.0;
+  int16_t counter = -1;
+  do {
+    ++i;
+    const double old = s.Ps;
+    if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
+    s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, s.Mach, s.Gamma, s.T0);
+    s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
+    s.Ps = StagnationToStaticPressure(pipeIndex, s.P0, s.Mach, s.Gamma, s.T0, s.Ts);
+    err = RelChange(s.Ps, old);
+    const bool stop = MonitorStep(pipeIndex, "Static Pressure", 317, err, counter, best);
+    if (ctx_.SolverErrorCode < -4) return;
+    if (stop) break;
+  } while (err >= kLocalTolerance && i <= limit);
+  s.H0 = flow_.CalcEnthalpy(s.Ts, s.Ps) + c * c * 0.5 * s.Mach * s.Mach / kSonicFactor;
+  if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+  FinishIteration(pipeIndex, entry, s, s.Ps, entry.Ps, i, err, "Static Pressure", 217, 'P');
+}
+
+void LegPressureSolver::IterateJunctionPipeMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s) {
+  SolverPipe& sp = SPipe(pipeIndex);
+  const PipeEndState entry = s;
+  const double m = std::fabs(massFlow);
+  const int32_t limit = flow_.Settings().MaxLocalIterations;
+  double c = 0.0;
+  const double g0 = s.Gamma > 1.0 ? s.Gamma : 1.4;
+  s.P0 = flow_.Fluid().ClampPressureToFluidRange(s.Ps * std::pow(StagnationRatio(s.Mach, g0), g0 / (g0 - 1.0)));
+  s.T0 = flow_.CalcTemperatureFromEnthalpy(s.H0, s.P0);
+  if (ctx_.SolverErrorCode != 0) return;
+  if (!Evaluate(sp, s.T0, s.P0, s, c)) return;
+  s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
+  s.Ts = s.T0 / StagnationRatio(s.Mach, s.Gamma);
+  c = FluidPropertyEvaluator::SonicVelocity(s.Ts, s.Z, s.Gamma, sp.Rg);
+  s.Ts = flow_.CalcTemperatureFromEnthalpy(s.H0 - s.Mach * s.Mach * c * c * 0.5 / kSonicFactor, s.Ps);
+  StaticToStagnation(s.Ps, s.Ts, s.Mach, s.Gamma, s.P0, s.T0);
+  if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
+  int32_t i = 0;
+  double err = 0.0, best = 0.0;
+  int16_t counter = -1;
+  do {
+    ++i;
+    const double old = s.Mach;
+    s.Ts = flow_.CalcTemperatureFromEnthalpy(s.H0 - c * c * 0.5 * s.Mach * s.Mach / kSonicFactor, s.Ps);
+    if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
+    double r = sp.Rg, z = s.Z;
+    const double rho = flow_.Fluid().CalcGasDensity(s.Ps, s.Ts, r, z);
+    if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+    s.Mach = rho > 0.0 && c > 0.0 && sp.Area > 0.0f ? std::min(m / sp.Area / rho / c, 1.0) : 0.0;
+    StaticToStagnation(s.Ps, s.Ts, s.Mach, s.Gamma, s.P0, s.T0);
+    if (s.Mach == 0.0) break;
+    if (s.Mach > 0.99 && old > 0.99 && std::fabs(s.Mach - old) < 1e-4) break;
+    err = RelChange(s.Mach, old);
+    const bool stop = MonitorStep(pipeIndex, "Mach Number", 303, err, counter, best);
+    if (ctx_.SolverErrorCode < -4) return;
+    if (stop) break;
+  } while (err >= kLocalTolerance && i <= limit);
+  FinishIteration(pipeIndex, entry, s, s.Mach, entry.Mach, i, err, "Mach Number", 203, 'M');
 }
 
 void LegPressureSolver::StagnationStateFromStaticFlow(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
-  FluidPropertyEvaluator& fluid = flow_.Fluid();
-  const double r = sp.Rg;
-  FluidStateProperties props;
-  props.Z = s.Z > 0.0 ? s.Z : 1.0;
-  if (!fluid.EvaluateFluidProperties(r, s.Ts, s.Ps, props, false, false)) return;
-  s.Z = props.Z;
-  s.Gamma = props.Gamma;
-  double rr = r, z = s.Z;
-  const double rho = fluid.CalcGasDensity(s.Ps, s.Ts, rr, z);
-  if (ctx_.SolverErrorCode != 0) return;
-  const double c = FluidPropertyEvaluator::SonicVelocity(s.Ts, s.Z, s.Gamma, r);
-  double mach = rho > 0.0 && c > 0.0 && sp.Area > 0.0f ? std::fabs(massFlow) / (rho * sp.Area * c) : 0.0;
-  if (!std::isfinite(mach)) mach = 0.0;
-  s.Mach = mach;
-  s.P0 = StagnationPressureFromStatic(pipeIndex, s.Ps, mach, s.Gamma, -1.0, s.Ts);
-  s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, mach, s.Gamma, -1.0);
-  s.H0 = EnthalpyOf(s, r);
+  double c = 0.0;
+  if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
+  double r = sp.Rg, z = s.Z;
+  const double rho = flow_.Fluid().CalcGasDensity(s.Ps, s.Ts, r, z);
+  if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+  const double v = rho > 0.0 && sp.Area > 0.0f ? std::fabs(massFlow) / (sp.Area * rho) : 0.0;
+  s.Mach = c > 0.0 ? v / c : 0.0;
+  if (s.Mach > 1.0) s.Mach = 0.999;
+  s.P0 = StagnationPressureFromStatic(pipeIndex, s.Ps, s.Mach, s.Gamma, -1.0, s.Ts);
+  s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, s.Mach, s.Gamma, -1.0);
+  const double h = flow_.CalcEnthalpy(s.Ts, s.Ps);
+  if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+  s.H0 = h + v * v * 0.5 / kSonicFactor;
 }
 
 // ================================================================ the leg march

@@ -124,8 +124,15 @@ class LegPressureSolver {
   //! Static pressure and Mach number for P0 and the static temperature Ts
   //! given (isothermal inlets); T0 and H0 computed.
   void IteratePipeInletStaticPressure(int16_t pipeIndex, double massFlow, PipeEndState& s);
-  //! The stagnation state of a static state (Ps, Ts) and a flow.
+  //! The stagnation state of a static state (Ps, Ts) and a flow (a Mach
+  //! number above 1 taken as 0.999, the enthalpy of the full velocity).
   void StagnationStateFromStaticFlow(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The pipe end's Mach number, stagnation and static state for its static
+  //! pressure Ps, stagnation enthalpy H0 and a flow.
+  void IterateJunctionPipeMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The static pressure of a stagnation pressure (inverse of
+  //! StagnationPressureFromStatic).
+  double StagnationToStaticPressure(int16_t pipeIndex, double p0, double mach, double gamma, double t0, double ts);
 
   SolverContext& Context() { return ctx_; }
   PipeFlowSolver& Flow() { return flow_; }
@@ -134,6 +141,16 @@ class LegPressureSolver {
 
  private:
   SolverPipe& SPipe(int16_t pipeIndex);
+  //! Fluid at (T, P): Z and gamma into \p s, the sonic velocity out; false
+  //! when the evaluation failed.
+  bool Evaluate(const SolverPipe& sp, double t, double p, PipeEndState& s, double& sonic);
+  double MachOfFlow(const SolverPipe& sp, double m, double p0, double t0, const PipeEndState& s);
+  //! The monitor step of a local iteration; true when it stops it.
+  bool MonitorStep(int16_t pipeIndex, const char* what, int16_t code, double err, int16_t& counter, double& best);
+  //! The end of an iteration: the limit report when the iterated value
+  //! moved, else the entry state put back where the new one agrees.
+  void FinishIteration(int16_t pipeIndex, const PipeEndState& entry, PipeEndState& s, double value, double entryValue,
+                       int32_t passes, double err, const char* what, int16_t code, char iterated);
   double EnthalpyOf(const PipeEndState& s, double r);
   bool UseImprovedForm(int16_t pipeIndex) const;
   //! The loss (psi) of junction \p jct for \p pipe at the flow; K times the

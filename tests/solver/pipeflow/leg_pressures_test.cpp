@@ -17,12 +17,14 @@
 #include "solver/network/solver_fluids.h"
 #include "solver/network/solver_input.h"
 #include "solver/network/solver_reset.h"
+#include "solver/pipeflow/gas_dynamics.h"
 #include "solver/pipeflow/leg_pressures.h"
 
 namespace korvi::testing {
 namespace {
 
 namespace T = JctTypeNum;
+using namespace pipeflow;
 
 std::unique_ptr<CFluid> Air() {
   auto f = std::make_unique<CFluid>();
@@ -285,6 +287,76 @@ TEST_F(LegPressuresTest, LegFlowFromPressures) {
   Leg().LegType = LegTypeNum::SetExt;
   legs->CalcLegFlowFromPressures(1, q);
   EXPECT_EQ(q, 1.0);
+}
+
+TEST_F(LegPressuresTest, InletStateIterations) {
+  Build(2);
+  const int16_t pi = Leg().PipeIndex(1);
+  const double g = gas.CpCurve.Coef[0] / (gas.CpCurve.Coef[0] - kR);
+  const SolverPipe& sp = spipes[pi];
+  const double m = sp.Area * 100.0 * pipeflow::FlowParameterFromMach(0.3, g, 1.0, kR) / std::sqrt(530.0);
+  // From the stagnation pressure and temperature: the Mach number of the
+  // flow, the static state of it, H0 of the stagnation temperature.
+  PipeEndState s;
+  s.P0 = 100.0;
+  s.T0 = 530.0;
+  legs->IteratePipeInletMachFromStagnation(pi, m, s);
+  ASSERT_EQ(env.sc.SolverErrorCode, 0);
+  EXPECT_NEAR(s.Mach, 0.3, 1e-6);
+  EXPECT_NEAR(s.Ts, 530.0 / (1.0 + 0.5 * (g - 1.0) * 0.09), 1e-4);
+  EXPECT_NEAR(s.H0, gas.CpCurve.Coef[0] * 530.0, 1e-4);
+  // From P0 and H0: the same state; started from it, every value comes back
+  // exactly as it went in.
+  PipeEndState t;
+  t.P0 = 100.0;
+  t.H0 = s.H0;
+  legs->IteratePipeInletMachNumber(pi, m, t);
+  EXPECT_NEAR(t.Mach, 0.3, 1e-5);
+  EXPECT_NEAR(t.T0, 530.0, 1e-3);
+  const PipeEndState again = t;
+  legs->IteratePipeInletMachNumber(pi, m, t);
+  EXPECT_EQ(t.Mach, again.Mach);
+  EXPECT_EQ(t.Ps, again.Ps);
+  EXPECT_EQ(t.Z, again.Z);
+  // Isothermal inlet: the static temperature given, P0 from the static
+  // pressure and the Mach number of the flow.
+  PipeEndState u;
+  u.P0 = 100.0;
+  u.Ts = 500.0;
+  legs->IteratePipeInletStaticPressure(pi, m, u);
+  EXPECT_NEAR(u.P0, u.Ps * std::pow(1.0 + 0.5 * (g - 1.0) * u.Mach * u.Mach, g / (g - 1.0)), 1e-6 * u.P0);
+  double mach = 0.0;
+  SolveMachFromFlowParameter(CalcFlowParameter(u.P0, u.T0, m, sp.Area), 1.0, g, kR, mach);
+  EXPECT_NEAR(u.Mach, mach, 1e-6);
+  // A supersonic static state: Mach 0.999, but the enthalpy of the whole
+  // velocity.
+  PipeEndState v;
+  v.Ps = 2.0;
+  v.Ts = 300.0;
+  legs->StagnationStateFromStaticFlow(pi, m, v);
+  EXPECT_DOUBLE_EQ(v.Mach, 0.999);
+  const double vel = m / (sp.Area * 2.0 / (kDensityFactor * kR * 300.0));
+  EXPECT_NEAR(v.H0, gas.CpCurve.Coef[0] * 300.0 + vel * vel * 0.5 / kSonicFactor, 1e-3);
+}
+
+TEST_F(LegPressuresTest, StaticAssignedPressureTakesItsPipeEndsStagnationState) {
+  Build(2);
+  const int16_t d = Leg().LastJctIndex();
+  CJctCommon& jd = *env.jcts.Junction(d);
+  jd.OutputPressureStatic = 90.0;
+  jd.OutputTemperatureStatic = 500.0;
+  Leg().FlowLeg = 1.0;
+  const int16_t pipe = jd.PipeIndex(1);
+  const int16_t end = GetPipeEndAtJunction(env.sc, pipe, d);
+  CPipe& p = *env.pipes.Pipe(pipe);
+  p.SetOutputEnthalpyStag(end, 0.24 * 520.0);
+  p.SetOutputGamma(end, 1.4);
+  p.SetOutputZ(end, 1.0);
+  p.SetOutputMachNumber(end, 0.2);
+  EXPECT_EQ(legs->UpdateStaticPressureJunctionState(d, 1), 0);
+  EXPECT_GT(jd.OutputPressureStag, 90.0);
+  EXPECT_GT(jd.OutputTemperatureStag, 500.0);
+  EXPECT_GT(jd.OutputEnthalpyStag, 0.24 * 500.0);
 }
 
 TEST_F(LegPressuresTest, JunctionIdentitiesOfPipeEnds) {
