@@ -1001,6 +1001,7 @@ void LegPressureSolver::IterateLegInletPressure(double legFlow, int16_t legIndex
   double monitorBest = 0.0;
   const int32_t limit = std::max<int32_t>(sc.MaximumLocalIterations, 1);
   bool converged = false;
+  double lastErr = 0.0;
   auto update = [&](double pCur, double out) {
     if (out > pD0 && (!haveHi || pCur < pHi)) {
       pHi = pCur;
@@ -1043,6 +1044,7 @@ void LegPressureSolver::IterateLegInletPressure(double legFlow, int16_t legIndex
       }
       u->OutputPressureStag = next;
       const double e = next != 0.0 ? std::fabs(pCur - next) / next : 0.0;
+      lastErr = e;
       if (e < 100.0 * tol && ctx_.LocalIterationMonitorOn != 0) {
         failures.Monitor(0, "Stagnation Pressure", 319, e, tol, monitorCounter, monitorBest);
         if (ctx_.SolverErrorCode <= PipeFlowError::General) return;
@@ -1080,7 +1082,7 @@ void LegPressureSolver::IterateLegInletPressure(double legFlow, int16_t legIndex
     leg.ChokeStatus = leg.ChokedPipesInLegLeg(ctx_) ? LegChoke::Choked : LegChoke::NotChoked;
     restartPipe = 0;
   }
-  if (count > limit) failures.Report(uIndex, "Stagnation Pressure", 219, 0.0, tol);
+  if (count > limit) failures.Report(uIndex, "Stagnation Pressure", 219, lastErr, tol);
 }
 
 void LegPressureSolver::CalcLegFlowFromPressures(int16_t legIndex, double& newFlow) {

@@ -215,3 +215,38 @@ TEST_F(SetupModelTest, AutomaticFlowRelaxationWithAWorkingCompressor) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(SolverReset, StatusAndValveStatesBackToTheStartOfARun) {
+  NetEnv env;
+  CJctCommon& cv = env.J(JctTypeNum::ControlValve, 1);
+  CJctCommon& rv = env.J(JctTypeNum::ReliefValve, 2);
+  CJctCommon& de = env.J(JctTypeNum::DeadEnd, 3);
+  CJctCommon& br = env.J(JctTypeNum::Branch, 4);
+  env.P(1, 1, 2), env.P(2, 2, 3), env.P(3, 3, 4);
+  cv.ModelStatus = 5;  // failed
+  cv.PutJctState(2);
+  rv.ModelStatus = 7;  // cracked open
+  rv.PutJctState(0);
+  de.JctClosedBy = "J3";
+  br.JctClosedBy = "J3";
+  env.Pipe(2).PipeClosedBy = "J3";
+  env.Pipe(2).ModelStatus = 3;
+  ResetJunctionAndPipeStatus(env.sc, true);
+  EXPECT_EQ(cv.ModelStatus, 0);
+  EXPECT_EQ(cv.GetJctState(), 0);
+  EXPECT_EQ(rv.ModelStatus, 0);
+  EXPECT_EQ(rv.GetJctState(), 1);
+  EXPECT_EQ(de.JctClosedBy, "J3");  // a dead end keeps its list
+  EXPECT_EQ(br.JctClosedBy, "");
+  EXPECT_EQ(env.Pipe(2).PipeClosedBy, "");
+  EXPECT_EQ(env.Pipe(2).ModelStatus, 0);
+  env.sc.Legs.Resize(3);
+  ClearSolverArrays(env.sc);
+  EXPECT_EQ(GetNumberOfLegs(env.sc), 0);
+}
+
+}  // namespace
+}  // namespace korvi::testing

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fluids/fluid.h"
+#include "model/junctions/boundary/jct_pressure_known.h"
 #include "model/junctions/boundary/jct_tank.h"
 #include "pipe_flow_test_env.h"
 #include "solver/network/network_test_env.h"
@@ -57,10 +58,20 @@ class LegPressuresTest : public ::testing::Test {
   LegJunctionModel lossless;
   std::unique_ptr<LegPressureSolver> legs;
 
-  void Build(int pipeCount, int16_t method = 5) {
+  void Build(int pipeCount, int16_t method = 5, bool staticInlet = false) {
     fluids.fluids = {air.get()};
     env.sc.Fluids = &fluids;
+    if (staticInlet) {
+      CJctPressureKnown& pk = *env.J(T::PressureKnown, 1).JPresKnown();
+      pk.Stagnation = 1;
+      pk.Pressure = 100.0f;
+      pk.PressureUnits = "psia";
+      pk.Temperature = 60.0f;
+      pk.TemperatureUnits = "deg. F";
+      pk.Fluidname = "Air";
+    }
     for (int16_t n : {1, 2}) {
+      if (staticInlet && n == 1) continue;
       CJctTank& t = *env.J(T::Tank, n).JTank();
       t.SurfacePressure = 100.0f;
       t.SurfacePressureUnits = "psia";
@@ -88,6 +99,7 @@ class LegPressuresTest : public ::testing::Test {
     // The mid junctions start at the tank state.
     for (int16_t j = 1; j <= env.jcts.JunctionCount(); ++j) {
       CJctCommon& jc = *env.jcts.Junction(j);
+      if (jc.JctType == T::PressureKnown) continue;
       jc.OutputPressureStag = 100.0;
       jc.OutputTemperatureStag = 519.67;
       jc.OutputEnthalpyStag = 0.24 * 519.67;
@@ -357,6 +369,31 @@ TEST_F(LegPressuresTest, StaticAssignedPressureTakesItsPipeEndsStagnationState) 
   EXPECT_GT(jd.OutputPressureStag, 90.0);
   EXPECT_GT(jd.OutputTemperatureStag, 500.0);
   EXPECT_GT(jd.OutputEnthalpyStag, 0.24 * 500.0);
+}
+
+TEST_F(LegPressuresTest, StaticAssignedPressureAtTheLegStartIsRecomputedOnEveryMarch) {
+  Build(2, 5, true);
+  const int16_t f = Leg().FirstJctIndex();
+  CJctCommon& up = *env.jcts.Junction(f);
+  ASSERT_EQ(up.JctType, T::PressureKnown);
+  EXPECT_FALSE(IsStagnationPressureJunction(env.sc, f));
+  ASSERT_NEAR(up.OutputPressureStatic, 100.0, 1e-4);
+  double p = 0.0;
+  bool choked = true;
+  int16_t start = 0;
+  legs->MarchLeg(1, 1.0, p, choked, start, 0.99f);
+  ASSERT_EQ(env.sc.SolverErrorCode, 0);
+  EXPECT_FALSE(choked);
+  const CPipe& first = *env.pipes.Pipe(Leg().PipeIndex(1));
+  const double m = first.OutputMachNumber(1);
+  const double g = first.OutputGamma(1);
+  // The junction holds the stagnation state of its static pressure at the
+  // pipe inlet's Mach number; a larger flow raises it.
+  EXPECT_NEAR(up.OutputPressureStag, 100.0 * std::pow(1.0 + 0.5 * (g - 1.0) * m * m, g / (g - 1.0)), 1e-3);
+  EXPECT_NEAR(first.OutputPressureStatic(1), 100.0, 1e-6);
+  const double p0 = up.OutputPressureStag;
+  legs->MarchLeg(1, 1.5, p, choked, start, 0.99f);
+  EXPECT_GT(up.OutputPressureStag, p0);
 }
 
 TEST_F(LegPressuresTest, JunctionIdentitiesOfPipeEnds) {

@@ -135,6 +135,13 @@ TEST(SectionMarch, AmbientHeatTransferApproachesTheAmbientExponentially) {
     EXPECT_NEAR(wall.TempProfile(1, last), 700.0, 1e-3);  // no other layer: the film carries it all
     EXPECT_DOUBLE_EQ(wall.TempProfile(2, last), -1.0);
     EXPECT_FLOAT_EQ(rig.solver->Sections(1)[static_cast<std::size_t>(last)].U, 10.0f);
+    // Back flow: the wall profile turns with the stations.
+    const double first = wall.TempProfile(0, 0), lastT = wall.TempProfile(0, last);
+    pipe.FlowPipe = -m;
+    rig.solver->ReverseSectionData(pipe);
+    EXPECT_DOUBLE_EQ(wall.TempProfile(0, 0), lastT);
+    EXPECT_DOUBLE_EQ(wall.TempProfile(0, last), first);
+    EXPECT_DOUBLE_EQ(wall.TempProfile(6, 0), 700.0);
   }
 }
 
