@@ -75,6 +75,14 @@ struct SolverSystemData {
   std::string StandardTemperatureUnits = "deg. R";
   //! 2: concentrations entered on mole basis.
   int16_t FractionUnitsType = 1;
+  //! Equation of state of the program's own fluids (3 ideal gas).
+  int32_t StateModel = 3;
+  float ZUser = 1.0f;
+  int16_t GammaSource = 0;  //!< 0 database, 1 user
+  float GammaUser = 0.0f;
+  int16_t SonicAccuracy = 2;  //!< 1 High, 2 Standard
+  //! Enthalpy of the own fluids: 1 reference, 2 generalized, 3 table.
+  int32_t EnthalpyModel = 1;
 };
 
 //! The section store of the pipe march, owned by the pipe flow code; the

@@ -4,13 +4,20 @@
 
 #include "solver/network/connectivity.h"
 #include "solver/network/flow_paths.h"
+#include "solver/network/model_initialization.h"
 #include "solver/network/model_status.h"
 #include "solver/network/setup_model.h"
 #include "solver/network/solver_services.h"
 #include "solver/network/sum_legs.h"
+#include "solver/pipeflow/pipe_flow_run.h"
 #include "solver/solver_context.h"
 
 namespace korvi {
+
+void ArchivedResultsServices::InitializeModel(SolverContext& ctx) {
+  PipeFlowRun run(ctx);
+  ::korvi::InitializeModel(run.Legs(), InitializationSteps{}, false);
+}
 
 std::string PrepareScenarioResultsSetup(SolverContext& ctx, ArchivedResultsServices& services) {
   ctx.SolverErrorCode = 0;

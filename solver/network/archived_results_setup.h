@@ -30,8 +30,9 @@ class ArchivedResultsServices {
   virtual void SetupGoalSeek(const std::string& /*stepText*/) {}
   //! The model is ready to run (main window).
   virtual bool ModelReady() const { return true; }
-  //! The starting values of a run (model initialization without progress).
-  virtual void InitializeModel(SolverContext& /*ctx*/) {}
+  //! The starting values of a run (model initialization without progress);
+  //! by default with the pipe flow of the context and lossless junctions.
+  virtual void InitializeModel(SolverContext& ctx);
 };
 
 //! Rebuilds connections, legs, solver input, flow path checks, costs and the

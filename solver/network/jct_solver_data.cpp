@@ -1,6 +1,13 @@
 #include "solver/network/jct_solver_data.h"
 
+#include <cmath>
+
+#include "common/rawdata/raw_data_manager.h"
+#include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
+#include "model/fittings/unit_conversion_adapter.h"
+#include "model/junctions/compressor/compressor_configuration.h"
+#include "model/junctions/jct_context.h"
 #include "model/junctions/boundary/jct_flow_known.h"
 #include "model/junctions/boundary/jct_pressure_known.h"
 #include "model/junctions/boundary/jct_tank.h"
@@ -51,6 +58,37 @@ struct Writer {
                              std::to_string(ctx.Junctions->Junction(jx)->Number()) + " is not a fluid of the model");
   }
 };
+
+//! The factor of a curve's flow unit (1 mass flow to lbm/s, 0 volumetric
+//! to ft3/s); false for any other flow kind.
+bool FlowFactor(const UnitConverter& u, int16_t flowType, const std::string& unit, float& g) {
+  if (flowType == 1) g = u.MassFlowToLbmPerSecFactor(unit);
+  else if (flowType == 0) g = u.VolumeFlowToCuFtPerSecFactor(unit);
+  else return false;
+  return true;
+}
+
+//! g^c in single precision; a zero factor gives 1 so that a flow unit
+//! without a factor leaves the constant unscaled instead of infinite.
+float PowerOf(float g, int16_t c) {
+  if (!(g > 0.0f) || !std::isfinite(g)) return 1.0f;
+  float r = 1.0f;
+  for (int16_t i = 0; i < c; ++i) r *= g;
+  return r;
+}
+
+//! The raw data set \p name of the junction's model, put into solver units.
+void PrepareRawDataSet(const SolverContext& ctx, const CJctCommon& j, const std::string& name) {
+  if (j.Context() == nullptr || j.Context()->RawData == nullptr || ctx.UnitPrefs == nullptr || ctx.Units == nullptr)
+    return;
+  CRawDataManager& mgr = *j.Context()->RawData;
+  const int16_t index = mgr.GetDataSetIndex(name);
+  if (index <= 0) return;
+  if (CRawDataSet* set = mgr.RawDataSet(index)) {
+    const UnitConverterView view(*ctx.UnitPrefs, *ctx.Units);
+    set->SetupArraysInSolverUnits(view, -1.0f, -1.0f);
+  }
+}
 
 }  // namespace
 
@@ -156,7 +194,19 @@ void SetupJunctionSolverData(SolverContext& ctx) {
           case 8: h.DischargeTemperatureR = u.ConvertTemperature(h.HeatRate, h.HeatRateUnits, "deg. R"); break;
           case 10: h.TemperatureRiseR = u.GetUnitConversionFactor(26, h.HeatRateUnits, "Deg. R") * h.HeatRate; break;
           case 11: h.EnthalpyRise = u.EnthalpyToBtuPerLbmFactor(h.HeatRateUnits) * h.HeatRate; break;
-          default: break;  // heat rate curves are put into solver units by the junction flow models
+          case 12:
+            if (h.HeatRateCurveFitType == 1) {
+              const float power = u.PowerToBtuPerSecFactor(h.HeatRateCurveUnits);
+              for (int16_t c = 0; c < h.NumHeatRateCurveFitConsts; ++c) {
+                float g = 0.0f;
+                if (!FlowFactor(u, h.HeatRateFlowType, h.HeatRateFlowUnits, g)) continue;
+                h.SetHeatRateCurveFitConstantSolver(c, power * h.HeatRateCurveFitConstant(c) / PowerOf(g, c));
+              }
+            } else if (h.HeatRateCurveFitType == 2) {
+              PrepareRawDataSet(ctx, j, h.HeatRateRawDataFileName);
+            }
+            break;
+          default: break;
         }
         break;
       }
@@ -188,6 +238,20 @@ void SetupJunctionSolverData(SolverContext& ctx) {
           break;
         }
         if (!IsSpecified(c.PressureUnits) || !IsSpecified(c.FlowUnits)) break;
+        if (const CCompressorConfiguration* cfg = c.CompConfig(c.CurrentConfig)) {
+          if (cfg->CurveFitType == 2) {
+            PrepareRawDataSet(ctx, j, cfg->RawDataFileName);
+          } else {
+            for (int16_t n = 0; n <= 4; ++n) {
+              float g = 0.0f;
+              if (!FlowFactor(u, c.FlowType, c.FlowUnits, g)) continue;
+              const float value = cfg->CurveFitConstant(n);
+              const float head = c.PressureType == 0 ? u.LengthToFeetFactor(c.PressureUnits) * value
+                                                     : u.ConvertPressure(value, c.PressureUnits, "psia");
+              ctx.JctCurveConstsSolver[k][static_cast<std::size_t>(n)] = head / PowerOf(g, n);
+            }
+          }
+        }
         if (q.IsControlDischargePressureCompressor(j) || q.IsControlSuctionPressureCompressor(j)) {
           if (q.CompressorControlIfExceeded(j) > 0) {
             ctx.HasSpecialStateJunctions = true;

@@ -9,11 +9,57 @@
 //! the printing set-up share them and tests reach them without a model.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "common/containers/one_based.h"
 
 namespace korvi {
+
+struct SolverContext;
+class LegPressureSolver;
+
+//! The steps of the network solution that the initialization calls.  An
+//! unset step is left out (the network's own least forms are used for the
+//! pressure equations and the pipe flows).
+struct InitializationSteps {
+  std::function<void(SolverContext&)> NumberPressureEquations;
+  //! Flow of a leg fixed by a junction at one of its ends.
+  std::function<double(SolverContext&, int16_t leg)> GetDependentLegFlow;
+  std::function<float(SolverContext&, int16_t leg)> LegFlowInUserUnits;
+  std::function<void(SolverContext&)> PropagateDependentLegFlows;
+  std::function<void(SolverContext&, int16_t, int16_t)> UpdateSpeciesConcentrations;
+  //! Sets the standard densities of the run's first mixture.
+  std::function<void(SolverContext&)> SetMixtureStandardDensities;
+  std::function<void(SolverContext&, int16_t flag)> MixJunctionEnthalpies;
+  std::function<void(SolverContext&)> UpdateSpecialValveCdA;
+  std::function<void(SolverContext&, int16_t jct)> UpdateCompressorPowerAndEfficiency;
+  std::function<void(SolverContext&)> UpdateDischargeJunctionResistances;
+  //! May replace \p flow by the leg's choked flow; sets \p changed when a
+  //! choke state changed.
+  std::function<void(SolverContext&, int16_t leg, double& flow, bool& changed, float machLimit)> CheckLegChoking;
+  std::function<void(SolverContext&)> UpdateChokedLegFlows;
+  //! True (the cancel code set) when the run was cancelled.
+  std::function<bool(SolverContext&)> CheckForCancelOrPause;
+  std::function<void(SolverContext&)> RefreshElapsedTimeDisplay;
+};
+
+//! The starting values of a run on the model of \p run's context: junction
+//! pressures, temperatures and enthalpies, pipe end states and flows, leg
+//! flows, concentrations, compressor rises, hydrostatic terms, the sum legs
+//! afresh and the choking check of the guesses.  Failures through
+//! SolverErrorCode: -5 with the message "The following error occurred
+//! during initialization:" when no junction fixes a pressure or a step
+//! fails; -50 silently after a steam failure; -3 on a cancel.
+void InitializeModel(LegPressureSolver& run, const InitializationSteps& steps, bool showProgress);
+
+//! Tanks, assigned flows and assigned pressures: their temperature comes
+//! from the set-up and is never guessed.
+bool IsBoundaryTemperatureJunction(const SolverContext& ctx, int16_t jctIndex);
+
+//! The flow at which a compressor curve gives no rise; 0 for other
+//! junctions, fixed-duty compressors and curves without flow terms.
+double CompressorZeroRiseFlow(const SolverContext& ctx, int16_t jctIndex);
 
 //! What the pressure guess of one junction needs.
 struct JunctionPressureGuessInput {

@@ -21,6 +21,9 @@ void ClearSolverArrays(SolverContext& ctx) {
   ctx.SolverWarningLines.clear();
   ctx.BoundaryJctFlag.Clear();
   ctx.LastSpeciesConc.Clear();
+  ctx.Steady.IterationHistory.Clear();
+  ctx.Steady.IterationHistoryIndex = 0;
+  ctx.ClampedPipeEnds.clear();
   ClearLegs(ctx);
   const int16_t nj = ctx.Junctions != nullptr ? ctx.Junctions->JunctionCount() : 0;
   for (int16_t j = 1; j <= nj; ++j) {

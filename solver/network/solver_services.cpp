@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_collection.h"
 #include "model/junctions/jct_common.h"
 #include "model/pipes/pipe_collection.h"
@@ -45,6 +46,16 @@ void InitializeRelaxation(SolverContext& ctx, bool showAutomatic) {
   } else {
     ctx.Tol.FlowRelaxationSolver = 0.5f;
     ctx.Tol.PresRelaxationSolver = 0.5f;
+    // A working compressor that does not fix its flow makes the flows swing
+    // with its curve: the automatic flow relaxation is then 0.1.
+    const int16_t n = ctx.Junctions != nullptr ? ctx.Junctions->JunctionCount() : 0;
+    for (int16_t j = 1; j <= n; ++j) {
+      const CJctCommon* jc = ctx.Junctions->Junction(j);
+      if (jc == nullptr || jc->JctType != JctTypeNum::Compressor) continue;
+      if (!IsJunctionOpen(ctx, j) || IsFlowControlledCompressor(ctx, j)) continue;
+      ctx.Tol.FlowRelaxationSolver = 0.1f;
+      break;
+    }
   }
   if (sc.FlowTolType != 0) ctx.Tol.FlowRelTolSolver = sc.FlowRelTol;
 }

@@ -31,6 +31,16 @@ struct FluidCurve {
   std::array<float, 5> Coef{};
 };
 
+//! Property polynomials at up to ten pressures (psia), in the curve
+//! temperature unit; point k holds its place even when an earlier point is
+//! missing.
+struct FluidPressureTable {
+  int16_t NumPressures = 0;
+  std::array<int16_t, 10> HighestIndex{};
+  std::array<float, 10> Pressure{};
+  std::array<std::array<float, 5>, 10> Coef{};
+};
+
 //! The fluid description of a run, in internal units.
 struct FluidPropertySettings {
   //! 1 own library, 2 Chempak, 4 steam; any other value selects no source.
@@ -52,6 +62,13 @@ struct FluidPropertySettings {
   //! Curve-fit form per property: -3 polynomial; any other value gives 0.
   int16_t SpecificHeatCurveFitType = -3, ViscosityCurveFitType = -3, ConductivityCurveFitType = -3;
   FluidCurve CpCurve, ViscosityCurve, ConductivityCurve;
+  //! Own library: 1 reference point with a mean specific heat, 2 the same
+  //! with the generalized (virial) departure, 3 the pressure table of
+  //! enthalpies; any other value gives 0.
+  int32_t EnthalpyModel = 1;
+  float RefTemperature = 0.0f;  //!< deg R
+  float RefEnthalpy = 0.0f;     //!< Btu/lbm
+  FluidPressureTable EnthalpyTable;
 };
 
 //! The run's property range.

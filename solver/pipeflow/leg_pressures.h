@@ -95,17 +95,82 @@ class LegPressureSolver {
   //! at \p flow (a zero flow counts as positive).
   double SumLegCompressorPressureRise(int16_t legIndex, double flow);
 
+  // ------------------------------------------------------------ pipe end states
+  //! The stagnation temperature of a pipe end from its static temperature
+  //! \p t, pressure \p p and Mach number (improved form when the settings
+  //! ask for it; \p t0Estimate below 0 takes the ideal value); clamped.
+  double StagnationTemperatureFromStatic(int16_t pipeIndex, double t, double p, double mach, double gamma,
+                                         double t0Estimate);
+  //! The stagnation pressure of a pipe end from its static pressure, Mach
+  //! number and temperatures; clamped.
+  double StagnationPressureFromStatic(int16_t pipeIndex, double p, double mach, double gamma, double t0, double ts);
+  //! The stagnation pressure, temperature and enthalpy of an Assigned
+  //! Pressure whose pressure is static, from its pipe end's state for the
+  //! leg's flow; unchanged when the end is at its choke limit.  Returns the
+  //! solver error code.
+  int16_t UpdateStaticPressureJunctionState(int16_t jctIndex, int16_t legIndex);
+
+  //! The change of pressure (psi) from the pipe's end 1 to its end 2 by its
+  //! rise: minus the mean density of its two ends times the rise times the
+  //! acceleration (gravity, or rotation at the pipe's middle radius); 0 for
+  //! a horizontal pipe.
+  double CalcPipeHydrostaticPressureChange(int16_t pipeIndex);
+
+  // ------------------------------------------------------------ pipe inlet states
+  //! Inlet Mach number and static state for (P0, T0) given; H0 computed.
+  void IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The same for (P0, H0) given; T0 computed.
+  void IteratePipeInletMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! Static pressure and Mach number for P0 and the static temperature Ts
+  //! given (isothermal inlets); T0 and H0 computed.
+  void IteratePipeInletStaticPressure(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The stagnation state of a static state (Ps, Ts) and a flow (a Mach
+  //! number above 1 taken as 0.999, the enthalpy of the full velocity).
+  void StagnationStateFromStaticFlow(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The pipe end's Mach number, stagnation and static state for its static
+  //! pressure Ps, stagnation enthalpy H0 and a flow.
+  void IterateJunctionPipeMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The static pressure of a stagnation pressure (inverse of
+  //! StagnationPressureFromStatic).
+  double StagnationToStaticPressure(int16_t pipeIndex, double p0, double mach, double gamma, double t0, double ts);
+
   SolverContext& Context() { return ctx_; }
   PipeFlowSolver& Flow() { return flow_; }
   OneBased<SolverPipe>& Pipes() { return pipes_; }
   LegJunctionModel& Junctions() { return jm_; }
 
  private:
+  SolverPipe& SPipe(int16_t pipeIndex);
+  //! Fluid at (T, P): Z and gamma into \p s, the sonic velocity out; false
+  //! when the evaluation failed.
+  bool Evaluate(const SolverPipe& sp, double t, double p, PipeEndState& s, double& sonic);
+  double MachOfFlow(const SolverPipe& sp, double m, double p0, double t0, const PipeEndState& s);
+  //! The monitor step of a local iteration; true when it stops it.
+  bool MonitorStep(int16_t pipeIndex, const char* what, int16_t code, double err, int16_t& counter, double& best);
+  //! The end of an iteration: the limit report when the iterated value
+  //! moved, else the entry state put back where the new one agrees.
+  void FinishIteration(int16_t pipeIndex, const PipeEndState& entry, PipeEndState& s, double value, double entryValue,
+                       int32_t passes, double err, const char* what, int16_t code, char iterated);
+  double EnthalpyOf(const PipeEndState& s, double r);
+  bool UseImprovedForm(int16_t pipeIndex) const;
+  //! The loss (psi) of junction \p jct for \p pipe at the flow; K times the
+  //! dynamic pressure of the reference pipe end.
+  float JunctionLossDP(int16_t jct, int16_t pipe, double legFlow, int16_t pipeSign);
+  void WriteEnd(int16_t pipeIndex, int16_t end, const PipeEndState& s, double r);
+  PipeEndState ReadEnd(int16_t pipeIndex, int16_t end) const;
+
   SolverContext& ctx_;
   PipeFlowSolver& flow_;
   OneBased<SolverPipe>& pipes_;
   LegJunctionModel& jm_;
 };
+
+//! True when junction \p jctIndex holds a stagnation pressure: every type
+//! but an Assigned Flow and an Assigned Pressure whose pressure is static.
+bool IsStagnationPressureJunction(const SolverContext& ctx, int16_t jctIndex);
+//! 1 when the junction is the pipe's upstream junction, else 2 when it is
+//! its downstream junction, else 0.
+int16_t GetPipeEndAtJunction(const SolverContext& ctx, int16_t pipeIndex, int16_t jctIndex);
 
 //! The solver values of pipes 1..PipeCount from the model pipes (their
 //! fittings loss from SolverContext::PipeLossK, gas constant from the pipe's

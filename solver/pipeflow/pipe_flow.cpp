@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/pipes/pipe.h"
+#include "model/pipes/pipe_wall_ht.h"
 #include "solver/pipeflow/gas_dynamics.h"
 #include "solver/pipeflow/pipe_flow_constants.h"
 
@@ -16,6 +17,8 @@ constexpr int kMaxMachPasses = 500;
 // Tolerances of the stagnation-pressure iteration of a section.
 constexpr double kMarchTolerance = 5e-5;
 constexpr double kMarchAbsTolerance = 1e-5;
+// Tolerance of the section-length iteration of a Mach step.
+constexpr double kMachStepTolerance = 1e-5;
 
 }  // namespace
 
@@ -59,8 +62,48 @@ void PipeFlowSolver::Store(const SolverPipe& pipe, int32_t section, float x, dou
   r.MassFlow = m;
   r.State = s;
   r.Friction = f;
-  r.U = 0.0f;
-  r.HInternal = 0.0f;
+  r.U = pipe.HeatTransferModel == 2 ? lastU_ : 0.0f;
+  r.HInternal = pipe.HeatTransferModel == 2 ? lastHi_ : 0.0f;
+}
+
+bool PipeFlowSolver::AmbientEnergyStep(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,
+                                       double len) {
+  if (out.Ts <= 0.0) out.Ts = in.Ts;
+  if (out.Ps <= 0.0) out.Ps = in.Ps;
+  if (out.T0 <= 0.0) out.T0 = in.T0;
+  const double ts = 0.5 * (in.Ts + out.Ts);
+  const double ps = 0.5 * (in.Ps + out.Ps);
+  const float cp = fluid_.CalcSpecificHeat(ts, ps);
+  if (ErrorCode() == PipeFlowError::Steam) return false;
+  lastU_ = lastHi_ = 0.0f;
+  if (pipe.Model == nullptr) {
+    // Without the pipe's layers there is no conductance to the ambient:
+    // never a silent adiabatic result.
+    ErrorCode() = PipeFlowError::HeatFlux;
+    return false;
+  }
+  LayerFaceTemperatures faces{};
+  faces.fill(0.0);
+  ht_.CalcPipeWallHeatTransfer(*pipe.Model, m, ts, ps, pipe.AmbientTemperatureR, faces, lastU_, lastHi_);
+  if (ErrorCode() != 0) return false;
+  const double ta = pipe.AmbientTemperatureR;
+  const double k = cp > 0.0f && m > 0.0 ? lastU_ * len * pipe.Perimeter / (m * 3600.0 * cp) : 0.0;
+  out.T0 = ta + (in.T0 - ta) * std::exp(-k);
+  out.H0 = in.H0 + cp * (out.T0 - in.T0);
+  return true;
+}
+
+void PipeFlowSolver::StoreWallProfile(SolverPipe& pipe, int32_t section, double m, const PipeEndState& s) {
+  if (pipe.HeatTransferModel != 2 || pipe.Model == nullptr) return;
+  CPipeWallHT* wall = pipe.Model->PipeWallHT();
+  LayerFaceTemperatures faces{};
+  faces.fill(0.0);
+  ht_.CalcPipeWallHeatTransfer(*pipe.Model, m, s.Ts, s.Ps, pipe.AmbientTemperatureR, faces, lastU_, lastHi_);
+  if (wall == nullptr) return;
+  if (wall->NumSections() < section) wall->CreateSections(section, true);
+  wall->SetTempProfile(0, section, fluid_.ClampTemperatureToFluidRange(s.Ts));
+  wall->SetTempProfile(6, section, pipe.AmbientTemperatureR);
+  for (int16_t r = 1; r <= 5; ++r) wall->SetTempProfile(r, section, faces[static_cast<std::size_t>(r)]);
 }
 
 void PipeFlowSolver::RecordClamp(const SolverPipe& pipe, int16_t end, const PipeEndState& s) {
@@ -81,45 +124,211 @@ float PipeFlowSolver::EffectiveFriction(const SolverPipe& pipe, double massFlow,
 
 double PipeFlowSolver::CalcEnthalpy(double t, double p) {
   const FluidPropertySettings& s = fluid_.Settings();
+  p = fluid_.ClampPressureToFluidRange(p);
   t = fluid_.ClampTemperatureToFluidRange(t);
-  if (s.FluidPropertyMethod != 1 || s.SpecificHeatCurveFitType != -3) return fluid_.CalcSpecificHeat(t, p) * t;
-  // Integral of the Cp polynomial from 0 deg R (the curve's temperature unit
-  // is an offset and scale of deg R, so integrate in deg R).
-  const FluidCurve& c = s.CpCurve;
-  const int n = std::clamp<int>(c.HighestIndex, 0, 4);
-  double h = 0.0;
-  // Cp(T) = sum a_i (kT + b)^i; integrate numerically exact by Gauss-Legendre
-  // on [0, T] with 3 points (degree <= 5 exact).
-  static constexpr double xg[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
-  static constexpr double wg[3] = {0.5555555555555556, 0.8888888888888888, 0.5555555555555556};
-  for (int k = 0; k < 3; ++k) {
-    const double tk = 0.5 * t * (xg[k] + 1.0);
-    const double tc = FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(tk), s.CurveTempUnit);
-    double cp = 0.0, power = 1.0;
-    for (int i = 0; i <= n; ++i) {
-      cp += c.Coef[i] * power;
-      power *= tc;
-    }
-    h += wg[k] * cp;
+  switch (s.FluidPropertyMethod) {
+    case 1:
+      switch (s.EnthalpyModel) {
+        case 1: return CalcReferenceEnthalpy(t);
+        case 2: return CalcGeneralizedEnthalpy(t, p);
+        case 3: return CalcEnthalpyFromTable(t, p);
+        default: return 0.0;
+      }
+    case 2: return ChempakEnthalpy(t, p);
+    case 4: return SteamEnthalpy(t, p);
+    default: return 0.0;
   }
-  return 0.5 * t * h;
 }
 
-double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
+double PipeFlowSolver::CalcReferenceEnthalpy(double t) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  double cp = s.CpCurve.Coef[0];
+  if (s.CpCurve.HighestIndex != 0) {
+    const double tm = fluid_.ClampTemperatureToFluidRange(0.5 * (s.RefTemperature + t));
+    cp = fluid_.CalcSpecificHeat(tm, 0.0);
+    if (ErrorCode() == PipeFlowError::Steam) return 0.0;
+  }
+  return (t - s.RefTemperature) * cp + s.RefEnthalpy;
+}
+
+double PipeFlowSolver::GeneralizedDeparture(double t, double p) const {
+  const FluidPropertySettings& s = fluid_.Settings();
+  if (!(s.CriticalPressure > 0.0f) || !(s.CriticalTemperature > 0.0f)) return 0.0;
+  const float pr = static_cast<float>(p / s.CriticalPressure);
+  const float tr = static_cast<float>(t / s.CriticalTemperature);
+  if (!(tr > 0.0f)) return 0.0;
+  const float b0 = 0.083f - 0.422f / std::pow(tr, 1.6f);
+  const float b1 = 0.139f - 0.172f / std::pow(tr, 4.2f);
+  const float db0 = 0.675f / std::pow(tr, 2.6f);
+  const float db1 = 0.722f / std::pow(tr, 5.2f);
+  const double dep = ((b1 - tr * db1) * s.AcentricFactor + (b0 - tr * db0)) *
+                     static_cast<double>(s.CriticalTemperature) * s.GasConstant * pr;
+  return std::isfinite(dep) ? dep : 0.0;
+}
+
+double PipeFlowSolver::CalcGeneralizedEnthalpy(double t, double p) {
+  const double href = CalcReferenceEnthalpy(t);
+  return href + GeneralizedDeparture(t, p);
+}
+
+namespace {
+
+//! The table's value at (T in the curve unit, P): the columns around P,
+//! linear between them, the end columns beyond.
+double TableValue(const FluidPressureTable& tab, float tc, double p) {
+  auto column = [&](int k) {
+    double v = 0.0, power = 1.0;
+    const int n = std::clamp<int>(tab.HighestIndex[static_cast<std::size_t>(k)], 0, 4);
+    for (int i = 0; i <= n; ++i) {
+      v += tab.Coef[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] * power;
+      power *= tc;
+    }
+    return v;
+  };
+  const int n = std::clamp<int>(tab.NumPressures, 0, 10);
+  if (n <= 1) return column(0);
+  const float pf = static_cast<float>(p);
+  if (pf <= tab.Pressure[0]) return column(0);
+  for (int k = 1; k < n; ++k) {
+    if (pf <= tab.Pressure[static_cast<std::size_t>(k)]) {
+      const double p0 = tab.Pressure[static_cast<std::size_t>(k - 1)], p1 = tab.Pressure[static_cast<std::size_t>(k)];
+      const double v0 = column(k - 1), v1 = column(k);
+      return p1 > p0 ? v0 + (v1 - v0) * (p - p0) / (p1 - p0) : v1;
+    }
+  }
+  return column(n - 1);
+}
+
+}  // namespace
+
+double PipeFlowSolver::CalcEnthalpyFromTable(double& t, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  t = fluid_.ClampTemperatureToFluidRange(t);
+  return TableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit),
+                    p);
+}
+
+double PipeFlowSolver::ReferenceTemperatureFromEnthalpy(double h, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  const double r = s.RefEnthalpy, tr0 = s.RefTemperature;
+  if (s.SpecificHeatCurveFitType == -3 && s.CpCurve.HighestIndex == 0 && s.FluidPropertyMethod == 1) {
+    const double c0 = s.CpCurve.Coef[0];
+    return fluid_.ClampTemperatureToFluidRange(c0 != 0.0 ? (h - r) / c0 + tr0 : tr0);
+  }
+  float cp0 = tr0 != 0.0 ? static_cast<float>(r / tr0) : 0.0f;
+  if (!(cp0 > 0.0f)) cp0 = 0.25f;
+  double t = fluid_.ClampTemperatureToFluidRange((h - r) / cp0 + tr0);
+  double prev = fluid_.ClampTemperatureToFluidRange(t != 0.0 ? 1.001 * t : 2.0);
+  float change = t != 0.0 ? static_cast<float>(std::fabs((prev - t) / t)) : 1.0f;
+  int32_t g = 0;
+  const int32_t limit = set_.MaxLocalIterations;
+  while (change >= 0.0001f && g <= limit) {
+    prev = t;
+    ++g;
+    const double tm = fluid_.ClampTemperatureToFluidRange(0.5 * (tr0 + t));
+    const float cp = fluid_.CalcSpecificHeat(tm, p);
+    if (ErrorCode() == PipeFlowError::Steam) return 0.0;
+    t = cp != 0.0f ? fluid_.ClampTemperatureToFluidRange((h - r) / cp + tr0) : prev;
+    if (!(t > 0.0)) t = 0.001;
+    change = static_cast<float>(std::fabs((prev - t) / t));
+  }
+  t = fluid_.ClampTemperatureToFluidRange(t);
+  if (g > limit) ErrorCode() = PipeFlowError::ReferenceTemperature;
+  return t;
+}
+
+double PipeFlowSolver::GeneralizedTemperatureFromEnthalpy(double h, double p) {
+  double t = ReferenceTemperatureFromEnthalpy(h, p);
+  double hPrev = h;
+  double change = 0.0, tol = 1e-6;
+  for (int32_t i = 1;; ++i) {
+    if (ErrorCode() != 0) return 0.0;
+    const double hStar = h - GeneralizedDeparture(t, p);
+    if (hStar >= 1.0) {
+      change = std::fabs((hStar - hPrev) / hStar);
+      tol = 1e-6;
+    } else {
+      change = std::fabs(hStar - hPrev);
+      tol = 1e-5;
+    }
+    if (change < tol || i > set_.MaxLocalIterations) {
+      if (change > 10.0 * tol && i > set_.MaxLocalIterations) ErrorCode() = PipeFlowError::GeneralizedEnthalpy;
+      return t;
+    }
+    hPrev = hStar;
+    t = ReferenceTemperatureFromEnthalpy(hStar, p);
+  }
+}
+
+double PipeFlowSolver::TableTemperatureFromEnthalpy(double t1, double h, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  double t = t1;
+  double change = 1.0;
+  int32_t i = 0;
+  while (change >= 1e-6 && i <= set_.MaxLocalIterations) {
+    ++i;
+    const double h0 =
+        TableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit), p);
+    const double h1 = TableValue(
+        s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t + 0.01), s.CurveTempUnit), p);
+    const double slope = (h1 - h0) / 0.01;
+    const double old = t;
+    if (!(slope != 0.0) || !std::isfinite(slope)) break;
+    t = fluid_.ClampTemperatureToFluidRange((h - h0) / slope + t);
+    change = t != 0.0 ? std::fabs((t - old) / t) : 0.0;
+  }
+  if (change >= 1e-6) ErrorCode() = PipeFlowError::TableEnthalpy;
+  return t;
+}
+
+double PipeFlowSolver::ChempakEnthalpy(double t, double p) {
+  int16_t status = 0;
+  return fluid_.ChempakProperty(3, t, p, status);
+}
+
+float PipeFlowSolver::ChempakCp(double t, double p) { return fluid_.CalcSpecificHeat(t, p); }
+
+double PipeFlowSolver::SteamEnthalpy(double t, double p) { return fluid_.GetSteamPropertyPT(3, p, t); }
+
+float PipeFlowSolver::SteamCp(double t, double p) { return fluid_.CalcSpecificHeat(t, p); }
+
+double PipeFlowSolver::NewtonTemperature(double h, double p, double (PipeFlowSolver::*enthalpy)(double, double),
+                                         float (PipeFlowSolver::*cp)(double, double)) {
   double t = 500.0;
-  const float cp0 = fluid_.CalcSpecificHeat(t, p);
-  if (cp0 > 0.0f) t = h / cp0;
-  for (int i = 0; i < fluid_.MaxLocalIterations() + 50; ++i) {
-    const double cp = fluid_.CalcSpecificHeat(t, p);
-    if (!(cp > 0.0)) break;
-    const double next = t - (CalcEnthalpy(t, p) - h) / cp;
+  for (int32_t i = 0; i <= set_.MaxLocalIterations + 50; ++i) {
+    const double hi = (this->*enthalpy)(t, p);
+    const double c = (this->*cp)(t, p);
+    if (ErrorCode() != 0) return 0.0;
+    if (!(c > 0.0)) break;
+    const double next = fluid_.ClampTemperatureToFluidRange(t - (hi - h) / c);
     if (!std::isfinite(next)) break;
     const bool done = std::fabs(next - t) <= kLocalTolerance * std::fabs(next);
     t = next;
-    if (done) return fluid_.ClampTemperatureToFluidRange(t);
+    if (done) return t;
   }
   ErrorCode() = PipeFlowError::TemperatureFromEnthalpy;
-  return fluid_.ClampTemperatureToFluidRange(t);
+  return t;
+}
+
+double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
+  const FluidPropertySettings& s = fluid_.Settings();
+  p = fluid_.ClampPressureToFluidRange(p);
+  switch (s.FluidPropertyMethod) {
+    case 1:
+      switch (s.EnthalpyModel) {
+        case 1: return ReferenceTemperatureFromEnthalpy(h, p);
+        case 2: return GeneralizedTemperatureFromEnthalpy(h, p);
+        case 3: {
+          const double t1 = ReferenceTemperatureFromEnthalpy(h, p);
+          if (ErrorCode() != 0) return 0.0;
+          return TableTemperatureFromEnthalpy(t1, h, p);
+        }
+        default: return 0.0;
+      }
+    case 2: return NewtonTemperature(h, p, &PipeFlowSolver::ChempakEnthalpy, &PipeFlowSolver::ChempakCp);
+    case 4: return NewtonTemperature(h, p, &PipeFlowSolver::SteamEnthalpy, &PipeFlowSolver::SteamCp);
+    default: return 0.0;
+  }
 }
 
 // ------------------------------------------------------------------ section march
@@ -162,6 +371,9 @@ bool PipeFlowSolver::SectionAtOutletPressure(const SolverPipe& pipe, double m, c
   // from the flow parameter at the outlet stagnation pressure.
   out.T0 = in.T0;
   out.H0 = in.H0;
+  if (pipe.HeatTransferModel == 2) {
+    if (!AmbientEnergyStep(pipe, m, in, out, len)) return false;
+  }
   if (pipe.HeatTransferModel == 3) {
     // Constant heat flux: the section's heat raises the stagnation enthalpy.
     const double heated = len < 0.0 ? 0.0 : std::min(len, static_cast<double>(pipe.LengthFeet));
@@ -190,17 +402,198 @@ bool PipeFlowSolver::SectionAtOutletPressure(const SolverPipe& pipe, double m, c
   return out.Mach < machLimit;
 }
 
+bool PipeFlowSolver::SectionAtOutletMach(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,
+                                         double len) {
+  const double r = pipe.Rg;
+  const double area = pipe.Area;
+  const double mach = out.Mach;
+  FluidStateProperties props;
+  if (!(area > 0.0) || !(mach > 0.0)) return false;
+  if (pipe.HeatTransferModel == 1) {
+    // Isothermal: the static temperature stays; the static pressure carries
+    // the flow at the outlet Mach number.
+    out.Ts = in.Ts;
+    double ps = out.Ps > 0.0 ? out.Ps : (in.Ps > 0.0 ? in.Ps : 15.0);
+    props.Z = out.Z > 0.0 ? out.Z : in.Z;
+    if (!fluid_.EvaluateFluidProperties(r, out.Ts, ps, props, false, false)) return false;
+    for (int32_t i = 1;; ++i) {
+      const double prev = ps;
+      double v = props.Sonic * mach;
+      if (!(v > 0.0)) v = 1e-6;
+      ps = m / (area * v) * props.Z * r * out.Ts * kDensityFactor;
+      if (!(ps > 0.0) || !std::isfinite(ps)) ps = 1e-6;
+      if (!fluid_.EvaluateFluidProperties(r, out.Ts, ps, props, false, false)) return false;
+      const double change = std::fabs((ps - prev) / ps);
+      if (change < kLocalTolerance) break;
+      if (i > set_.MaxLocalIterations) {
+        failures_.Report(static_cast<int16_t>(-pipe.Index), "Static Pressure", 216, change, kLocalTolerance);
+        break;
+      }
+    }
+    out.Ps = ps;
+    out.Z = props.Z;
+    out.Gamma = props.Gamma;
+    StaticToStagnation(out.Ps, out.Ts, mach, out.Gamma, out.P0, out.T0);
+    out.H0 = CalcEnthalpy(out.Ts, out.Ps) + props.Sonic * props.Sonic * mach * mach * 0.5 / kSonicFactor;
+    return ErrorCode() == 0;
+  }
+  // Adiabatic or constant heat flux: the energy equation fixes the outlet
+  // stagnation enthalpy; the static state follows from it and the Mach number.
+  out.H0 = in.H0;
+  if (pipe.HeatTransferModel == 2) {
+    if (!AmbientEnergyStep(pipe, m, in, out, len)) return false;
+  }
+  if (pipe.HeatTransferModel == 3) {
+    const double heated = len < 0.0 ? 0.0 : std::min(len, static_cast<double>(pipe.LengthFeet));
+    out.H0 = in.H0 + pipe.HeatFlux * heated * pipe.Perimeter * pipe.HTAreaRatio / m;
+  }
+  double ts = out.Ts > 0.0 ? out.Ts : in.Ts;
+  double ps = out.Ps > 0.0 ? out.Ps : (in.Ps > 0.0 ? in.Ps : 15.0);
+  double t0 = out.T0 > 0.0 ? out.T0 : in.T0;
+  props.Z = out.Z > 0.0 ? out.Z : in.Z;
+  for (int32_t i = 1;; ++i) {
+    const double prevT0 = t0;
+    if (!fluid_.EvaluateFluidProperties(r, ts, ps, props, false, false)) return false;
+    const double v = props.Sonic * mach;
+    const double h = out.H0 - v * v * 0.5 / kSonicFactor;
+    const double rho = v > 0.0 ? m / (area * v) : m / (area * 1e-6);
+    ts = CalcTemperatureFromEnthalpy(h, ps);
+    if (ErrorCode() != 0) return false;
+    ps = std::max(rho * props.Z * r * ts * kDensityFactor, kMinimumPressure);
+    double p0 = 0.0;
+    StaticToStagnation(ps, ts, mach, props.Gamma, p0, t0);
+    out.P0 = p0;
+    const double change = t0 != 0.0 ? std::fabs((t0 - prevT0) / t0) : 0.0;
+    if (change < kLocalTolerance) break;
+    if (i > set_.MaxLocalIterations) {
+      failures_.Report(static_cast<int16_t>(-pipe.Index), "Stagnation Temperature", 201, change, kLocalTolerance);
+      break;
+    }
+  }
+  out.Ts = ts;
+  out.Ps = ps;
+  out.T0 = t0;
+  out.Z = props.Z;
+  out.Gamma = props.Gamma;
+  return true;
+}
+
+int PipeFlowSolver::LengthStep(SolverPipe& pipe, double m, const PipeEndState& a, PipeEndState& b, double len,
+                               double limit, double accel, double flowSign, float& f, double& dp0Est) {
+  const bool elevation = pipe.SinePipe != 0.0f && accel != 0.0;
+  const double dz = elevation ? flowSign * len * pipe.SinePipe : 0.0;
+  int16_t monitorCounter = -1;
+  double best = 0.0, change = 0.0;
+  bool converged = false;
+  int32_t pass = 0;
+  for (; pass <= set_.MaxLocalIterations && !converged; ++pass) {
+    b.P0 = std::max(a.P0 - dp0Est, kMinimumPressure);
+    if (!SectionAtOutletPressure(pipe, m, a, b, limit, len)) {
+      if (ErrorCode() != 0) return -1;
+      // No subsonic state carries the flow at this pressure: the pipe chokes
+      // in this section.
+      b.Mach = limit;
+      const double fp = FlowParameterFromMach(limit, b.Gamma, b.Z, pipe.Rg);
+      b.T0 = pipe.HeatTransferModel == 1 ? a.Ts * StagnationRatio(limit, b.Gamma) : b.T0;
+      b.P0 = fp > 0.0 ? std::sqrt(b.T0) * m / (pipe.Area * fp) : a.P0;
+      if (pipe.HeatTransferModel == 1) {
+        b.Ts = a.Ts;
+        b.Ps = b.P0 * std::pow(StagnationRatio(limit, b.Gamma), -b.Gamma / (b.Gamma - 1.0));
+      } else {
+        StagnationToStatic(b.P0, b.T0, limit, b.Gamma, b.Ps, b.Ts);
+      }
+      return 1;
+    }
+    f = EffectiveFriction(pipe, m, 0.5 * (a.Ts + b.Ts), 0.5 * (a.Ps + b.Ps));
+    const double gBar = 0.5 * (a.Gamma + b.Gamma);
+    const double mBar = 0.5 * (a.Mach + b.Mach);
+    const double t = (a.T0 > 0.0 && b.T0 > 0.0) ? std::log(b.T0 / a.T0) : 0.0;
+    const double zt = (a.Z > 0.0 && b.Z > 0.0) ? std::log(b.Z / a.Z) : 0.0;
+    const double gt = std::log(b.Gamma / a.Gamma);
+    double body = 0.0;
+    if (elevation) {
+      const double zts = 0.5 * (a.Z * a.Ts + b.Z * b.Ts);
+      body = zts > 0.0 ? accel * dz / (zts * pipe.Rg) * kBtuPerFtLbf : 0.0;
+    }
+    const double e = -(gBar * mBar * mBar / 2.0) * (f * len / pipe.IDFeet + t + zt + gt) - body;
+    const double guess = std::max(a.P0 * std::exp(e), kMinimumPressure);
+    const double dp0 = a.P0 - guess;
+    change = dp0 != 0.0 ? std::fabs((dp0 - dp0Est) / dp0) : 0.0;
+    const double absChange = static_cast<float>(std::fabs(dp0 - dp0Est));
+    dp0Est = dp0;
+    if (change < 100.0 * kMarchTolerance && set_.LocalIterationMonitorOn) {
+      failures_.Monitor(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance,
+                        monitorCounter, best);
+      if (monitorCounter == -2) break;
+    }
+    converged = change < kMarchTolerance || absChange < kMarchAbsTolerance;
+  }
+  if (!converged && pass > set_.MaxLocalIterations) {
+    // The section closes with its last values; the failure is listed.
+    failures_.Report(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance);
+  }
+  return 0;
+}
+
+int PipeFlowSolver::MachStep(SolverPipe& pipe, double m, const PipeEndState& a, PipeEndState& b, double target,
+                             double accel, double flowSign, float& f, double& dx) {
+  const bool elevation = pipe.SinePipe != 0.0f && accel != 0.0;
+  b = a;
+  b.Mach = target;
+  double prev = dx;
+  int16_t monitorCounter = -1;
+  double best = 0.0;
+  for (int32_t pass = 1;; ++pass) {
+    if (!SectionAtOutletMach(pipe, m, a, b, dx)) return ErrorCode() != 0 ? -1 : 1;
+    f = EffectiveFriction(pipe, m, 0.5 * (a.Ts + b.Ts), 0.5 * (a.Ps + b.Ps));
+    const double gBar = 0.5 * (a.Gamma + b.Gamma);
+    const double cT = MachCoefStagnationTemperature(a.Mach, b.Mach, gBar);
+    const double cF = MachCoefFriction(a.Mach, b.Mach, gBar);
+    const double cG = MachCoefGamma(a.Mach, b.Mach, gBar);
+    double g = 0.0;
+    if (elevation) {
+      const double zts = 0.5 * (a.Z * a.Ts + b.Z * b.Ts);
+      g = zts > 0.0 ? MachCoefBodyForce(a.Mach, b.Mach, gBar) * accel * flowSign * pipe.SinePipe / (zts * pipe.Rg) *
+                          kBtuPerFtLbf
+                    : 0.0;
+    }
+    const double t = (a.T0 > 0.0 && b.T0 > 0.0) ? std::log(b.T0 / a.T0)
+                                                : (b.T0 - a.T0) / ((a.T0 + b.T0) / 2.0);
+    const double zt = (a.Z > 0.0 && b.Z > 0.0) ? std::log(b.Z / a.Z) : 0.0;
+    const double n = 2.0 * std::log(b.Mach / a.Mach) - cT * (t + zt) - cG * std::log(b.Gamma / a.Gamma);
+    const double denom = cF * f / pipe.IDFeet + g;
+    double next = denom != 0.0 ? n / denom : pipe.LengthFeet;
+    if (!std::isfinite(next)) next = pipe.LengthFeet;
+    if (next < 0.0) {
+      next = prev > 0.0 ? prev / 2.0 : std::fabs(next) / 2.0;
+      dx = next;
+      prev = dx;
+      if (pass > set_.MaxLocalIterations) break;
+      continue;
+    }
+    dx = next;
+    const double change = dx != 0.0 ? std::fabs((dx - prev) / dx) : 0.0;
+    prev = dx;
+    if (change < 100.0 * kMachStepTolerance && set_.LocalIterationMonitorOn) {
+      failures_.Monitor(static_cast<int16_t>(-pipe.Index), "Computing Section Length Change", 305, change,
+                        kMachStepTolerance, monitorCounter, best);
+      if (monitorCounter == -2) break;
+    }
+    if (change < kMachStepTolerance) break;
+    if (pass > set_.MaxLocalIterations) {
+      failures_.Report(static_cast<int16_t>(-pipe.Index), "Computing Section Length Change", 305, change,
+                       kMachStepTolerance);
+      break;
+    }
+  }
+  return 0;
+}
+
 bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const PipeEndState& in, PipeEndState& out,
                                        double machLimit, bool store) {
   out = in;
   const double m = std::fabs(massFlow);
   fluid_.SelectObject(pipe.Index, 2);
-  if (pipe.HeatTransferModel == 2) {
-    // Heat transfer to the ambient needs the wall conductances, which this
-    // march does not compute yet.
-    ErrorCode() = PipeFlowError::HeatFlux;
-    return false;
-  }
   if (m == 0.0 || !(pipe.IDFeet > 0.0) || !(pipe.LengthFeet > 0.0) || !(pipe.Area > 0.0f)) {
     pipe.NumCompSections = 1;
     if (store) {
@@ -210,84 +603,40 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     return false;
   }
   const double limit = pipe.HeatTransferModel == 1 ? std::min(machLimit, 0.99 / std::sqrt(in.Gamma)) : machLimit;
+  const double length = pipe.LengthFeet;
+  float f = EffectiveFriction(pipe, m, in.Ts, in.Ps);
+  int16_t method = set_.Method;
+  if ((method == 2 || method == 4) && f == 0.0f) method = 3;
+  const bool machSteps = method == 2 || method == 4;
   int32_t n = pipe.NumCompSectionsMin > 0 ? pipe.NumCompSectionsMin : 1;
-  // Methods 2 and 4 are meant to march in Mach steps; until that scheme is
-  // built, every march method takes the length steps of the section count.
-  double dx = pipe.LengthFeet / n;
-  if (set_.SectionLengthFt > 0.0f && set_.SectionLengthFt < pipe.LengthFeet) {
+  double dx = length / n;
+  if (!machSteps && set_.SectionLengthFt > 0.0f && set_.SectionLengthFt < pipe.LengthFeet) {
     dx = set_.SectionLengthFt;
-    n = static_cast<int32_t>(std::ceil(pipe.LengthFeet / dx - 1e-9));
+    n = static_cast<int32_t>(std::ceil(length / dx - 1e-9));
   }
-  if (store && sections_.Valid(pipe.Index) && static_cast<std::size_t>(n) >= sections_[pipe.Index].size()) {
+  // The longest section of the Mach steps: the pipe (method 2) or its share
+  // of the sections wanted (method 4).
+  const double lengthLimit = method == 4 ? length / n : length;
+  if (!machSteps && store && sections_.Valid(pipe.Index) && static_cast<std::size_t>(n) >= sections_[pipe.Index].size()) {
     ErrorCode() = PipeFlowError::General;
     return false;
   }
-  pipe.NumCompSections = static_cast<int16_t>(n);
-  float f = EffectiveFriction(pipe, m, in.Ts, in.Ps);
+  pipe.NumCompSections = static_cast<int16_t>(machSteps ? 1 : n);
+  if (pipe.HeatTransferModel == 2 && pipe.Model != nullptr && pipe.Model->PipeWallHT() != nullptr) {
+    pipe.Model->PipeWallHT()->CreateSections(pipe.NumCompSections, false);
+  }
+  StoreWallProfile(pipe, 0, m, in);
+  if (ErrorCode() != 0) return false;
   if (store) Store(pipe, 0, 0.0f, massFlow, in, f);
   PipeEndState a = in;
   double x = 0.0;
   hydrostatic_ = 0.0;
   const double flowSign = massFlow < 0.0 ? -1.0 : 1.0;
-  const bool elevation = pipe.SinePipe != 0.0f && set_.Gravity != 0.0f;
   const double accel = set_.Gravity;
-  double dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * dx / pipe.IDFeet * a.P0;
-  for (int32_t s = 1; s <= n; ++s) {
-    const double len = std::min(dx, pipe.LengthFeet - x);
-    PipeEndState b = a;
-    bool converged = false;
-    const double dz = elevation ? flowSign * len * pipe.SinePipe : 0.0;
-    int16_t monitorCounter = -1;
-    double best = 0.0, change = 0.0;
-    int32_t pass = 0;
-    for (; pass <= set_.MaxLocalIterations && !converged; ++pass) {
-      b.P0 = std::max(a.P0 - dp0Est, kMinimumPressure);
-      if (!SectionAtOutletPressure(pipe, m, a, b, limit, len)) {
-        if (ErrorCode() != 0) return false;
-        // No subsonic state carries the flow at this pressure: the pipe chokes
-        // in this section.
-        b.Mach = limit;
-        const double fp = FlowParameterFromMach(limit, b.Gamma, b.Z, pipe.Rg);
-        b.T0 = pipe.HeatTransferModel == 1 ? a.Ts * StagnationRatio(limit, b.Gamma) : a.T0;
-        b.P0 = fp > 0.0 ? std::sqrt(b.T0) * m / (pipe.Area * fp) : a.P0;
-        if (pipe.HeatTransferModel == 1) {
-          b.Ts = a.Ts;
-          b.Ps = b.P0 * std::pow(StagnationRatio(limit, b.Gamma), -b.Gamma / (b.Gamma - 1.0));
-        } else {
-          StagnationToStatic(b.P0, b.T0, limit, b.Gamma, b.Ps, b.Ts);
-        }
-        out = b;
-        RecordClamp(pipe, 2, out);
-        return true;
-      }
-      f = EffectiveFriction(pipe, m, 0.5 * (a.Ts + b.Ts), 0.5 * (a.Ps + b.Ps));
-      const double gBar = 0.5 * (a.Gamma + b.Gamma);
-      const double mBar = 0.5 * (a.Mach + b.Mach);
-      const double t = (a.T0 > 0.0 && b.T0 > 0.0) ? std::log(b.T0 / a.T0) : 0.0;
-      const double zt = (a.Z > 0.0 && b.Z > 0.0) ? std::log(b.Z / a.Z) : 0.0;
-      const double gt = std::log(b.Gamma / a.Gamma);
-      double body = 0.0;
-      if (elevation) {
-        const double zts = 0.5 * (a.Z * a.Ts + b.Z * b.Ts);
-        body = zts > 0.0 ? accel * dz / (zts * pipe.Rg) * kBtuPerFtLbf : 0.0;
-      }
-      const double e = -(gBar * mBar * mBar / 2.0) * (f * len / pipe.IDFeet + t + zt + gt) - body;
-      const double guess = std::max(a.P0 * std::exp(e), kMinimumPressure);
-      const double dp0 = a.P0 - guess;
-      change = dp0 != 0.0 ? std::fabs((dp0 - dp0Est) / dp0) : 0.0;
-      const double absChange = static_cast<float>(std::fabs(dp0 - dp0Est));
-      dp0Est = dp0;
-      if (change < 100.0 * kMarchTolerance && set_.LocalIterationMonitorOn) {
-        failures_.Monitor(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance,
-                          monitorCounter, best);
-        if (monitorCounter == -2) break;
-      }
-      converged = change < kMarchTolerance || absChange < kMarchAbsTolerance;
-    }
-    if (!converged && pass > set_.MaxLocalIterations) {
-      // The section closes with its last values; the failure is listed.
-      failures_.Report(static_cast<int16_t>(-pipe.Index), "Stagnation Pressure", 304, change, kMarchTolerance);
-    }
+  const bool elevation = pipe.SinePipe != 0.0f && accel != 0.0;
+  const float machStep = set_.MachSize > 0.0f ? set_.MachSize : 0.01f;
+  int32_t section = 0;
+  auto close = [&](const PipeEndState& b, double len) {
     if (elevation) {
       double r = pipe.Rg, za = a.Z, zb = b.Z;
       const double rhoIn = fluid_.CalcGasDensity(a.Ps, a.Ts, r, za);
@@ -296,7 +645,67 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     }
     x += len;
     a = b;
-    if (store) Store(pipe, s, static_cast<float>(x), massFlow, a, f);
+    ++section;
+    pipe.NumCompSections = static_cast<int16_t>(section);
+    StoreWallProfile(pipe, section, m, a);
+    if (store) {
+      if (sections_.Valid(pipe.Index) && static_cast<std::size_t>(section) >= sections_[pipe.Index].size()) {
+        // More Mach steps than records: every pipe's records grow.
+        for (auto& rec : sections_) rec.resize(static_cast<std::size_t>(section) + 1);
+      }
+      Store(pipe, section, static_cast<float>(x), massFlow, a, f);
+    }
+  };
+  auto overruns = [&](double len) {
+    return static_cast<float>(x + len) > static_cast<float>(length / 0.9999999);
+  };
+  double dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * dx / pipe.IDFeet * a.P0;
+  while (static_cast<float>(x) <= static_cast<float>(0.9999999 * length) && a.Mach < limit) {
+    PipeEndState b = a;
+    if (machSteps && a.Mach > 0.0) {
+      // A Mach step: the section is as long as the flow needs to raise its
+      // Mach number by the step (up to the limit).
+      const double target = std::min(a.Mach + machStep, limit);
+      double len = target > a.Mach ? 2.0 * std::log(target / a.Mach) /
+                                         (f * MachCoefFriction(a.Mach, target, a.Gamma) / pipe.IDFeet)
+                                   : length - x;
+      if (!std::isfinite(len) || len <= 0.0) len = length - x;
+      const int status = target > a.Mach ? MachStep(pipe, m, a, b, target, accel, flowSign, f, len) : 1;
+      if (status < 0) return false;
+      if (status == 0 && !overruns(len) && len <= lengthLimit * 1.0000001) {
+        if (b.Mach > (pipe.HeatTransferModel == 1 ? 1.0 / std::sqrt(b.Gamma) : 1.0)) {
+          out = b;
+          return true;
+        }
+        close(b, len);
+        continue;
+      }
+      // The step would pass the pipe's end or the longest section: a length
+      // step to whichever comes first.
+      double step = std::min(lengthLimit, length - x);
+      if (step <= 0.0) break;
+      b = a;
+      dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * step / pipe.IDFeet * a.P0;
+      const int ls = LengthStep(pipe, m, a, b, step, limit, accel, flowSign, f, dp0Est);
+      if (ls < 0) return false;
+      if (ls > 0) {
+        out = b;
+        RecordClamp(pipe, 2, out);
+        return true;
+      }
+      close(b, step);
+      continue;
+    }
+    const double len = std::min(dx, length - x);
+    if (len <= 0.0) break;
+    const int ls = LengthStep(pipe, m, a, b, len, limit, accel, flowSign, f, dp0Est);
+    if (ls < 0) return false;
+    if (ls > 0) {
+      out = b;
+      RecordClamp(pipe, 2, out);
+      return true;
+    }
+    close(b, len);
   }
   out = a;
   RecordClamp(pipe, 2, out);
@@ -585,6 +994,18 @@ void PipeFlowSolver::ReverseSectionData(const SolverPipe& pipe) {
   if (n < 1 || static_cast<std::size_t>(n) >= rec.size()) return;
   std::reverse(rec.begin(), rec.begin() + n + 1);
   for (int32_t k = 0; k <= n; ++k) rec[static_cast<std::size_t>(k)].Position = pipe.LengthFeet - rec[static_cast<std::size_t>(k)].Position;
+  // The wall temperature profile of a heated pipe follows its stations.
+  if ((pipe.HeatTransferModel == 2 || pipe.HeatTransferModel == 3) && pipe.Model != nullptr) {
+    CPipeWallHT* wall = pipe.Model->PipeWallHT();
+    if (wall == nullptr || wall->NumSections() < n) return;
+    for (int16_t r = 0; r <= 6; ++r) {
+      for (int32_t i = 0, j = n; i < j; ++i, --j) {
+        const double a = wall->TempProfile(r, i);
+        wall->SetTempProfile(r, i, wall->TempProfile(r, j));
+        wall->SetTempProfile(r, j, a);
+      }
+    }
+  }
 }
 
 }  // namespace korvi

@@ -15,6 +15,7 @@
 #include "solver/pipeflow/clamped_pipe_end.h"
 #include "solver/pipeflow/fluid_properties.h"
 #include "solver/pipeflow/friction.h"
+#include "solver/pipeflow/heat_transfer.h"
 #include "solver/pipeflow/local_iterations.h"
 #include "solver/pipeflow/solver_pipe.h"
 
@@ -52,6 +53,8 @@ struct PipeFlowSettings {
   float Gravity = 1.0f;
   //! The local-iteration monitor takes part.
   bool LocalIterationMonitorOn = false;
+  //! The turbulent internal convection correlation (support file).
+  int16_t NusseltCorrelation = 0;
 };
 
 class CPipe;
@@ -69,7 +72,11 @@ class PipeFlowSolver {
   //! run's list in the solver context).
   PipeFlowSolver(FluidPropertyEvaluator& fluid, const FrictionSettings& friction, const PipeFlowSettings& settings,
                  std::vector<ClampedPipeEnd>& clampedEnds)
-      : fluid_(fluid), friction_(friction), set_(settings), clamped_(clampedEnds) {}
+      : fluid_(fluid),
+        friction_(friction),
+        set_(settings),
+        clamped_(clampedEnds),
+        ht_(fluid, HeatTransferSettings{settings.NusseltCorrelation, friction.ReTransLam, friction.ReTransTurb}) {}
 
   //! Records 0..maxSections for pipes 1..pipeCount (the only allocation).
   void DimensionSections(int16_t pipeCount, int32_t maxSections);
@@ -84,13 +91,18 @@ class PipeFlowSolver {
   int16_t& ErrorCode() { return fluid_.ErrorCode(); }
   FluidPropertyEvaluator& Fluid() { return fluid_; }
   const PipeFlowSettings& Settings() const { return set_; }
+  PipeHeatTransfer& HeatTransfer() { return ht_; }
 
   //! The effective friction factor f + K·D/L at a static state and flow.
   float EffectiveFriction(const SolverPipe& pipe, double massFlow, double ts, double ps);
 
-  //! March \p pipe from its inlet state for a mass flow.  Returns true when
-  //! the Mach number reached \p machLimit (the pipe chokes); \p out is then
-  //! the state where the march stopped.
+  //! March \p pipe from its inlet state for a mass flow: length steps of the
+  //! section count or length (methods 3 and 5), or Mach steps of MachSize
+  //! (methods 2 and 4; a frictionless pipe takes length steps), the step
+  //! that would pass the pipe's end (or, method 4, a section longer than the
+  //! pipe's share of its sections) taken as a length step.  Returns true
+  //! when the Mach number reached \p machLimit (the pipe chokes); \p out is
+  //! then the state where the march stopped.
   bool MarchPipeSections(SolverPipe& pipe, double massFlow, const PipeEndState& in, PipeEndState& out,
                          double machLimit, bool store);
 
@@ -117,18 +129,54 @@ class PipeFlowSolver {
   //! put in the pipe's own orientation.
   void ReverseSectionData(const SolverPipe& pipe);
 
-  //! Enthalpy of the own-library gas, integral of Cp from 0 deg R.
+  //! Enthalpy (Btu/lbm) of the selected object's gas at (T, P): the own
+  //! library by its enthalpy model, Chempak, or steam.
   double CalcEnthalpy(double t, double p);
-  //! Temperature of an enthalpy at a pressure (inverse of CalcEnthalpy).
+  //! Temperature of an enthalpy at a pressure (inverse of CalcEnthalpy);
+  //! -22, -12, -23 or -16 when the model's inversion does not settle.
   double CalcTemperatureFromEnthalpy(double h, double p);
+  //! The enthalpy models of the own library and their inverses.
+  double CalcReferenceEnthalpy(double t);
+  double CalcGeneralizedEnthalpy(double t, double p);
+  double CalcEnthalpyFromTable(double& t, double p);
+  double ReferenceTemperatureFromEnthalpy(double h, double p);
+  double GeneralizedTemperatureFromEnthalpy(double h, double p);
+  double TableTemperatureFromEnthalpy(double t1, double h, double p);
 
  private:
   void Store(const SolverPipe& pipe, int32_t section, float x, double m, const PipeEndState& s, float f);
+  //! Heat exchange with the ambient over a section (model 2): the outlet
+  //! stagnation temperature and enthalpy; the conductance and face
+  //! temperatures at the section's mean state are kept for the records.
+  bool AmbientEnergyStep(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out, double len);
+  //! The wall profile entries of section \p section (model 2) at state \p s.
+  void StoreWallProfile(SolverPipe& pipe, int32_t section, double m, const PipeEndState& s);
   void RecordClamp(const SolverPipe& pipe, int16_t end, const PipeEndState& s);
+  //! The virial departure of the generalized enthalpy at (T, P).
+  double GeneralizedDeparture(double t, double p) const;
+  //! T from h at P by Newton steps on an enthalpy function and its Cp.
+  double NewtonTemperature(double h, double p, double (PipeFlowSolver::*enthalpy)(double, double),
+                           float (PipeFlowSolver::*cp)(double, double));
+  double ChempakEnthalpy(double t, double p);
+  float ChempakCp(double t, double p);
+  double SteamEnthalpy(double t, double p);
+  float SteamCp(double t, double p);
   //! Outlet of one section for a given outlet stagnation pressure; false when
   //! no subsonic state carries the flow there.
   bool SectionAtOutletPressure(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out,
                                double machLimit, double len);
+  //! Outlet of one section for the outlet Mach number held in \p out
+  //! (adiabatic, isothermal or constant heat flux); false on a failure.
+  bool SectionAtOutletMach(const SolverPipe& pipe, double m, const PipeEndState& in, PipeEndState& out, double len);
+  //! One section of length \p len by the stagnation-pressure iteration:
+  //! 0 solved, 1 the pipe chokes in it (\p b the choked state), -1 failure.
+  int LengthStep(SolverPipe& pipe, double m, const PipeEndState& a, PipeEndState& b, double len, double limit,
+                 double accel, double flowSign, float& f, double& dp0Est);
+  //! One Mach step to \p target: \p dx (in: a first estimate) becomes the
+  //! section length at which the flow reaches it.  0 solved, 1 no state,
+  //! -1 failure.
+  int MachStep(SolverPipe& pipe, double m, const PipeEndState& a, PipeEndState& b, double target, double accel,
+               double flowSign, float& f, double& dx);
 
   FluidPropertyEvaluator& fluid_;
   FrictionSettings friction_;
@@ -137,6 +185,8 @@ class PipeFlowSolver {
   std::vector<ClampedPipeEnd>& clamped_;
   LocalIterationFailures failures_;
   double hydrostatic_ = 0.0;
+  PipeHeatTransfer ht_;
+  float lastU_ = 0.0f, lastHi_ = 0.0f;
 };
 
 }  // namespace korvi

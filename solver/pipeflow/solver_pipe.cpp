@@ -4,7 +4,7 @@
 
 namespace korvi {
 
-SolverPipe SolverPipeFromModel(const CPipe& pipe, int16_t index) {
+SolverPipe SolverPipeFromModel(CPipe& pipe, int16_t index) {
   SolverPipe p;
   p.Index = index;
   p.IDFeet = pipe.IDFeet(3);
@@ -22,6 +22,9 @@ SolverPipe SolverPipeFromModel(const CPipe& pipe, int16_t index) {
   p.Perimeter = p.IDFeet > 0.0 ? static_cast<float>(4.0 * p.Area / p.IDFeet) : 0.0f;
   p.Rg = pipe.OutputRg(1);
   p.FlowPipe = pipe.OutputFlowPipe;
+  p.HeatFlux = pipe.PipeHeatFlux();
+  p.AmbientTemperatureR = pipe.AmbientTemperatureDegR();
+  p.Model = &pipe;
   return p;
 }
 

@@ -32,6 +32,10 @@ struct SolverPipe {
   float StandardDensity = 0.0f;   //!< lbm/ft3 at standard conditions (Panhandle)
   int16_t NumCompSectionsMin = 10;  //!< sections wanted
   int16_t NumCompSections = 0;      //!< sections used (written by the march)
+  float AmbientTemperatureR = 0.0f;  //!< ambient temperature, deg R (model 2)
+  //! The model pipe: its heat transfer layers and wall temperature profile
+  //! (model 2); null for a pipe without one.
+  CPipe* Model = nullptr;
 
   //! K·D/L, the fittings loss spread along the pipe.
   float LossFriction() const {
@@ -42,6 +46,6 @@ struct SolverPipe {
 //! The solver values of \p pipe (diameter and area as the solver uses them,
 //! roughness in feet, friction model, heat transfer model); the caller sets
 //! the gas constant, fittings loss and flow.
-SolverPipe SolverPipeFromModel(const CPipe& pipe, int16_t index);
+SolverPipe SolverPipeFromModel(CPipe& pipe, int16_t index);
 
 }  // namespace korvi

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fluids/fluid.h"
 #include "model/pipes/ht_resistance.h"
 #include "model/junctions/boundary/jct_flow_known.h"
 #include "model/junctions/boundary/jct_tank.h"
+#include "model/junctions/components/jct_heat_exch.h"
+#include "model/junctions/compressor/compressor_configuration.h"
+#include "model/junctions/compressor/jct_compressor.h"
 #include "model/junctions/valves/jct_control_valve.h"
 #include "network_test_env.h"
 #include "solver/network/setup_model.h"
@@ -156,6 +161,91 @@ TEST_F(SetupModelTest, JunctionDataInSolverUnits) {
   EXPECT_DOUBLE_EQ(prv.OutputPressureStag, 0.0);
   EXPECT_FLOAT_EQ(fcv.FlowJct, 0.0f);
   EXPECT_TRUE(env.sc.HasSpecialStateJunctions);
+}
+
+TEST_F(SetupModelTest, CompressorAndHeatRateCurvesInSolverUnits) {
+  TankPipeTank();
+  CJctCommon& cj = env.J(T::Compressor, 3);
+  CJctCompressor& c = *cj.JCompressor();
+  c.SetCompressorType(0);
+  c.PressureType = 1;
+  c.PressureUnits = "psid";
+  c.FlowType = 1;
+  c.FlowUnits = "lbm/min";
+  c.AddPumpConfig();
+  c.CurrentConfig = 1;
+  for (int16_t n = 0; n <= 4; ++n) c.CompConfig(1)->SetCurveFitConstant(n, static_cast<float>(n + 1));
+  CJctCommon& hj = env.J(T::HeatExch, 4);
+  CJctHeatExch& h = *hj.JHeatExch();
+  h.HexType = 12;
+  h.HeatRateCurveFitType = 1;
+  h.HeatRateCurveUnits = "Btu/min";
+  h.HeatRateFlowType = 1;
+  h.HeatRateFlowUnits = "lbm/min";
+  h.NumHeatRateCurveFitConsts = 3;
+  for (int16_t n = 0; n < 3; ++n) h.SetHeatRateCurveFitConstant(n, 60.0f);
+  env.P(2, 2, 3), env.P(3, 3, 4), env.P(4, 4, 1);
+  Run();
+  ASSERT_EQ(env.sc.SolverErrorCode, 0) << env.sc.SetupFailure;
+  // Flow in lbm/s: constant n is scaled by (1/60)^-n = 60^n.
+  const auto& k = env.sc.JctCurveConstsSolver[static_cast<std::size_t>(env.JIdx(3))];
+  for (int n = 0; n <= 4; ++n) EXPECT_NEAR(k[n], (n + 1) * std::pow(60.0, n), 1e-5 * (n + 1) * std::pow(60.0, n));
+  // Btu/min to Btu/s, and the flow scaling.
+  EXPECT_NEAR(h.HeatRateCurveFitConstantSolver(0), 1.0, 1e-6);
+  EXPECT_NEAR(h.HeatRateCurveFitConstantSolver(1), 60.0, 1e-4);
+  EXPECT_NEAR(h.HeatRateCurveFitConstantSolver(2), 3600.0, 1e-2);
+}
+
+TEST_F(SetupModelTest, AutomaticFlowRelaxationWithAWorkingCompressor) {
+  TankPipeTank();
+  env.sc.SolutionControl.RelaxationType = 0;
+  Run();
+  EXPECT_FLOAT_EQ(env.sc.Tol.FlowRelaxationSolver, 0.5f);
+  CJctCommon& cj = env.J(T::Compressor, 3);
+  env.P(2, 2, 3), env.P(3, 3, 1);
+  Run();
+  EXPECT_FLOAT_EQ(env.sc.Tol.FlowRelaxationSolver, 0.1f);
+  EXPECT_FLOAT_EQ(env.sc.Tol.PresRelaxationSolver, 0.5f);
+  // A compressor that fixes its flow does not slow the flows down.
+  env.queries.fixedFlow[3] = true;
+  Run();
+  EXPECT_FLOAT_EQ(env.sc.Tol.FlowRelaxationSolver, 0.5f);
+  (void)cj;
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(SolverReset, StatusAndValveStatesBackToTheStartOfARun) {
+  NetEnv env;
+  CJctCommon& cv = env.J(JctTypeNum::ControlValve, 1);
+  CJctCommon& rv = env.J(JctTypeNum::ReliefValve, 2);
+  CJctCommon& de = env.J(JctTypeNum::DeadEnd, 3);
+  CJctCommon& br = env.J(JctTypeNum::Branch, 4);
+  env.P(1, 1, 2), env.P(2, 2, 3), env.P(3, 3, 4);
+  cv.ModelStatus = 5;  // failed
+  cv.PutJctState(2);
+  rv.ModelStatus = 7;  // cracked open
+  rv.PutJctState(0);
+  de.JctClosedBy = "J3";
+  br.JctClosedBy = "J3";
+  env.Pipe(2).PipeClosedBy = "J3";
+  env.Pipe(2).ModelStatus = 3;
+  ResetJunctionAndPipeStatus(env.sc, true);
+  EXPECT_EQ(cv.ModelStatus, 0);
+  EXPECT_EQ(cv.GetJctState(), 0);
+  EXPECT_EQ(rv.ModelStatus, 0);
+  EXPECT_EQ(rv.GetJctState(), 1);
+  EXPECT_EQ(de.JctClosedBy, "J3");  // a dead end keeps its list
+  EXPECT_EQ(br.JctClosedBy, "");
+  EXPECT_EQ(env.Pipe(2).PipeClosedBy, "");
+  EXPECT_EQ(env.Pipe(2).ModelStatus, 0);
+  env.sc.Legs.Resize(3);
+  ClearSolverArrays(env.sc);
+  EXPECT_EQ(GetNumberOfLegs(env.sc), 0);
 }
 
 }  // namespace

@@ -212,5 +212,79 @@ TEST(Enthalpy, TemperatureFromEnthalpyRoundTrips) {
   }
 }
 
+TEST(Enthalpy, ModelsAndTheirInverses) {
+  FluidPropertySettings base = IdealGas(1.3);
+  base.RefTemperature = 500.0f;
+  base.RefEnthalpy = 20.0f;
+  base.CriticalTemperature = 343.0f;  // methane-like
+  base.CriticalPressure = 667.0f;
+  base.AcentricFactor = 0.011f;
+  const double cp = base.CpCurve.Coef[0];
+  // Reference: linear from the reference point.
+  {
+    Rig rig(base);
+    std::vector<ClampedPipeEnd> clamped;
+    PipeFlowSolver solver(rig.fluid, FrictionSettings{}, PipeFlowSettings{}, clamped);
+    EXPECT_NEAR(solver.CalcEnthalpy(500.0, 100.0), 20.0, 1e-9);
+    EXPECT_NEAR(solver.CalcEnthalpy(600.0, 100.0), 20.0 + 100.0 * cp, 1e-6);
+    EXPECT_NEAR(solver.CalcTemperatureFromEnthalpy(20.0 + 100.0 * cp, 100.0), 600.0, 1e-6);
+  }
+  // Generalized: the virial departure lowers the enthalpy at pressure and
+  // vanishes at zero pressure; the inverse returns the temperature.
+  {
+    FluidPropertySettings s = base;
+    s.EnthalpyModel = 2;
+    Rig rig(s);
+    std::vector<ClampedPipeEnd> clamped;
+    PipeFlowSolver solver(rig.fluid, FrictionSettings{}, PipeFlowSettings{}, clamped);
+    const double h = solver.CalcEnthalpy(600.0, 500.0);
+    EXPECT_LT(h, 20.0 + 100.0 * cp);
+    EXPECT_NEAR(solver.CalcEnthalpy(600.0, 0.001), 20.0 + 100.0 * cp, 1e-3);
+    EXPECT_NEAR(solver.CalcTemperatureFromEnthalpy(h, 500.0), 600.0, 1e-3);
+    EXPECT_EQ(rig.error, 0);
+  }
+  // Table: enthalpies at two pressures, linear between them.
+  {
+    FluidPropertySettings s = base;
+    s.EnthalpyModel = 3;
+    s.EnthalpyTable.NumPressures = 2;
+    s.EnthalpyTable.Pressure = {100.0f, 200.0f};
+    s.EnthalpyTable.HighestIndex = {1, 1};
+    s.EnthalpyTable.Coef[0] = {0.0f, 0.25f, 0.0f, 0.0f, 0.0f};
+    s.EnthalpyTable.Coef[1] = {-2.0f, 0.25f, 0.0f, 0.0f, 0.0f};
+    Rig rig(s);
+    std::vector<ClampedPipeEnd> clamped;
+    PipeFlowSolver solver(rig.fluid, FrictionSettings{}, PipeFlowSettings{}, clamped);
+    EXPECT_NEAR(solver.CalcEnthalpy(600.0, 150.0), 0.25 * 600.0 - 1.0, 1e-4);
+    EXPECT_NEAR(solver.CalcEnthalpy(600.0, 50.0), 0.25 * 600.0, 1e-4);  // below the first column
+    EXPECT_NEAR(solver.CalcTemperatureFromEnthalpy(0.25 * 600.0 - 1.0, 150.0), 600.0, 1e-3);
+    EXPECT_EQ(rig.error, 0);
+  }
+  // A model the program does not have: no enthalpy.
+  {
+    FluidPropertySettings s = base;
+    s.EnthalpyModel = 9;
+    Rig rig(s);
+    std::vector<ClampedPipeEnd> clamped;
+    PipeFlowSolver solver(rig.fluid, FrictionSettings{}, PipeFlowSettings{}, clamped);
+    EXPECT_EQ(solver.CalcEnthalpy(600.0, 100.0), 0.0);
+    EXPECT_EQ(solver.CalcTemperatureFromEnthalpy(100.0, 100.0), 0.0);
+  }
+}
+
+TEST(Enthalpy, ReferenceInverseThatDoesNotSettleIsAnError) {
+  FluidPropertySettings s = IdealGas(1.4);
+  s.CpCurve.HighestIndex = 1;  // Cp = 0.24 - 0.0004 T: negative at high T
+  s.CpCurve.Coef = {0.24f, -0.0004f, 0.0f, 0.0f, 0.0f};
+  Rig rig(s);
+  std::vector<ClampedPipeEnd> clamped;
+  PipeFlowSettings settings;
+  settings.MaxLocalIterations = 5;
+  PipeFlowSolver solver(rig.fluid, FrictionSettings{}, settings, clamped);
+  const double t = solver.CalcTemperatureFromEnthalpy(400.0, 100.0);
+  EXPECT_TRUE(std::isfinite(t));
+  EXPECT_EQ(rig.error, PipeFlowError::ReferenceTemperature);
+}
+
 }  // namespace
 }  // namespace korvi::testing

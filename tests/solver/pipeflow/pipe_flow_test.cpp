@@ -10,15 +10,15 @@ namespace {
 
 using namespace pipeflow;
 
-double MassFlow(const SolverPipe& p, double p0, double t0, double mach, double gamma) {
-  return p.Area * p0 * FlowParameterFromMach(mach, gamma, 1.0, kAirR) / std::sqrt(t0);
-}
 
 TEST(LumpedAndMarchedPipe, AdiabaticPipeFollowsFannoRelations) {
   for (const auto& row : ReadFixture("fanno.csv")) {
     const double g = row[0], m1 = row[1], fld = row[2];
-    for (int16_t method : {6, 3, 5}) {
+    for (int16_t method : {6, 3, 5, 2, 4}) {
       PipeFlowRig rig(g, method);
+      // Mach steps fine enough for the reference's accuracy.
+      rig.settings.MachSize = 0.002f;
+      rig.Remake();
       SolverPipe pipe = ExplicitPipe(fld);
       pipe.NumCompSectionsMin = 200;
       const PipeEndState in = InletFromStagnation(100.0, 530.0, m1, g);
@@ -31,7 +31,7 @@ TEST(LumpedAndMarchedPipe, AdiabaticPipeFollowsFannoRelations) {
       EXPECT_NEAR(out.Mach / row[3], 1.0, 1e-3) << "method " << method << " M1 " << m1;
       EXPECT_NEAR(out.Ps / in.Ps / row[4], 1.0, 1e-3) << "method " << method << " M1 " << m1;
       EXPECT_NEAR(out.Ts / in.Ts / row[5], 1.0, 1e-3) << "method " << method << " M1 " << m1;
-      EXPECT_DOUBLE_EQ(out.T0, in.T0);
+      EXPECT_NEAR(out.T0, in.T0, 1e-5 * in.T0) << method;
     }
   }
 }
@@ -40,8 +40,10 @@ TEST(LumpedAndMarchedPipe, IsothermalPipeCarriesAnalyticFlow) {
   for (const auto& row : ReadFixture("isothermal.csv")) {
     const double p1 = row[0], p2 = row[1], t = row[2], d = row[4], l = row[5], fd = row[6], m = row[7];
     const double g = 1.4;
-    for (int16_t method : {7, 3, 5}) {
+    for (int16_t method : {7, 3, 5, 2, 4}) {
       PipeFlowRig rig(g, method);
+      rig.settings.MachSize = 0.0005f;
+      rig.Remake();
       SolverPipe pipe = ExplicitPipe(fd * l / d, d, static_cast<float>(fd));
       pipe.HeatTransferModel = 1;
       pipe.NumCompSectionsMin = 200;
@@ -207,7 +209,7 @@ TEST(MarchedPipe, ZeroFlowAndUnsupportedHeatTransferAreSafe) {
   EXPECT_FALSE(rig.solver->MarchPipeSections(pipe, 0.0, in, out, 1.0, true));
   EXPECT_EQ(pipe.NumCompSections, 1);
   EXPECT_EQ(out.P0, in.P0);
-  pipe.HeatTransferModel = 2;
+  pipe.HeatTransferModel = 2;  // without the pipe's layers
   EXPECT_FALSE(rig.solver->MarchPipeSections(pipe, 1.0, InletFromStagnation(100.0, 530.0, 0.1, 1.4), out, 1.0, false));
   EXPECT_EQ(rig.error, PipeFlowError::HeatFlux);  // never a silent adiabatic result
 }

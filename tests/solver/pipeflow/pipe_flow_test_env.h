@@ -78,11 +78,21 @@ inline PipeEndState InletFromStagnation(double p0, double t0, double mach, doubl
   return s;
 }
 
+//! The mass flow of pipe \p p at Mach number \p mach from (P0, T0).
+inline double MassFlow(const SolverPipe& p, double p0, double t0, double mach, double gamma) {
+  return p.Area * p0 * pipeflow::FlowParameterFromMach(mach, gamma, 1.0, kAirR) / std::sqrt(t0);
+}
+
 //! A run's evaluator and solver for one ideal gas.
 struct PipeFlowRig {
   explicit PipeFlowRig(double gamma, int16_t method = 5)
       : fluid(IdealGas(gamma), FluidPropertyLimits{}, error, 50) {
     settings.Method = method;
+    solver = std::make_unique<PipeFlowSolver>(fluid, FrictionSettings{}, settings, clamped);
+    solver->DimensionSections(2, 400);
+  }
+  //! A solver for changed settings.
+  void Remake() {
     solver = std::make_unique<PipeFlowSolver>(fluid, FrictionSettings{}, settings, clamped);
     solver->DimensionSections(2, 400);
   }

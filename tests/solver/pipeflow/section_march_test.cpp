@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "model/pipes/ht_resistance.h"
+#include "model/pipes/pipe.h"
+#include "model/pipes/pipe_wall_ht.h"
 #include "pipe_flow_test_env.h"
+#include "solver/network/network_test_env.h"
 #include "solver/pipeflow/local_iterations.h"
 
 namespace korvi::testing {
@@ -31,6 +37,112 @@ TEST(SectionMarch, FixedSectionLengthShortensTheLastSection) {
   pipe.NumCompSectionsMin = 0;
   one.solver->MarchPipeSections(pipe, 5.0, in, out, 1.0, true);
   EXPECT_EQ(pipe.NumCompSections, 1);
+}
+
+TEST(SectionMarch, MachStepsAndTheirLengthLimits) {
+  const PipeEndState in = InletFromStagnation(100.0, 530.0, 0.2, 1.4);
+  const double m = [&] {
+    SolverPipe p = ExplicitPipe(1.0);
+    return in.Ps / (kDensityFactor * kAirR * in.Ts) * p.Area * 0.2 *
+           FluidPropertyEvaluator::SonicVelocity(in.Ts, 1.0, 1.4, kAirR);
+  }();
+  // Method 2: every section but the last raises the Mach number by the step.
+  {
+    PipeFlowRig rig(1.4, 2);
+    rig.settings.MachSize = 0.02f;
+    rig.Remake();
+    SolverPipe pipe = ExplicitPipe(8.0);
+    PipeEndState out;
+    EXPECT_FALSE(rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true));
+    ASSERT_EQ(rig.error, 0);
+    const auto& rec = rig.solver->Sections(1);
+    const int32_t n = pipe.NumCompSections;
+    ASSERT_GE(n, 3);
+    for (int32_t k = 1; k < n; ++k) EXPECT_NEAR(rec[k].State.Mach - rec[k - 1].State.Mach, 0.02, 1e-6) << k;
+    EXPECT_LE(rec[n].State.Mach - rec[n - 1].State.Mach, 0.02 + 1e-6);
+    EXPECT_FLOAT_EQ(rec[n].Position, pipe.LengthFeet);
+  }
+  // Method 4: no section longer than the pipe's share of its sections.
+  {
+    PipeFlowRig rig(1.4, 4);
+    rig.settings.MachSize = 0.05f;
+    rig.Remake();
+    SolverPipe pipe = ExplicitPipe(8.0);
+    pipe.NumCompSectionsMin = 10;
+    PipeEndState out;
+    rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true);
+    ASSERT_EQ(rig.error, 0);
+    const auto& rec = rig.solver->Sections(1);
+    ASSERT_GE(pipe.NumCompSections, 10);
+    for (int32_t k = 1; k <= pipe.NumCompSections; ++k)
+      EXPECT_LE(rec[k].Position - rec[k - 1].Position, pipe.LengthFeet / 10.0f * (1.0f + 1e-5f)) << k;
+    EXPECT_FLOAT_EQ(rec[pipe.NumCompSections].Position, pipe.LengthFeet);
+  }
+  // A frictionless pipe takes the length steps of its section count.
+  {
+    PipeFlowRig rig(1.4, 2);
+    SolverPipe pipe = ExplicitPipe(1.0);
+    pipe.ExplicitFriction = 0.0f;
+    pipe.NumCompSectionsMin = 7;
+    PipeEndState out;
+    rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true);
+    EXPECT_EQ(pipe.NumCompSections, 7);
+    EXPECT_NEAR(out.P0, in.P0, 1e-9 * in.P0);
+  }
+  // A pipe longer than the flow can pass chokes at the limit.
+  {
+    PipeFlowRig rig(1.4, 2);
+    SolverPipe pipe = ExplicitPipe(20.0);
+    PipeEndState out;
+    EXPECT_TRUE(rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true));
+    EXPECT_NEAR(out.Mach, 0.99, 1e-9);
+  }
+}
+
+TEST(SectionMarch, AmbientHeatTransferApproachesTheAmbientExponentially) {
+  NetEnv env;
+  CPipe& model = env.AddPipe(1);
+  model.SetHeatTransferModel(2);
+  model.HTResistance(1)->Applied = true;
+  model.HTResistance(1)->ConvectionCoeff = 10.0f;
+  model.SetU_Units("Btu/hr-ft2-R");
+  model.SetAmbientTemperatureUnits("deg. R");
+  model.SetAmbientTemperature(700.0f);
+  ASSERT_FLOAT_EQ(model.InternalConvectionCoefUser(), 10.0f);
+  for (int16_t method : {5, 4}) {
+    PipeFlowRig rig(1.4, method);
+    SolverPipe pipe = ExplicitPipe(2.0);
+    pipe.HeatTransferModel = 2;
+    pipe.Model = &model;
+    pipe.AmbientTemperatureR = model.AmbientTemperatureDegR();
+    pipe.Perimeter = static_cast<float>(M_PI * pipe.IDFeet);
+    pipe.NumCompSectionsMin = 20;
+    const PipeEndState in = InletFromStagnation(100.0, 530.0, 0.1, 1.4);
+    const double m = MassFlow(pipe, 100.0, 530.0, 0.1, 1.4);
+    PipeEndState out;
+    rig.solver->MarchPipeSections(pipe, m, in, out, 0.99, true);
+    ASSERT_EQ(rig.error, 0) << method;
+    const double cp = kAirR * 1.4 / 0.4;
+    const double t0 = 700.0 + (530.0 - 700.0) * std::exp(-10.0 * pipe.Perimeter * pipe.LengthFeet / (m * 3600.0 * cp));
+    EXPECT_NEAR(out.T0, t0, 1e-6 * t0) << method;
+    EXPECT_GT(out.T0, in.T0);
+    // The wall profile: the fluid at node 0, the ambient at node 6, the
+    // film's outer face between them; the records hold the conductance.
+    const CPipeWallHT& wall = *model.PipeWallHT();
+    const int32_t last = pipe.NumCompSections;
+    EXPECT_NEAR(wall.TempProfile(0, last), out.Ts, 1e-6 * out.Ts);
+    EXPECT_DOUBLE_EQ(wall.TempProfile(6, last), 700.0);
+    EXPECT_NEAR(wall.TempProfile(1, last), 700.0, 1e-3);  // no other layer: the film carries it all
+    EXPECT_DOUBLE_EQ(wall.TempProfile(2, last), -1.0);
+    EXPECT_FLOAT_EQ(rig.solver->Sections(1)[static_cast<std::size_t>(last)].U, 10.0f);
+    // Back flow: the wall profile turns with the stations.
+    const double first = wall.TempProfile(0, 0), lastT = wall.TempProfile(0, last);
+    pipe.FlowPipe = -m;
+    rig.solver->ReverseSectionData(pipe);
+    EXPECT_DOUBLE_EQ(wall.TempProfile(0, 0), lastT);
+    EXPECT_DOUBLE_EQ(wall.TempProfile(0, last), first);
+    EXPECT_DOUBLE_EQ(wall.TempProfile(6, 0), 700.0);
+  }
 }
 
 TEST(SectionMarch, RisingPipeLosesItsStaticHead) {
