@@ -32,6 +32,8 @@
 #include "files/preferences/general_prefs.h"
 #include "files/preferences/model_data_prefs.h"
 #include "files/preferences/param_unit_prefs.h"
+#include "files/preferences/toolbox_prefs.h"
+#include "files/preferences/workspace_prefs.h"
 #include "files/recent_files.h"
 #include "files/settings/application_sections.h"
 #include "files/settings/settings_file.h"
@@ -41,10 +43,8 @@ namespace korvi {
 
 class CLanguage;
 
-//! Readers of the user-default preference sections that others own.  The
-//! toolbox and workspace sections are read only through these (an empty
-//! function skips the section); a unit, Model Data or parameter reader set
-//! here replaces the built-in one.
+//! Readers of the user-default preference sections: one set here replaces
+//! the built-in reader of its section.
 struct UserDefaultSectionReaders {
   using Reader = std::function<void(SettingsFile& settings, int16_t allowDatabase)>;
   Reader Units, ModelData, Toolbox, Parameters, Workspace;
@@ -77,6 +77,10 @@ struct ProgramSettings {
   ModelDataPrefsRecord ModelData;
   //! The templates' default Model Data parameter lists.
   std::function<MDParamLists()> ModelDataListDefaults;
+  ToolboxPrefsTable Toolbox = LoadToolboxPrefDefaults();
+  WorkspacePrefsRecord Workspace;
+  //! The workspace window's font (the workspace preference defaults take it).
+  WorkspaceWindowFont WorkspaceFont;
   //! The output language object the start-up read made (app.LanguageStrings
   //! points at it).
   std::unique_ptr<CLanguage> Language;
