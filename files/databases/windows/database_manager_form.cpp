@@ -36,7 +36,11 @@ int16_t MultiplierSlot(int32_t row, int32_t col) {
 }  // namespace
 
 DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, DatabaseManagerServices services)
-    : Form("DatabaseManagerForm"), app_(app), table_(table), services_(std::move(services)) {
+    : Form("DatabaseManagerForm"),
+      EditTab(app, AvailableEngineeringDBs, services.Edit),
+      app_(app),
+      table_(table),
+      services_(std::move(services)) {
   SetCaption("Database Manager");
   SetHelpContextId(511);
   for (Control* c : std::initializer_list<Control*>{
@@ -121,6 +125,8 @@ void DatabaseManagerForm::OnLoad() {
   SectionsToApply.fill(false);
   if (services_.IsBaseScenario) BTN_SameAsParent.SetEnabled(false);
   ChangesMade = false;
+  EditTab.Load();
+  EditTab.ChangesMade = false;
   if (services_.ResultsExist && services_.ConfirmClear)
     Box("If you make any changes to the Database Manager then the Output window results will be cleared.",
         msg::Information);
@@ -629,6 +635,7 @@ void DatabaseManagerForm::Close() {
       Box("The list of available databases could not be saved:\r\n\r\n" + error, msg::Exclamation);
   }
   TransferDB();
+  if (EditTab.ChangesMade) ChangesMade = true;
   if (services_.ReloadDatabases) services_.ReloadDatabases();
   if (ChangesMade && services_.ClearResults) services_.ClearResults();
   if (services_.MarkModelChanged) services_.MarkModelChanged();

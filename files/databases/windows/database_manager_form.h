@@ -20,6 +20,7 @@
 #include "files/databases/database_directory.h"
 #include "files/databases/database_settings.h"
 #include "files/databases/database_table.h"
+#include "files/databases/windows/database_edit_tab.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -46,6 +47,8 @@ struct DatabaseManagerServices {
   std::function<void()> SameAsParent;
   //! The Show Database window on a file.
   std::function<void(const std::string& file, const std::string& description)> ShowDatabaseContent;
+  //! The dialogs of the edit tab.
+  DatabaseEditServices Edit;
   bool IsBaseScenario = true;
   bool ResultsExist = false;
   bool ConfirmClear = true;
@@ -81,6 +84,7 @@ class DatabaseManagerForm : public Form {
   Button BTN_UserCostUnity{"BTN_UserCostUnity"};
   CheckBox CHK_ScaleTableFlags1{"CHK_ScaleTableFlags", 1};
   CheckBox CHK_ScaleTableFlags2{"CHK_ScaleTableFlags", 2};
+  // ---- tab 3: editing databases (declared after the available lists it reads)
   // ---- outside the tabs
   Button BTN_SameAsParent{"BTN_SameAsParent"};
   Button BTN_Close{"BTN_Close"};
@@ -94,6 +98,8 @@ class DatabaseManagerForm : public Form {
   std::array<bool, DBSection::Count + 1> SectionsToApply{};
   bool FillingLists = false;
   int16_t ShownCostDB = 0;
+  //! Tab 3, "  &Edit Database  ".
+  DatabaseEditTab EditTab;
 
   // ---- operations
   void LoadAvailableLists();
