@@ -32,6 +32,9 @@ namespace korvi {
 struct DatabaseManagerServices {
   //! The file-open dialog of a category; "None" when cancelled.
   std::function<std::string(int16_t category)> BrowseForDatabaseFile;
+  //! The Database Selection window over every available engineering
+  //! database (the internal one included); "None" or empty when cancelled.
+  std::function<std::string()> SelectEngineeringDatabase;
   //! The settings file's default connections.
   DatabaseConnectionSettings* Settings = nullptr;
   //! Reloads every library from the connected databases.
@@ -74,6 +77,7 @@ class DatabaseManagerForm : public Form {
   Button BTN_DisconnectDB{"BTN_DisconnectDB"};
   Button BTN_Content{"BTN_Content", 0};
   Button BTN_AddEngineeringDB{"BTN_AddEngineeringDB"};
+  Button BTN_AddCostDB{"BTN_AddCostDB"};
   Button BTN_AddEnergyCostDB{"BTN_AddEnergyCostDB"};
   Button BTN_RemoveAvailableDB{"BTN_RemoveAvailableDB"};
   Button BTN_SetDefaults{"BTN_SetDefaults"};
@@ -119,6 +123,9 @@ class DatabaseManagerForm : public Form {
   // ---- handlers
   void AddEngineeringDB() { AddAvailable(DBCategoryCode::Engineering); }
   void AddEnergyCostDB() { AddAvailable(DBCategoryCode::EnergyCost); }
+  //! Add Cost Database: the file's "[GENERAL]" type, its parent engineering
+  //! database found (or added, or chosen) first.
+  void AddCostDB();
   void AddConnection();
   void DisconnectDB();
   void RemoveAvailableDB();
