@@ -1,6 +1,7 @@
 #include "files/databases/database_libraries.h"
 
 #include "common/files/file_paths.h"
+#include "files/databases/cost_readers.h"
 #include "common/files/keyed_reader.h"
 #include "common/files/text_file.h"
 #include "common/support/messages.h"
@@ -228,7 +229,7 @@ LoadReport ReadUserDataFile(DatabaseLibraries& libs) {
   ReadMaterialList(ctx);
   ReadInsulationNames(ctx);
   if (libs.Fittings) ReadAddLosses(ctx, *libs.Fittings);
-  // The cost libraries are read by the cost model when it is there.
+  if (libs.CostLibraries) ReadCostDatabases(ctx.Table, *libs.CostLibraries);
   RemoveDuplicateFluids(libs, report.Duplicates);
   RemoveDuplicateComponents(libs, report.Duplicates);
 

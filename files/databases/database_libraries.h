@@ -21,6 +21,8 @@
 
 namespace korvi {
 
+class CostLibrarySink;
+
 class CAddLossMgr;
 class TextInputFile;
 struct JctModelContext;
@@ -63,6 +65,8 @@ struct DatabaseLibraries {
   //! Shows the information window of a load (duplicates, unreadable lines);
   //! one message box with the lines when not set.
   std::function<void(const InformationList&)> ShowInformation;
+  //! The cost model's libraries; null: no cost data is read.
+  CostLibrarySink* CostLibraries = nullptr;
 
   OneBased<std::unique_ptr<CCustomJct>> CustomComponents;
   OneBased<std::unique_ptr<CFluid>> DatabaseFluids;

@@ -40,6 +40,8 @@ std::string DisplayName(int16_t section, const std::string& line) {
 
 }  // namespace
 
+std::string EditItemDisplayName(int16_t section, const std::string& line) { return DisplayName(section, line); }
+
 SectionItemList ReadSectionItemList(const std::string& path, int16_t section, int16_t jctType) {
   SectionItemList list;
   TextInputFile file;

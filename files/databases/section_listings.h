@@ -28,6 +28,10 @@ struct SectionItemList {
 //! Sizes" and "All Types" for empty names; fittings the item's display name.
 SectionItemList ReadSectionItemList(const std::string& path, int16_t section, int16_t jctType);
 
+//! The display name of one item line of section \p section (as
+//! ReadSectionItemList gives it); empty for sections without items.
+std::string EditItemDisplayName(int16_t section, const std::string& line);
+
 //! The listing of a section: sections 1 to 3 item by item (for section 2
 //! every offered junction type's section with "Number=" and the names),
 //! other sections their lines as they stand up to the first blank line.

@@ -1,5 +1,6 @@
 #include "files/paths/path_objects.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -57,6 +58,9 @@ std::string CPathObj::GetPathEntry(int n) const {
   std::string entry =
       TrimSpaces(FullPathString.substr(start, end == std::string::npos ? std::string::npos : end - start));
   if (!entry.empty() && entry.front() == '.') entry = programFolder_ + PathSeparator + entry;
+  // Control files are written with "\" between folders; on other systems
+  // that is the platform's separator too.
+  if (PathSeparator != '\\') std::replace(entry.begin(), entry.end(), '\\', PathSeparator);
   return entry;
 }
 

@@ -62,9 +62,23 @@ void Read_INI_File(ProgramSettings& settings, int16_t allowDatabase) {
   if (!SettingsReadable(settings)) return;
   SettingsFile& file = *settings.File;
   const UserDefaultSectionReaders& r = settings.UserDefaults;
-  for (const auto* reader : {&r.Units, &r.ModelData, &r.Toolbox, &r.Parameters, &r.Workspace})
-    if (*reader) (*reader)(file, allowDatabase);
-  Read_INI_GraphPreferences(file, settings.Graph, allowDatabase, settings.SectionProvider);
+  const SectionProviderFn& provider = settings.SectionProvider;
+  if (r.Units) r.Units(file, allowDatabase);
+  else if (settings.Units) Read_INI_UnitPreferences(file, *settings.Units, allowDatabase, provider);
+  if (r.ModelData) r.ModelData(file, allowDatabase);
+  else Read_INI_ModelDataPreferences(file, settings.ModelData, allowDatabase, provider, settings.ModelDataListDefaults);
+  if (r.Toolbox) r.Toolbox(file, allowDatabase);
+  else Read_INI_ToolboxPreferences(file, settings.Toolbox, *settings.App, allowDatabase, provider);
+  if (r.Parameters) r.Parameters(file, allowDatabase);
+  else if (settings.Units) Read_INI_ParameterPreferences(file, settings.Params, *settings.Units, allowDatabase, provider);
+  if (r.Workspace) r.Workspace(file, allowDatabase);
+  else Read_INI_WorkspacePreferences(file, settings.Workspace, allowDatabase, provider, settings.WorkspaceFont);
+  // Status-symbol keys in the graph section are taken as well.
+  Read_INI_GraphPreferences(file, settings.Graph, allowDatabase, settings.SectionProvider,
+                            [&](const KeyedTextReader& keys) {
+                              std::string err;
+                              ParseWorkspaceSymbolPreferences(keys, settings.Workspace, err);
+                            });
 }
 
 void ReadProjectSettings(ProgramSettings& settings) {

@@ -30,6 +30,10 @@
 
 #include "files/paths/path_objects.h"
 #include "files/preferences/general_prefs.h"
+#include "files/preferences/model_data_prefs.h"
+#include "files/preferences/param_unit_prefs.h"
+#include "files/preferences/toolbox_prefs.h"
+#include "files/preferences/workspace_prefs.h"
 #include "files/recent_files.h"
 #include "files/settings/application_sections.h"
 #include "files/settings/settings_file.h"
@@ -39,10 +43,8 @@ namespace korvi {
 
 class CLanguage;
 
-//! The user-default preference sections that the model's owners keep
-//! (unit, Model Data, toolbox, parameter and workspace preferences).  Each
-//! reader is given the settings file and allowDatabase; an empty function
-//! skips the section.
+//! Readers of the user-default preference sections: one set here replaces
+//! the built-in reader of its section.
 struct UserDefaultSectionReaders {
   using Reader = std::function<void(SettingsFile& settings, int16_t allowDatabase)>;
   Reader Units, ModelData, Toolbox, Parameters, Workspace;
@@ -68,6 +70,17 @@ struct ProgramSettings {
   PrinterFontRecord PrinterFont;
   LayoutSettings Layout;
   GraphPrefs Graph;
+  //! The program's unit state (unit system, preferred and custom units);
+  //! the unit and parameter sections are read only when it is set.
+  UnitState* Units = nullptr;
+  ParamPrefsRecord Params;
+  ModelDataPrefsRecord ModelData;
+  //! The templates' default Model Data parameter lists.
+  std::function<MDParamLists()> ModelDataListDefaults;
+  ToolboxPrefsTable Toolbox = LoadToolboxPrefDefaults();
+  WorkspacePrefsRecord Workspace;
+  //! The workspace window's font (the workspace preference defaults take it).
+  WorkspaceWindowFont WorkspaceFont;
   //! The output language object the start-up read made (app.LanguageStrings
   //! points at it).
   std::unique_ptr<CLanguage> Language;

@@ -8,7 +8,9 @@
 #include "common/files/atomic_write.h"
 #include "common/files/text_file.h"
 #include "common/support/app_context.h"
+#include "files/databases/database_directory.h"
 #include "files/databases/database_object.h"
+#include "files/databases/database_table.h"
 #include "files/model_file.h"
 #include "files/open_commands.h"
 #include "platform/message_service.h"
@@ -163,8 +165,185 @@ std::string ParseSuperfile(const std::string& text, SuperfileContent& content) {
   return {};
 }
 
+namespace {
+
+bool SamePath(const std::string& a, const std::string& b) { return Upper(a) == Upper(b); }
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+std::string OverwriteQuestion(const std::string& description) {
+  return "The database '" + description + "' already exits in the folder." + " Do you want to overwrite it?";
+}
+
+std::string ConflictExplanation(const std::string& description, bool fileExists) {
+  std::string text = "The database '" + description + "' already exits as an Available Database.";
+  if (fileExists)
+    text += " Additionally, a file with the same name also exists in the folder were the Superfile is being extracted "
+            "that is NOT listed as an Available Database and, therefore, no data is being used from the file."
+            " You can choose to change the Database Manager to use the extracted file (which may effect other models "
+            "that use the database). You can also just extract the file (overwriting  the existing one) but when this "
+            "model is opened it will use the database listed in the Database Manager.";
+  else
+    text += " You can choose to change the Database Manager to use the extracted file (which may effect other models "
+            "that use the database). You can also just extract the file but when this model is opened it will use the "
+            "database listed in the Database Manager.";
+  return text + "\r\n\r\nWhat action should be taken?";
+}
+
+//! The database blocks written into \p folder and, with \p table, settled
+//! against the available databases.
+std::vector<ExtractedDatabase> ExtractDatabases(AppContext& app, const SuperfileContent& content,
+                                                const std::string& folder, const SuperfileQuestions& ask,
+                                                const DatabaseTable* table, std::vector<std::string>& extracted) {
+  std::vector<ExtractedDatabase> met;
+  OneBased<AvailableDB> engineering;
+  OneBased<AvailableCostDB> cost;
+  if (table) {
+    engineering = GetAvailableEngineeringDBs(*table, 2);
+    GetAvailableCostDBs(*table, cost);
+  }
+  auto engineeringWith = [&](const std::string& description) -> int {
+    for (size_t i = 1; i <= engineering.Count(); ++i)
+      if (Upper(Trim(engineering[i].Description)) == Upper(description)) return static_cast<int>(i);
+    return 0;
+  };
+  auto yes = [&](const std::string& q) { return ask.YesNo && ask.YesNo(q); };
+  for (const SuperfileBlock& b : content.Databases) {
+    ExtractedDatabase db;
+    db.FileName = ModelTitleFromPath(b.FileName);
+    db.Path = (fs::path(folder) / db.FileName).string();
+    db.Description = Trim(b.Description);
+    if (table) {
+      if (const int i = engineeringWith(db.Description)) {
+        db.Match = static_cast<int16_t>(i);
+      } else {
+        for (size_t i = 1; i <= cost.Count(); ++i)
+          if (Upper(Trim(cost[i].Description)) == Upper(db.Description)) {
+            db.Match = static_cast<int16_t>(-static_cast<int>(i));
+            break;
+          }
+      }
+    }
+    bool extract = true;
+    if (db.Match == 1) {
+      // Only one local user database can exist: the copy is renamed.
+      db.FileName = db.FileName.substr(0, db.FileName.find('.')) + "_Ext.dat";
+      db.Path = (fs::path(folder) / db.FileName).string();
+      const std::string base = db.Description + " EXTRACTED";
+      std::string candidate = base;
+      for (int k = 2;; ++k) {
+        const int i = engineeringWith(candidate);
+        if (i == 0 || SamePath(engineering[static_cast<size_t>(i)].FileName, db.Path)) break;
+        candidate = base + " #" + std::to_string(k);
+      }
+      db.Description = candidate;
+      db.Status = ExtractionStatus::UserCopy;
+      extract = yes("A copy of the Local User Database is part of the Superfile. Since there can only be one copy of "
+                    "the Local User Database, the file will be renamed '" + db.FileName +
+                    "'. The database description will also be changed to '" + db.Description +
+                    "'. Do you want to change this file and save it?");
+      if (extract && Exists(db.Path)) extract = yes(OverwriteQuestion(db.Description));
+    } else if (db.Match != 0) {
+      const std::string availableFile = db.Match > 0 ? engineering[static_cast<size_t>(db.Match)].FileName
+                                                     : cost[static_cast<size_t>(-db.Match)].FileName;
+      if (SamePath(availableFile, db.Path) && Exists(db.Path)) {
+        extract = yes(OverwriteQuestion(db.Description));
+      } else {
+        if (app.Messages) {
+          app.Messages->SetDefaultPointer();
+          if (!app.BatchRunning) app.Messages->Beep();
+        }
+        const int choice = ask.DatabaseConflict ? ask.DatabaseConflict(ConflictExplanation(db.Description, Exists(db.Path)))
+                                                : 2;
+        if (choice == 0) db.Status = ExtractionStatus::ManagerChanged;
+        else if (choice == 1) db.Status = ExtractionStatus::ManagerKept;
+        else extract = false;
+      }
+    } else if (Exists(db.Path)) {
+      extract = yes(OverwriteQuestion(db.Description));
+    }
+    if (extract) {
+      std::string body = db.Description + "\r\n";
+      for (const std::string& l : b.Lines) body += l + "\r\n";
+      if (WriteFileAtomically(db.Path, body)) {
+        extracted.push_back(db.Path);
+        if (db.Status == ExtractionStatus::Pending) db.Status = ExtractionStatus::Extracted;
+      } else {
+        extract = false;
+      }
+    }
+    if (!extract) db.Status = ExtractionStatus::NotExtracted;
+    met.push_back(db);
+  }
+
+  if (table) {
+    bool changed = false;
+    for (const ExtractedDatabase& db : met) {
+      if (db.Status == ExtractionStatus::ManagerChanged && db.Match > 0) {
+        engineering[static_cast<size_t>(db.Match)].FileName = db.Path;
+        engineering[static_cast<size_t>(db.Match)].SourceType = 4;
+        changed = true;
+      } else if (db.Status == ExtractionStatus::ManagerChanged && db.Match < 0) {
+        cost[static_cast<size_t>(-db.Match)].FileName = db.Path;
+        cost[static_cast<size_t>(-db.Match)].SourceType = 4;
+        changed = true;
+      } else if (db.Status == ExtractionStatus::UserCopy) {
+        engineering.Add(AvailableDB{db.Path, db.Description, 4});
+        changed = true;
+      }
+    }
+    std::string error;
+    if (changed && !WriteUserDBDirectory(*table, engineering, cost, GetAvailableEnergyCostDBs(*table), error))
+      ShowModelMessage(app, error, msg::Exclamation);
+  }
+  if (!met.empty() && ask.ShowReport) ask.ShowReport("Database File Extraction Status:", ExtractionReportLines(met));
+  return met;
+}
+
+}  // namespace
+
+std::vector<std::string> ExtractionReportLines(const std::vector<ExtractedDatabase>& databases) {
+  static const std::vector<std::string> kGroupLines[] = {
+      {},
+      {"These files were NOT extracted from the Superfile", " "},
+      {"These files were extracted and will be added, if necessary, to the Available",
+       "Databases when the model file is opened.", " "},
+      {"These files were extracted and the Available Database List was changed to",
+       "use the new ones. Other model files which were using the original files will",
+       "also now use the new files. If the data is different between the two versions",
+       "of the database, the model results will now be based on the extracted database.",
+       "You can use the Database Manager to change which file is used.", " "},
+      {"These files were extracted, however they also exist as Available Database",
+       "files in some other folder, as shown in the Database Manager. The model file",
+       "will NOT use the files that were extracted (it will use the ones listed in the",
+       "Database Manager. To use the files that were extracted, remove the other",
+       "references and add the new file using the Database Manager.", " "},
+      {"This file was the Local User Database saved in the Superfile.",
+       "Since only one Local User Database can exist, it has been renamed.",
+       "There may be duplicate data in this file and your Local User Database",
+       "That can be removed using the Database Manager.", " "}};
+  std::vector<std::string> lines;
+  for (int16_t status = ExtractionStatus::UserCopy; status >= ExtractionStatus::NotExtracted; --status) {
+    bool any = false;
+    for (const ExtractedDatabase& db : databases) {
+      if (db.Status != status) continue;
+      if (!any) lines.insert(lines.end(), kGroupLines[status].begin(), kGroupLines[status].end());
+      any = true;
+      lines.push_back(db.FileName + "  [" + db.Description + "]");
+    }
+    if (!any) continue;
+    lines.push_back(std::string(140, '-'));
+    lines.push_back("");
+  }
+  return lines;
+}
+
 bool ExtractSuperfile(AppContext& app, const std::string& superfilePath, const std::string& currentFolder,
-                      const SuperfileQuestions& ask, std::vector<std::string>& extracted) {
+                      const SuperfileQuestions& ask, std::vector<std::string>& extracted,
+                      const DatabaseTable* databases, std::vector<ExtractedDatabase>* results) {
   extracted.clear();
   std::string text;
   {
@@ -208,21 +387,12 @@ bool ExtractSuperfile(AppContext& app, const std::string& superfilePath, const s
       return false;
     }
   }
+  std::vector<ExtractedDatabase> met;
   if (!content.Databases.empty() && ask.YesNo && ask.YesNo("Do you want to extract the database files?")) {
     if (folder.empty() && ask.ChooseFolder) folder = ask.ChooseFolder();
-    if (!folder.empty()) {
-      for (const SuperfileBlock& b : content.Databases) {
-        const std::string path = (fs::path(folder) / ModelTitleFromPath(b.FileName)).string();
-        std::error_code ec;
-        if (fs::exists(path, ec) &&
-            !(ask.YesNo && ask.YesNo("The database file for '" + b.Description + "' exists already. Overwrite it?")))
-          continue;
-        std::string body = b.Description + "\r\n";
-        for (const std::string& l : b.Lines) body += l + "\r\n";
-        if (WriteFileAtomically(path, body)) extracted.push_back(path);
-      }
-    }
+    if (!folder.empty()) met = ExtractDatabases(app, content, folder, ask, databases, extracted);
   }
+  if (results) *results = met;
   return true;
 }
 

@@ -14,6 +14,7 @@ namespace korvi {
 
 struct AppContext;
 struct ModelFileParts;
+class DatabaseTable;
 
 inline constexpr const char* kSuperfileHeader = "QEB KORVI 4.0 SUPERFILE";
 
@@ -87,7 +88,37 @@ struct SuperfileQuestions {
   std::function<bool(const std::string& text)> YesNo;
   //! The folder to place extracted files; empty when cancelled.
   std::function<std::string()> ChooseFolder;
+  //! "Superfile Database Conflict": the explanation text; the option chosen
+  //! (0 change the Database Manager to use the file, 1 extract without
+  //! changing it, 2 skip), -1 when closed.  Null skips the file.
+  std::function<int(const std::string& explanation)> DatabaseConflict;
+  //! "Superfile Extraction Report": the header and the lines of the groups.
+  std::function<void(const std::string& header, const std::vector<std::string>& lines)> ShowReport;
 };
+
+//! What became of a database block (ExtractionStatus).
+namespace ExtractionStatus {
+inline constexpr int16_t Pending = 0;
+inline constexpr int16_t NotExtracted = 1;
+inline constexpr int16_t Extracted = 2;
+inline constexpr int16_t ManagerChanged = 3;  //!< the Database Manager now uses the extracted file
+inline constexpr int16_t ManagerKept = 4;     //!< the available database stays in use
+inline constexpr int16_t UserCopy = 5;        //!< a copy of the local user database, renamed
+}  // namespace ExtractionStatus
+
+//! One database block met in a superfile.
+struct ExtractedDatabase {
+  std::string FileName;
+  std::string Path;
+  std::string Description;
+  //! i: the i-th available engineering database has the description; -i:
+  //! the i-th cost database; 0 neither.
+  int16_t Match = 0;
+  int16_t Status = ExtractionStatus::Pending;
+};
+
+//! The report lines of the extraction (groups of status 5, 4, 3, 2, 1).
+std::vector<std::string> ExtractionReportLines(const std::vector<ExtractedDatabase>& databases);
 
 //! The extraction of OpenSuperfile: checks the superfile, writes its model
 //! file into the chosen folder (or takes the one of that name in
@@ -95,7 +126,13 @@ struct SuperfileQuestions {
 //! state to the model file.  Returns false when refused or cancelled (the
 //! user told why where there is something to tell); \p extracted lists the
 //! database files written.  The model is then opened by the open command.
+//! With \p databases the blocks are settled against the available
+//! databases: a copy of the local user database is renamed ("_Ext.dat",
+//! description + " EXTRACTED"), a description that an available database
+//! has asks the conflict question, the user directory file is updated and
+//! the report shown; \p results receives each block's outcome.
 bool ExtractSuperfile(AppContext& app, const std::string& superfilePath, const std::string& currentFolder,
-                      const SuperfileQuestions& ask, std::vector<std::string>& extracted);
+                      const SuperfileQuestions& ask, std::vector<std::string>& extracted,
+                      const DatabaseTable* databases = nullptr, std::vector<ExtractedDatabase>* results = nullptr);
 
 }  // namespace korvi

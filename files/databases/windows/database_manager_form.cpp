@@ -1,6 +1,10 @@
 #include "files/databases/windows/database_manager_form.h"
 
 #include "common/files/file_paths.h"
+#include "common/files/keyed_reader.h"
+#include "common/files/scrambler.h"
+#include "common/files/text_file.h"
+#include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
 #include "files/databases/database_file.h"
@@ -36,7 +40,11 @@ int16_t MultiplierSlot(int32_t row, int32_t col) {
 }  // namespace
 
 DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, DatabaseManagerServices services)
-    : Form("DatabaseManagerForm"), app_(app), table_(table), services_(std::move(services)) {
+    : Form("DatabaseManagerForm"),
+      EditTab(app, AvailableEngineeringDBs, services.Edit),
+      app_(app),
+      table_(table),
+      services_(std::move(services)) {
   SetCaption("Database Manager");
   SetHelpContextId(511);
   for (Control* c : std::initializer_list<Control*>{
@@ -68,6 +76,7 @@ DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, 
   BTN_DisconnectDB.onClick = [this] { DisconnectDB(); };
   BTN_Content.onClick = [this] { ReviewContent(); };
   BTN_AddEngineeringDB.onClick = [this] { AddEngineeringDB(); };
+  BTN_AddCostDB.onClick = [this] { AddCostDB(); };
   BTN_AddEnergyCostDB.onClick = [this] { AddEnergyCostDB(); };
   BTN_RemoveAvailableDB.onClick = [this] { RemoveAvailableDB(); };
   BTN_SetDefaults.onClick = [this] { SetAsDefault(); };
@@ -121,6 +130,8 @@ void DatabaseManagerForm::OnLoad() {
   SectionsToApply.fill(false);
   if (services_.IsBaseScenario) BTN_SameAsParent.SetEnabled(false);
   ChangesMade = false;
+  EditTab.Load();
+  EditTab.ChangesMade = false;
   if (services_.ResultsExist && services_.ConfirmClear)
     Box("If you make any changes to the Database Manager then the Output window results will be cleared.",
         msg::Information);
@@ -317,6 +328,109 @@ void DatabaseManagerForm::AddAvailable(int16_t category) {
   TreeNode& node = TVW_AvailableDB.Add("", tvw::Last, file, description,
                                        engineering ? DBImage::EngineeringExternal : DBImage::EnergyExternal);
   TVW_AvailableDB.UserClick(node);
+  AvailableListsChanged = true;
+}
+
+namespace {
+
+//! The first line of a cost database (decoded for a ".mcd" file).
+std::string CostFileDescription(const std::string& path, bool decode) {
+  if (!decode) return GetDBFileDescription(path);
+  TextInputFile file;
+  if (!file.Open(path) || file.AtEnd()) return {};
+  int16_t status = 0;
+  return TrimSpaces(ReadDecodedLine(file, LineScrambleKeyKind, status));
+}
+
+}  // namespace
+
+void DatabaseManagerForm::AddCostDB() {
+  std::string file = services_.BrowseForDatabaseFile ? services_.BrowseForDatabaseFile(DBCategoryCode::Cost)
+                                                     : std::string("None");
+  if (IsNotSpecified(file)) return;
+  if (!FileExists(file)) {
+    if (app_.Messages) app_.Messages->Beep();
+    Box("The file you requested does not exist. Cost databases are created using the Cost Database Manager.",
+        msg::Exclamation);
+    return;
+  }
+  const bool means = file.find(".mcd") != std::string::npos;
+  const std::string listed = "This cost database is already listed as available.";
+  for (const AvailableCostDB& c : AvailableCostDBs)
+    if (UpperCase1252(c.FileName) == UpperCase1252(file)) {
+      Box(listed, msg::Exclamation);
+      return;
+    }
+  const std::string description = CostFileDescription(file, means);
+  if (table_.GetDBIndexFromDescription(description) > 0) {
+    Box(listed, msg::Exclamation);
+    return;
+  }
+  KeyedTextReader general;
+  int32_t keyCount = 0;
+  {
+    TextInputFile in;
+    if (in.Open(file)) general.ReadSectionVariables(in, "[GENERAL]", keyCount, false, means);
+  }
+  std::string value, message;
+  int32_t index = 0;
+  if (keyCount > 0) general.GetVariableValue("DatabaseType", index, value, message);
+  if (keyCount <= 0 || index <= 0 || TextToInteger(value) != (means ? 3 : 2)) {
+    Box("This is not a valid cost database.", msg::Exclamation);
+    return;
+  }
+  const int16_t category = means ? DBCategoryCode::MeansCost : DBCategoryCode::Cost;
+  CDatabaseObject probe;
+  probe.ParseDBInfo("0," + BlankOutCommasAndLineBreaks(description) + "," + std::to_string(category) + ",4,None", file,
+                    table_.Finder());
+  if (!probe.IsValidDBFile(app_.ApplicationTitle)) {
+    Box("This is not a valid cost database. It does not contain any database sections.", msg::Exclamation);
+    return;
+  }
+  auto keyOrNone = [&](const char* key) {
+    int32_t i = 0;
+    std::string v, m;
+    general.GetVariableValue(key, i, v, m);
+    return i > 0 ? v : std::string("None");
+  };
+  std::string parentFile = keyOrNone("EngDataFileName");
+  std::string parentDesc = keyOrNone("EngDataDescription");
+  bool found = false;
+  for (const AvailableDB& e : AvailableEngineeringDBs) {
+    if (e.FileName == parentFile && e.Description == parentDesc) {
+      found = true;
+    } else if (e.Description == parentDesc) {
+      parentFile = e.FileName;
+      found = true;
+    } else if (e.FileName == parentFile) {
+      parentDesc = e.Description;
+      found = true;
+    }
+    if (found) break;
+  }
+  if (!found) {
+    if (!FileExists(parentFile)) {
+      Box("The parent engineering database cannot be found.\r\nFilename: " + parentFile + "\r\nDescription: " +
+              parentDesc + "\r\nPlease select the engineering database associated with this cost database.",
+          msg::Exclamation);
+      const std::string chosen = services_.SelectEngineeringDatabase ? services_.SelectEngineeringDatabase() : "";
+      if (chosen.empty() || IsNotSpecified(chosen)) return;
+      parentFile = chosen;
+      parentDesc = GetDBFileDescription(chosen);
+    } else {
+      if (Box("The parent engineering database exists but is not listed as available.\r\nDo you want to add it also?",
+              msg::YesNo | msg::Question) != msg::ResultYes)
+        return;
+      parentDesc = GetDBFileDescription(parentFile);
+      AvailableEngineeringDBs.Add({parentFile, parentDesc, DBSourceCode::UserList});
+      TVW_AvailableDB.Add("", tvw::Last, parentFile, parentDesc, DBImage::EngineeringExternal);
+    }
+  }
+  AvailableCostDBs.Add({file, category, CostFileDescription(file, means), parentFile, parentDesc, DBSourceCode::UserList});
+  if (TVW_AvailableDB.Find(parentFile) != nullptr) {
+    TreeNode& node = TVW_AvailableDB.Add(parentFile, tvw::Child, file, description, DBImage::CostExternal);
+    TVW_AvailableDB.UserClick(node);
+  }
   AvailableListsChanged = true;
 }
 
@@ -629,6 +743,7 @@ void DatabaseManagerForm::Close() {
       Box("The list of available databases could not be saved:\r\n\r\n" + error, msg::Exclamation);
   }
   TransferDB();
+  if (EditTab.ChangesMade) ChangesMade = true;
   if (services_.ReloadDatabases) services_.ReloadDatabases();
   if (ChangesMade && services_.ClearResults) services_.ClearResults();
   if (services_.MarkModelChanged) services_.MarkModelChanged();

@@ -20,6 +20,7 @@
 #include "files/databases/database_directory.h"
 #include "files/databases/database_settings.h"
 #include "files/databases/database_table.h"
+#include "files/databases/windows/database_edit_tab.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -31,6 +32,9 @@ namespace korvi {
 struct DatabaseManagerServices {
   //! The file-open dialog of a category; "None" when cancelled.
   std::function<std::string(int16_t category)> BrowseForDatabaseFile;
+  //! The Database Selection window over every available engineering
+  //! database (the internal one included); "None" or empty when cancelled.
+  std::function<std::string()> SelectEngineeringDatabase;
   //! The settings file's default connections.
   DatabaseConnectionSettings* Settings = nullptr;
   //! Reloads every library from the connected databases.
@@ -46,6 +50,8 @@ struct DatabaseManagerServices {
   std::function<void()> SameAsParent;
   //! The Show Database window on a file.
   std::function<void(const std::string& file, const std::string& description)> ShowDatabaseContent;
+  //! The dialogs of the edit tab.
+  DatabaseEditServices Edit;
   bool IsBaseScenario = true;
   bool ResultsExist = false;
   bool ConfirmClear = true;
@@ -71,6 +77,7 @@ class DatabaseManagerForm : public Form {
   Button BTN_DisconnectDB{"BTN_DisconnectDB"};
   Button BTN_Content{"BTN_Content", 0};
   Button BTN_AddEngineeringDB{"BTN_AddEngineeringDB"};
+  Button BTN_AddCostDB{"BTN_AddCostDB"};
   Button BTN_AddEnergyCostDB{"BTN_AddEnergyCostDB"};
   Button BTN_RemoveAvailableDB{"BTN_RemoveAvailableDB"};
   Button BTN_SetDefaults{"BTN_SetDefaults"};
@@ -81,6 +88,7 @@ class DatabaseManagerForm : public Form {
   Button BTN_UserCostUnity{"BTN_UserCostUnity"};
   CheckBox CHK_ScaleTableFlags1{"CHK_ScaleTableFlags", 1};
   CheckBox CHK_ScaleTableFlags2{"CHK_ScaleTableFlags", 2};
+  // ---- tab 3: editing databases (declared after the available lists it reads)
   // ---- outside the tabs
   Button BTN_SameAsParent{"BTN_SameAsParent"};
   Button BTN_Close{"BTN_Close"};
@@ -94,6 +102,8 @@ class DatabaseManagerForm : public Form {
   std::array<bool, DBSection::Count + 1> SectionsToApply{};
   bool FillingLists = false;
   int16_t ShownCostDB = 0;
+  //! Tab 3, "  &Edit Database  ".
+  DatabaseEditTab EditTab;
 
   // ---- operations
   void LoadAvailableLists();
@@ -113,6 +123,9 @@ class DatabaseManagerForm : public Form {
   // ---- handlers
   void AddEngineeringDB() { AddAvailable(DBCategoryCode::Engineering); }
   void AddEnergyCostDB() { AddAvailable(DBCategoryCode::EnergyCost); }
+  //! Add Cost Database: the file's "[GENERAL]" type, its parent engineering
+  //! database found (or added, or chosen) first.
+  void AddCostDB();
   void AddConnection();
   void DisconnectDB();
   void RemoveAvailableDB();

@@ -9,6 +9,8 @@
 
 #include "../model/example_models.h"
 #include "files/superfile/superfile.h"
+#include "files/databases/database_directory.h"
+#include "files/databases/database_table.h"
 #include "support/temp_folder.h"
 
 namespace korvi::testing {
@@ -104,6 +106,86 @@ TEST(Superfile, RefusedAndCancelled) {
   EXPECT_TRUE(fs::exists(dir.Path() / "a" / "b" / "escape.krv"));
   EXPECT_FALSE(fs::exists(dir.Path() / "escape.krv"));
   EXPECT_EQ(SuperfileModelName("Untitled", "/x/pack.ksf"), "pack.krv");
+}
+
+
+TEST(Superfile, DatabasesSettledAgainstTheAvailableOnes) {
+  TempFolder dir;
+  ModelEnv env;
+  env.messages.SetDefaultAnswer(msg::ResultOk);
+  const fs::path home = dir.Path() / "home";
+  const fs::path out = dir.Path() / "out";
+  fs::create_directories(home);
+  fs::create_directories(out);
+  auto spit = [](const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; };
+  spit(home / "Korvi4.dat", "QEB DEFAULT INTERNAL DATABASE\r\n");
+  spit(home / "Krv_User4.DAT", "My Local\r\n");
+  spit(home / "shared.dat", "Plant Data\r\n");
+  spit(home / "KRV_DBUSER.LIB", std::string(kUserDirectoryTitle) + "\r\n\r\n[ENGINEERING DATABASES]\r\nNumber= 1\r\n" +
+                                    (home / "shared.dat").string() + "\r\n");
+  DatabaseTable table;
+  table.InternalDBFile = (home / "Korvi4.dat").string();
+  table.LocalUserDataFile = (home / "Krv_User4.DAT").string();
+  table.LocalDBConnectFile = (home / "KRV_DBUSER.LIB").string();
+  table.DatabaseLibFile = (home / "DATABASE.LIB").string();
+  table.ProgramFolder = home.string();
+  table.SetupDefaultDBConnections("QEB KORVI");
+
+  spit(dir.Path() / "pack.ksf",
+       "QEB KORVI 4.0 SUPERFILE\r\n[Model File Name:: m.krv]\r\nmodel\r\n[End Of File Name:: m.krv]\r\n \r\n"
+       "[Engineering Database File Name:: Krv_User4.DAT]\r\nMy Local\r\n[Fluid List]\r\n[End Of File Name:: Krv_User4.DAT]\r\n"
+       "[Engineering Database File Name:: shared.dat]\r\nPlant Data\r\n[End Of File Name:: shared.dat]\r\n"
+       "[Engineering Database File Name:: new.dat]\r\nNew Data\r\n[End Of File Name:: new.dat]\r\n");
+  SuperfileQuestions ask;
+  ask.YesNoCancel = [](const std::string&) { return 1; };
+  ask.ChooseFolder = [&] { return out.string(); };
+  std::vector<std::string> questions;
+  ask.YesNo = [&](const std::string& q) {
+    questions.push_back(q);
+    return true;
+  };
+  std::string conflict;
+  ask.DatabaseConflict = [&](const std::string& text) {
+    conflict = text;
+    return 0;  // the Database Manager uses the extracted file
+  };
+  std::vector<std::string> report;
+  ask.ShowReport = [&](const std::string& header, const std::vector<std::string>& lines) {
+    EXPECT_EQ(header, "Database File Extraction Status:");
+    report = lines;
+  };
+  std::vector<std::string> extracted;
+  std::vector<ExtractedDatabase> results;
+  ASSERT_TRUE(ExtractSuperfile(env.app, (dir.Path() / "pack.ksf").string(), dir.Path().string(), ask, extracted,
+                               &table, &results));
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].FileName, "Krv_User4_Ext.dat");
+  EXPECT_EQ(results[0].Description, "My Local EXTRACTED");
+  EXPECT_EQ(results[0].Status, ExtractionStatus::UserCopy);
+  EXPECT_EQ(Slurp(out / "Krv_User4_Ext.dat"), "My Local EXTRACTED\r\n[Fluid List]\r\n");
+  EXPECT_EQ(results[1].Match, 2);  // after the local user database
+  EXPECT_EQ(results[1].Status, ExtractionStatus::ManagerChanged);
+  EXPECT_NE(conflict.find("The database 'Plant Data' already exits as an Available Database."), std::string::npos);
+  EXPECT_EQ(results[2].Status, ExtractionStatus::Extracted);
+  // The user directory now lists the moved database and the renamed copy.
+  const std::string directory = Slurp(home / "KRV_DBUSER.LIB");
+  EXPECT_NE(directory.find((out / "shared.dat").string()), std::string::npos);
+  EXPECT_NE(directory.find((out / "Krv_User4_Ext.dat").string()), std::string::npos);
+  EXPECT_EQ(directory.find((home / "shared.dat").string()), std::string::npos);
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report[0], "This file was the Local User Database saved in the Superfile.");
+  EXPECT_NE(std::find(report.begin(), report.end(), "Krv_User4_Ext.dat  [My Local EXTRACTED]"), report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(), "new.dat  [New Data]"), report.end());
+
+  // A second extraction into the same folder keeps the copy's description.
+  DatabaseTable again = table;
+  results.clear();
+  ASSERT_TRUE(ExtractSuperfile(env.app, (dir.Path() / "pack.ksf").string(), dir.Path().string(), ask, extracted,
+                               &again, &results));
+  EXPECT_EQ(results[0].Description, "My Local EXTRACTED");
+  EXPECT_EQ(std::count(questions.begin(), questions.end(),
+                       "The database 'My Local EXTRACTED' already exits in the folder. Do you want to overwrite it?"),
+            1);
 }
 
 }  // namespace

@@ -144,6 +144,60 @@ TEST_F(DatabaseManagerFormTest, AddedAvailableDatabasesAreCheckedAndSavedOnClose
   EXPECT_EQ(clears_, 0);  // the available lists alone do not clear the results
 }
 
+TEST_F(DatabaseManagerFormTest, AddCostDatabaseFindsOrAddsItsParent) {
+  auto costFile = [&](const std::string& name, int type, const std::string& parentFile, const std::string& parentDesc) {
+    WriteBytes(dir_ / name, CrLf({"Costs " + name, "[GENERAL]", "DatabaseType= " + std::to_string(type),
+                                  "EngDataFileName= " + parentFile, "EngDataDescription= " + parentDesc,
+                                  "[PIPE COST DATA]", "Number= 0"}));
+  };
+  DatabaseManagerForm& f = Form();
+  costFile("wrong.cst", 3, "x", "y");
+  browseResult_ = PathOf("wrong.cst");
+  messages_.Expect("This is not a valid cost database.");
+  f.BTN_AddCostDB.UserClick();
+  browseResult_ = PathOf("none.cst");
+  messages_.Expect("Cost databases are created using the Cost Database Manager.");
+  f.BTN_AddCostDB.UserClick();
+  EXPECT_FALSE(f.AvailableListsChanged);
+
+  // Parent found by its description: the parent file is the listed one.
+  costFile("plant.cst", 2, "/elsewhere/ext.dat", "Plant Database");
+  browseResult_ = PathOf("plant.cst");
+  f.BTN_AddCostDB.UserClick();
+  ASSERT_EQ(f.AvailableCostDBs.Count(), 1u);
+  EXPECT_EQ(f.AvailableCostDBs[1].ParentFileName, PathOf("ext.dat"));
+  EXPECT_EQ(f.AvailableCostDBs[1].Category, 2);
+  EXPECT_EQ(f.TVW_AvailableDB.SelectedItem()->Text(), "Costs plant.cst");
+  EXPECT_EQ(f.TVW_AvailableDB.SelectedItem()->Parent()->Key(), PathOf("ext.dat"));
+  messages_.Expect("This cost database is already listed as available.");
+  f.BTN_AddCostDB.UserClick();
+
+  // A parent that exists but is not listed: No adds nothing, Yes adds both.
+  costFile("other.cst", 2, PathOf("other.dat"), "Other Database");
+  browseResult_ = PathOf("other.cst");
+  messages_.Expect("Do you want to add it also?", msg::ResultNo);
+  f.BTN_AddCostDB.UserClick();
+  EXPECT_EQ(f.AvailableCostDBs.Count(), 1u);
+  messages_.Expect("Do you want to add it also?", msg::ResultYes);
+  f.BTN_AddCostDB.UserClick();
+  ASSERT_EQ(f.AvailableCostDBs.Count(), 2u);
+  EXPECT_EQ(f.AvailableEngineeringDBs[f.AvailableEngineeringDBs.Count()].FileName, PathOf("other.dat"));
+
+  // A missing parent is chosen in the selection window (and not listed).
+  costFile("lost.cst", 2, PathOf("gone.dat"), "Gone");
+  browseResult_ = PathOf("lost.cst");
+  messages_.Expect("The parent engineering database cannot be found.");
+  f.BTN_AddCostDB.UserClick();  // the selection window is cancelled
+  EXPECT_EQ(f.AvailableCostDBs.Count(), 2u);
+  EXPECT_TRUE(messages_.AllShown());
+
+  f.BTN_Close.UserClick();
+  const std::string directory = ReadBytes(dir_ / "KRV_DBUSER.LIB");
+  EXPECT_NE(directory.find("[COST DATABASES]\r\nNumber= 2\r\n" + PathOf("plant.cst") + ", " + PathOf("ext.dat") +
+                           ", Plant Database\r\n"),
+            std::string::npos);
+}
+
 TEST_F(DatabaseManagerFormTest, SetAsDefaultAndUserDefault) {
   DatabaseManagerForm& f = Form();
   f.TVW_AvailableDB.UserClick(f.TVW_AvailableDB.NodeByKey(PathOf("ext.dat")));
