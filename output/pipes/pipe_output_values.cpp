@@ -25,7 +25,8 @@ int32_t PipeOutputContext::PipeCount() const { return Pipes != nullptr ? Pipes->
 namespace {
 
 constexpr double kFt2s2PerBtuLbm = 25036.849038259825;
-constexpr double kNoFlowGiven = -1e20;
+// At or below -9e20: the pipe's own flow is taken.
+constexpr double kNoFlowGiven = -1e21;
 
 double NA() { return UndefinedValue(UndefinedKind::NotApplicable); }
 double NoSolution() { return UndefinedValue(UndefinedKind::NoSolution); }
@@ -94,7 +95,11 @@ struct Call {
     auto step = [this](double v) { return ByTemperature(u, v, convert, unit); };
     Rows(live, step, step);
   }
-  float Factor(float f) const { return convert ? f : 1.0f; }
+  //! The unit factor once per call; the factor routine runs only when converting.
+  template <class F>
+  float Factor(F factor) const {
+    return convert ? factor() : 1.0f;
+  }
 };
 
 //! "No Solution" for an end without a solution.
@@ -175,13 +180,13 @@ void FlowVelocityPressure(Call& c) {
   switch (c.param) {
     case 1: case 2: case 3: {
       const int16_t loc = c.param == 1 ? 1 : c.param == 2 ? 2 : 0;
-      c.FactorRows(c.Factor(u.CuFtPerSecToVolumeFlowFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.CuFtPerSecToVolumeFlowFactor(c.unit); }), [&](int16_t i) {
         return static_cast<double>(c.P(i).Area(3)) * c.s.PipeVelocity(i, loc);
       });
       return;
     }
     case 4: {
-      float f = c.Factor(u.LbmPerSecToMassFlowFactor(c.unit));
+      float f = c.Factor([&] { return u.LbmPerSecToMassFlowFactor(c.unit); });
       const bool mixture = (c.ctx.Rows.FluidPropertyMethod == 2 || c.ctx.Rows.FluidPropertyMethod == 3) &&
                            c.ctx.ConcentrationsTracked;
       MixtureGuard guard(mixture ? c.ctx.Services : nullptr);
@@ -190,7 +195,7 @@ void FlowVelocityPressure(Call& c) {
         if (r.PipeIndex >= 1) {
           if (mixture) {
             c.s.LoadPipeMixture(r.PipeIndex);
-            f = c.Factor(u.LbmPerSecToMassFlowFactor(c.unit));
+            f = c.Factor([&] { return u.LbmPerSecToMassFlowFactor(c.unit); });
           }
           c.Put(i, ByFactor(c.P(r.PipeIndex).OutputFlowPipe, f));
         } else {
@@ -201,7 +206,7 @@ void FlowVelocityPressure(Call& c) {
     }
     case 5: case 6: case 7: {
       const int16_t loc = c.param == 5 ? 1 : c.param == 6 ? 2 : 0;
-      c.FactorRows(c.Factor(u.FeetPerSecToVelocityFactor(c.unit)),
+      c.FactorRows(c.Factor([&] { return u.FeetPerSecToVelocityFactor(c.unit); }),
                    [&](int16_t i) { return c.s.PipeVelocity(i, loc); });
       return;
     }
@@ -222,7 +227,8 @@ void FlowVelocityPressure(Call& c) {
       return;
     }
     case 22: case 23: {
-      const float f = c.Factor(u.PsiPerFtToPressureGradientFactor(c.unit));
+      const float f =
+          c.param == 23 ? c.Factor([&] { return u.PsiPerFtToPressureGradientFactor(c.unit); }) : 1.0f;
       auto live = [&](int16_t i) {
         double p01 = GetPipePressureByMode(c.ctx, i, 3);
         double p02 = GetPipePressureByMode(c.ctx, i, 4);
@@ -238,7 +244,7 @@ void FlowVelocityPressure(Call& c) {
       return;
     }
     case 24: case 25: {
-      c.FactorRows(c.Factor(u.PsiPerFtToPressureGradientFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.PsiPerFtToPressureGradientFactor(c.unit); }), [&](int16_t i) {
         return Divide(-GetPipePressureChangeSum(c.ctx, i, c.param == 24 ? 24 : 21), c.P(i).LengthTotalFeet());
       });
       return;
@@ -286,13 +292,13 @@ void ThermalState(Call& c) {
             c.Put(i, tin - tout);
           }
         } else {
-          c.Put(i, ByFactor(r.RowValue, c.Factor(u.DegFToTempDiffFactor(c.unit))));
+          c.Put(i, ByFactor(r.RowValue, c.Factor([&] { return u.DegFToTempDiffFactor(c.unit); })));
         }
       }
       return;
     }
     case 39: case 40: case 41: case 42: case 43: case 44: case 45: {
-      c.FactorRows(c.Factor(u.BtuPerLbmToEnthalpyFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.BtuPerLbmToEnthalpyFactor(c.unit); }), [&](int16_t i) {
         const CPipe& p = c.P(i);
         switch (c.param) {
           case 39: return GetPipeStaticEnthalpy(c.ctx, i, 1);
@@ -307,7 +313,7 @@ void ThermalState(Call& c) {
       return;
     }
     case 50: case 51: case 52: case 53: case 54: case 55: {
-      c.FactorRows(c.Factor(u.LbmPerCuFtToDensityFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.LbmPerCuFtToDensityFactor(c.unit); }), [&](int16_t i) {
         switch (c.param) {
           case 50: return c.s.PipeDensity(i, 1, kNoFlowGiven);
           case 51: return c.s.PipeDensity(i, 2, kNoFlowGiven);
@@ -323,9 +329,9 @@ void ThermalState(Call& c) {
       const int which = c.param <= 61 ? 0 : c.param <= 64 ? 1 : 2;
       const int16_t loc = static_cast<int16_t>((c.param - 59) % 3 == 0 ? 1 : (c.param - 59) % 3 == 1 ? 2 : 0);
       float f = 1.0f;
-      if (which == 0) f = c.Factor(u.LbmPerSecFtToViscosityFactor(c.unit));
-      if (which == 1) f = c.Factor(u.BtuPerHrFtRToConductivityFactor(c.unit));
-      if (which == 2) f = c.Factor(u.BtuPerLbmRToSpecificHeatFactor(c.unit));
+      if (which == 0) f = c.Factor([&] { return u.LbmPerSecFtToViscosityFactor(c.unit); });
+      if (which == 1) f = c.Factor([&] { return u.BtuPerHrFtRToConductivityFactor(c.unit); });
+      if (which == 2) f = c.Factor([&] { return u.BtuPerLbmRToSpecificHeatFactor(c.unit); });
       c.FactorRows(f, [&](int16_t i) {
         if (which == 0 && loc == 0) return Average(PropertyAt(c.ctx, i, 1, 0), PropertyAt(c.ctx, i, 2, 0));
         return static_cast<double>(static_cast<float>(PropertyAt(c.ctx, i, loc, which)));
@@ -340,8 +346,8 @@ void HeatAndNumbers(Call& c) {
   const UnitConverter& u = c.u;
   switch (c.param) {
     case 69: case 70: {
-      const float f = c.param == 69 ? c.Factor(u.BtuPerSecToPowerFactor(c.unit))
-                                    : c.Factor(u.BtuPerSecSqFtToHeatFluxFactor(c.unit));
+      const float f = c.param == 69 ? c.Factor([&] { return u.BtuPerSecToPowerFactor(c.unit); })
+                                    : c.Factor([&] { return u.BtuPerSecSqFtToHeatFluxFactor(c.unit); });
       c.FactorRows(f, [&](int16_t i) {
         const CPipe& p = c.P(i);
         double q = GetPipeHeatRate(c.ctx, i);
@@ -356,7 +362,7 @@ void HeatAndNumbers(Call& c) {
       return;
     }
     case 75: case 76: case 77: {
-      c.FactorRows(c.Factor(u.FeetPerSecToVelocityFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.FeetPerSecToVelocityFactor(c.unit); }), [&](int16_t i) {
         if (c.param == 75) return static_cast<double>(SonicAt(c.ctx, i, 1));
         if (c.param == 76) return static_cast<double>(SonicAt(c.ctx, i, 2));
         return (static_cast<double>(SonicAt(c.ctx, i, 1)) + SonicAt(c.ctx, i, 2)) * 0.5;
@@ -364,14 +370,14 @@ void HeatAndNumbers(Call& c) {
       return;
     }
     case 78: case 79: {
-      c.FactorRows(c.Factor(u.BtuPerSecToPowerFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.BtuPerSecToPowerFactor(c.unit); }), [&](int16_t i) {
         const CPipe& p = c.P(i);
         return p.OutputEnthalpyStag(c.param == 78 ? 1 : 2) * p.OutputFlowPipe;
       });
       return;
     }
     case 80: {
-      c.FactorRows(c.Factor(u.BtuPerHrSqFtRToConvectionFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.BtuPerHrSqFtRToConvectionFactor(c.unit); }), [&](int16_t i) {
         const CPipe& p = c.P(i);
         if (p.HeatTransferModel() != 2) return 0.0;
         double pr = GetPipeStaticPressure(c.ctx, i, 0);
@@ -384,7 +390,7 @@ void HeatAndNumbers(Call& c) {
       return;
     }
     case 81: {
-      c.FactorRows(c.Factor(u.BtuPerHrSqFtRToConvectionFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.BtuPerHrSqFtRToConvectionFactor(c.unit); }), [&](int16_t i) {
         if (c.P(i).HeatTransferModel() != 2) return NA();
         return static_cast<double>(GetPipeOverallConvectionCoef(c.ctx, i));
       });
@@ -471,7 +477,7 @@ void LossesGeometryDesign(Call& c) {
       return;
     }
     case 102: case 103: case 130: case 131: {
-      c.FactorRows(c.Factor(u.FeetToLengthFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.FeetToLengthFactor(c.unit); }), [&](int16_t i) {
         const CPipe& p = c.P(i);
         if (c.param == 102) return static_cast<double>(p.LengthTotalFeet());
         if (c.param == 103) return p.IDFeet(c.diaOption ? 0 : 3);
@@ -514,7 +520,7 @@ void LossesGeometryDesign(Call& c) {
     }
     case 125: case 126: {
       const int16_t end = c.param == 125 ? 1 : 2;
-      c.FactorRows(c.Factor(u.DegFToTempDiffFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.DegFToTempDiffFactor(c.unit); }), [&](int16_t i) {
         double ts = SaturationOrMarker(c.ctx, i, end);
         if (!Defined(ts)) return ts;
         return static_cast<double>(static_cast<float>(GetPipeStaticTemperature(c.ctx, i, end) - ts));
@@ -522,7 +528,7 @@ void LossesGeometryDesign(Call& c) {
       return;
     }
     case 128: {
-      c.FactorRows(c.Factor(u.SecondsToTimeFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.SecondsToTimeFactor(c.unit); }), [&](int16_t i) {
         const CPipe& p = c.P(i);
         if (p.OutputFlowPipe == 0.0) return 0.0;
         double vm = c.s.PipeVelocity(i, 0);
@@ -532,7 +538,7 @@ void LossesGeometryDesign(Call& c) {
       return;
     }
     case 129: {
-      c.FactorRows(c.Factor(u.FeetToLengthFactor(c.unit)), [&](int16_t i) {
+      c.FactorRows(c.Factor([&] { return u.FeetToLengthFactor(c.unit); }), [&](int16_t i) {
         const CPipe& p = c.P(i);
         FrictionState fs = MeanFriction(c.ctx, i);
         if (fs.F == 0.0f || p.OutputFlowPipe == 0.0) return 0.0;
@@ -550,7 +556,7 @@ void LossesGeometryDesign(Call& c) {
       return;
     }
     case 135: case 136: case 137: {
-      const float f = c.Factor(u.CuFtPerLbmToSpecificVolumeFactor(c.unit));
+      const float f = c.Factor([&] { return u.CuFtPerLbmToSpecificVolumeFactor(c.unit); });
       const int16_t loc = c.param == 135 ? 1 : c.param == 136 ? 2 : 0;
       const int16_t densityParam = static_cast<int16_t>(c.param - 85);
       for (int32_t i = c.range.First; i <= c.range.Last; ++i) {
@@ -561,7 +567,7 @@ void LossesGeometryDesign(Call& c) {
       return;
     }
     case 139: {
-      const float f = c.Factor(u.LbmToMassFactor(c.unit));
+      const float f = c.Factor([&] { return u.LbmToMassFactor(c.unit); });
       const bool steady = c.ctx.Scenarios().AnalysisType == 1;
       for (int32_t i = c.range.First; i <= c.range.Last; ++i) {
         PipeRow r = c.Resolve(i, c.param);

@@ -271,24 +271,34 @@ double ReadStoredValue(const OutputScenarioSet& scenarios, int32_t slot, int32_t
 
 bool IsMarker(double v) { return IsUndefined(v); }
 
-double Finite(double v) { return std::isfinite(v) ? v : NotApplicable(); }
+double Finite(double v) {
+  if (!std::isfinite(v)) return NotApplicable();
+  if (IsMarker(v)) {
+    // A marker held in single precision is given back exactly.
+    for (int kind = 1; kind <= 6; ++kind) {
+      const double m = UndefinedValue(kind);
+      if (std::fabs(v - m) <= 1e-6 * std::fabs(m)) return m;
+    }
+  }
+  return v;
+}
 
 double ByFactor(double v, float factor) {
   if (!std::isfinite(v)) return NotApplicable();
-  if (IsMarker(v)) return v;
+  if (IsMarker(v)) return Finite(v);
   return Finite(static_cast<double>(factor) * v);
 }
 
 double ByPressure(const UnitConverter& units, double v, bool convert, std::string_view unit) {
   if (!std::isfinite(v)) return NotApplicable();
-  if (IsMarker(v)) return v;
+  if (IsMarker(v)) return Finite(v);
   float s = static_cast<float>(v);
   return Finite(convert ? static_cast<double>(units.ConvertPressure(s, "", unit)) : static_cast<double>(s));
 }
 
 double ByTemperature(const UnitConverter& units, double v, bool convert, std::string_view unit) {
   if (!std::isfinite(v)) return NotApplicable();
-  if (IsMarker(v)) return v;
+  if (IsMarker(v)) return Finite(v);
   float s = static_cast<float>(v);
   return Finite(convert ? static_cast<double>(units.ConvertTemperature(s, "", unit)) : static_cast<double>(s));
 }

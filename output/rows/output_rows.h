@@ -144,7 +144,8 @@ double ReadStoredValue(const OutputScenarioSet& scenarios, int32_t slot, int32_t
 
 //! True when \p v is an undefined-value marker (at or below -0.15e30).
 bool IsMarker(double v);
-//! Anything that is not a finite number becomes the "N/A" marker.
+//! Anything that is not a finite number becomes the "N/A" marker; a marker
+//! rounded to single precision becomes its exact marker.
 double Finite(double v);
 //! The factor step: a marker unchanged, otherwise factor x v (finite).
 double ByFactor(double v, float factor);
