@@ -296,7 +296,8 @@ TEST_F(PipeValues, EndsWithoutSolutionShowNoSolutionWhereTheEndIsNeeded) {
     air->SolutionStatus = c.status;
     for (int id : c.noSolution)
       for (bool convert : {false, true})
-        EXPECT_EQ(Get(id, 1, UnitsOf(id).english == "psia" ? "psig" : "deg. F", convert), NoSolutionValue())
+        EXPECT_EQ(Get(id, 1, UnitsOf(id).english == "psia" ? "psig" : UnitsOf(id).english, convert),
+                  NoSolutionValue())
             << "status " << c.status << " id " << id;
     for (int id : c.values) EXPECT_FALSE(IsUndefined(Get(id, 1, "", false))) << "status " << c.status << " id " << id;
   }
