@@ -33,6 +33,8 @@ class FakeReader : public ResultsFileReader {
   std::map<std::tuple<int32_t, int32_t, int16_t, int32_t>, float> values;
   //! Parameters the file holds columns for (per object type); others N/A.
   std::map<int32_t, std::vector<int16_t>> columns;
+  //! Value of an object position for any parameter and step not in values.
+  std::map<int32_t, float> anyParam;
   mutable int reads = 0;
 
   bool FileIsOpen() const override { return open; }
@@ -53,7 +55,9 @@ class FakeReader : public ResultsFileReader {
       for (int16_t p : c->second) held = held || p == param;
     if (!held) return static_cast<float>(NAValue());
     auto it = values.find({type, index, param, step});
-    return it == values.end() ? 0.0f : it->second;
+    if (it != values.end()) return it->second;
+    auto a = anyParam.find(index);
+    return a == anyParam.end() ? 0.0f : a->second;
   }
 };
 
