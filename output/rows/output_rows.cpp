@@ -286,6 +286,9 @@ double Finite(double v) {
 double ByFactor(double v, float factor) {
   if (!std::isfinite(v)) return NotApplicable();
   if (IsMarker(v)) return Finite(v);
+  // A factor of 0 comes from a unit whose reference density is not known
+  // yet (standard flow units, "S.G. air"): no value can be shown in it.
+  if (factor == 0.0f) return NotApplicable();
   return Finite(static_cast<double>(factor) * v);
 }
 

@@ -147,7 +147,8 @@ bool IsMarker(double v);
 //! Anything that is not a finite number becomes the "N/A" marker; a marker
 //! rounded to single precision becomes its exact marker.
 double Finite(double v);
-//! The factor step: a marker unchanged, otherwise factor x v (finite).
+//! The factor step: a marker unchanged, otherwise factor x v (finite); a
+//! factor of 0 (a unit whose reference density is unknown) gives "N/A".
 double ByFactor(double v, float factor);
 //! The pressure step: a marker unchanged; otherwise \p v (as a 4-byte real)
 //! converted from psia to \p unit when \p convert, else the 4-byte value.

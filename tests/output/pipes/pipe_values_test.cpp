@@ -271,6 +271,13 @@ TEST_F(PipeValues, PublishedCasesResidenceTimeAndHeatFlux) {
   EXPECT_NEAR(Get(70, 2, "Btu/hr-ft2", true), 720.0, 1e-6 * 720);
 }
 
+TEST_F(PipeValues, StandardFlowUnitWithoutItsReferenceDensityIsNotApplicable) {
+  densities.StandardDensity = 0.0f;
+  EXPECT_EQ(Get(4, 1, "scfm", true), NAValue());
+  densities.StandardDensity = 0.0765f;
+  EXPECT_NEAR(Get(4, 1, "scfm", true), 2.0 / 0.0765 * 60.0, 1e-3);
+}
+
 TEST_F(PipeValues, TotalFrictionDropIsWallPlusComponents) {
   const double wall = Get(18, 1, "psid", true), comp = Get(19, 1, "psid", true);
   EXPECT_GT(wall, 0.0);
