@@ -175,6 +175,12 @@ ResolvedRow ResolveOutputRow(const OutputRowContext& ctx, const RowKind& kind, i
   }
   out.StoredValue = 0.0;
   out.ObjectIndex = static_cast<int16_t>(objectIndex);
+  // A multi-scenario row's ObjIndex is a position in its scenario's results
+  // file; the live object is the row's current-scenario index.
+  if (rowSpec == -1 && map != nullptr && map->CurrentScenarioObjIndex(row) >= 1) {
+    int32_t live = map->CurrentScenarioObjIndex(row);
+    out.ObjectIndex = static_cast<int16_t>(kind.AbsoluteIndex ? std::abs(live) : live);
+  }
   if (rowSpec == -1 && kind.TextCatalogue != nullptr && kind.TextCatalogue->Valid(paramId) &&
       (*kind.TextCatalogue)[static_cast<std::size_t>(paramId)].TextOnlyOutput && map != nullptr &&
       map->ScenIndex(row) != sc.CurrentScenario)

@@ -90,7 +90,9 @@ struct ResolvedRow {
 //! Resolves row \p row of a table kind.  \p rowList gives the junction of a
 //! live row of a type table.  \p species is the species number of the
 //! concentration rows (0 otherwise).  A closed or missing results file, or
-//! an object the file does not hold, gives the "N/A" marker.
+//! an object the file does not hold, gives the "N/A" marker.  A live value
+//! of a multi-scenario row is computed from the row's current-scenario
+//! object (its ObjIndex is a position in a results file).
 ResolvedRow ResolveOutputRow(const OutputRowContext& ctx, const RowKind& kind, int16_t rowSpec, int32_t row,
                              const OneBased<int16_t>* rowList, int16_t paramId, int32_t timeStep, bool readFromFile,
                              int16_t species = 0);

@@ -84,8 +84,9 @@ TEST_F(Sweep, LivePipesOfEveryStatusGiveFiniteValuesOrExactMarkers) {
           GetPipeOutputValues(ctx, v, id, unit, 0, false, convert, -1, false);
           for (int16_t p = 1; p <= 3; ++p) {
             ASSERT_TRUE(std::isfinite(v[p])) << "id " << id << " unit " << unit << " pipe " << p;
-            if (IsUndefined(v[p]))
+            if (IsUndefined(v[p])) {
               ASSERT_TRUE(IsExactMarker(v[p])) << "id " << id << " unit " << unit << " pipe " << p << " " << v[p];
+            }
           }
           ++checked;
         }

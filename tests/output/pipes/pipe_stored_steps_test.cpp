@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "output/pipes/pipe_output_values.h"
+#include "output/pipes/pipe_results_for_file.h"
 #include "output/pipes/pipe_output_env.h"
 
 namespace korvi::testing {
@@ -84,6 +85,18 @@ TEST_F(Stored, AClosedFileGivesNotApplicableNeverZero) {
     EXPECT_EQ(v[1], NAValue()) << id;
     EXPECT_EQ(v[2], NAValue()) << id;
   }
+}
+
+TEST_F(Stored, TheResultsFileStoresTheLiveValuesInInternalUnits) {
+  pipes.Pipe(2)->OutputFlowPipe = -4.0;
+  std::vector<double> v;
+  ASSERT_TRUE(GetPipeValuesForResultsFile(ctx, 0, 4, {2, 1}, v));
+  EXPECT_EQ(v, (std::vector<double>{-4.0, 1.0}));
+  ASSERT_TRUE(GetPipeValuesForResultsFile(ctx, 0, 11, {1}, v));
+  EXPECT_FLOAT_EQ(static_cast<float>(v[0]), 80.0f);  // psia, whatever the file step shown
+  ASSERT_TRUE(GetPipeValuesForResultsFile(ctx, 8, 4, {1}, v));
+  EXPECT_EQ(v[0], NAValue());  // no optimization
+  EXPECT_FALSE(GetPipeValuesForResultsFile(ctx, 1, 4, {1}, v));
 }
 
 TEST_F(Stored, SteadyModelsIgnoreTheStepForLiveRows) {

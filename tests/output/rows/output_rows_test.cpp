@@ -94,6 +94,9 @@ TEST_F(Frame, MultiScenarioRowsReadTheirScenariosFileAndTextsNeedTheCurrentScena
   catalogues.JctOutputParams[4].TextOnlyOutput = false;
   EXPECT_EQ(ResolveJunctionOutputRow(ctx.Rows, -1, 1, 3, -1, false).ObjectIndex, -1);
   EXPECT_EQ(ResolveJunctionOutputRow(ctx.Rows, -1, 1, 4, -1, false).ObjectIndex, 2);
+  // Live values of a row take its current-scenario object, not its file position.
+  maps.Junctions.AddGridItem(5, 1, 40, 1, 1, "40 - Base Scenario", 0);
+  EXPECT_EQ(ResolveJunctionOutputRow(ctx.Rows, -1, 2, 4, -1, false).ObjectIndex, 1);
   EXPECT_EQ(ResolveJunctionOutputRow(ctx.Rows, -1, 5, 4, -1, false).StoredValue, NAValue());  // no such row
 }
 
