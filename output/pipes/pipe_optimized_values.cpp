@@ -75,6 +75,9 @@ OptimizedRow ResolvePipeOptimizedRow(const PipeOutputContext& ctx, int16_t rowSe
     out.RowText = GetNotApplicableText(ctx.Language);
     return out;
   }
+  // A row map's ObjIndex is a position in a results file; the live pipe of
+  // the row is its current-scenario index.
+  if (rowSelector == -1 && map && map->CurrentScenarioObjIndex(row) >= 1) pipe = map->CurrentScenarioObjIndex(row);
   out.PipeIndex = static_cast<int16_t>(pipe);
   if (fromResultsFile) {
     if (rowSelector >= 0) {

@@ -96,5 +96,26 @@ TEST_F(Optimized, MultiScenarioNumbersComeFromTheOptimizedPipesOfEachFile) {
   EXPECT_EQ(v[1], NAValue());
 }
 
+TEST_F(Optimized, ArchiveTextsFallBackToTheLivePipeOfTheRow) {
+  optimization.type = 5;
+  scenarios.OutputScenarioMode = 1;
+  scenarios.OutputScenarioNumbers.Add(2);
+  scenarios.OutputScenarioReaderIndex.Add(1);
+  // File position 7, live pipe 1: the archive of scenario 2 does not hold it.
+  maps.OptimizedPipes.AddGridItem(7, 1, 1, 2, 1, "1 - Child 2", 1);
+  int16_t asked = 0;
+  ctx.OptimizedArchiveLine = [&](int16_t scenario, int16_t number, std::string&) {
+    asked = number;
+    EXPECT_EQ(scenario, 2);
+    return false;
+  };
+  OneBased<std::string> t(1);
+  GetPipeOptimizedTextValues(ctx, 0, order, t, 14, -1, true);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(t[1], "+1");
+  GetPipeOptimizedTextValues(ctx, 0, order, t, 8, -1, true);
+  EXPECT_EQ(t[1], "N/A");  // names only for rows of the current scenario
+}
+
 }  // namespace
 }  // namespace korvi::testing
