@@ -453,7 +453,7 @@ class CPipe : public DataOriginSink {
   double OutputFlowPipe = 0.0;
   double OutputFlowAccPipe = 0.0;
   double OutputFlowPipeSteady = 0.0;
-  int16_t OutputGridRow = 0;
+  int32_t OutputGridRow = 0;
   //! End values: location 1 the inlet, any other the outlet.
   double OutputPressureStag(int16_t location) const { return End(kPStag, location); }
   void SetOutputPressureStag(int16_t location, double v) { SetEnd(kPStag, location, v); }
