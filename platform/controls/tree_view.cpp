@@ -220,6 +220,23 @@ void TreeView::SetSorted(bool v) {
   }
 }
 
+void TreeView::UserEditLabel(TreeNode& node, const std::string& newText) {
+  if (!Enabled() || !onAfterLabelEdit) return;
+  bool cancel = false;
+  onAfterLabelEdit(newText, cancel);
+  // The handler may have rebuilt the tree: only a node still held takes the text.
+  if (cancel) return;
+  for (const auto& n : nodes_)
+    if (n.get() == &node) {
+      node.SetText(newText);
+      return;
+    }
+}
+
+void TreeView::UserMouseUp(int button, int shift, Twips x, Twips y) {
+  if (Enabled() && onMouseUp) onMouseUp(button, shift, x, y);
+}
+
 void TreeView::UserClick(TreeNode& node) {
   if (!Enabled()) return;
   SetSelectedItem(&node);

@@ -122,7 +122,20 @@ class TreeView : public Control {
   //! The user opens or closes a node.
   void UserToggle(TreeNode& node) { node.SetExpanded(!node.Expanded()); }
 
+  //! The user edited the text of \p node in place: fires onAfterLabelEdit
+  //! with the new text; unless the handler cancels, the node takes it.
+  //! Ignored while no handler is set (the tree's labels are then not
+  //! editable) or the tree is disabled.
+  void UserEditLabel(TreeNode& node, const std::string& newText);
+  //! A mouse button released over the tree at (x, y) twips of the tree.
+  void UserMouseUp(int button, int shift, Twips x, Twips y);
+  //! True when the view offers in-place editing of the labels.
+  bool LabelsEditable() const { return static_cast<bool>(onAfterLabelEdit); }
+
   std::function<void(TreeNode&)> onNodeClick;
+  //! (new text, cancel): set cancel to keep the old text.
+  std::function<void(const std::string& newText, bool& cancel)> onAfterLabelEdit;
+  std::function<void(int button, int shift, Twips x, Twips y)> onMouseUp;
   std::function<void(TreeNode&)> onExpand;
   std::function<void(TreeNode&)> onCollapse;
 

@@ -739,6 +739,23 @@ class TreeBinding : public Binding {
     connect(w, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
       if (TreeNode* n = NodeOf(item)) n->SetExpanded(false);
     });
+    // In-place label editing (F2 or a click on the current node) when the
+    // tree's logic takes edited labels.
+    w->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    connect(w, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
+      if (filling_) return;
+      TreeNode* n = NodeOf(item);
+      if (!n) return;
+      const std::string text = FromQString(item->text(0));
+      if (text == n->Text()) return;
+      tree_.UserEditLabel(*n, text);
+      // A refused edit shows the node's own text again.
+      if (TreeNode* still = NodeOf(item)) {
+        filling_ = true;
+        item->setText(0, ToQString(still->Text()));
+        filling_ = false;
+      }
+    });
   }
 
  protected:
@@ -747,6 +764,7 @@ class TreeBinding : public Binding {
       MirrorValue();
       return;
     }
+    filling_ = true;
     w_->clear();
     items_.clear();
     nodes_.clear();
@@ -754,6 +772,7 @@ class TreeBinding : public Binding {
     std::function<void(TreeNode*, QTreeWidgetItem*)> add = [&](TreeNode* n, QTreeWidgetItem* parent) {
       auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(w_);
       item->setText(0, ToQString(n->Text()));
+      SetEditable(item);
       if (n->Image() != NoPicture) item->setIcon(0, QIcon(PictureFor(n->Image(), 16)));
       items_[n] = item;
       nodes_[item] = n;
@@ -761,7 +780,11 @@ class TreeBinding : public Binding {
     };
     for (TreeNode* r : tree_.Roots()) add(r, nullptr);
     for (auto& [n, item] : items_) item->setText(0, ToQString(n->Text()));
+    filling_ = false;
     MirrorValue();
+  }
+  void SetEditable(QTreeWidgetItem* item) {
+    if (tree_.LabelsEditable()) item->setFlags(item->flags() | Qt::ItemIsEditable);
   }
   // The node added last (the highest number) is the only one without an
   // item: place it among its siblings.  False when the tree changed otherwise.
@@ -777,8 +800,11 @@ class TreeBinding : public Binding {
     const auto& siblings = n.Parent() ? n.Parent()->ChildList() : tree_.Roots();
     int pos = static_cast<int>(std::find(siblings.begin(), siblings.end(), &n) - siblings.begin());
     auto* item = new QTreeWidgetItem;
+    filling_ = true;
     item->setText(0, ToQString(n.Text()));
     if (n.Image() != NoPicture) item->setIcon(0, QIcon(PictureFor(n.Image(), 16)));
+    SetEditable(item);
+    filling_ = false;
     if (parent) {
       if (pos > parent->childCount()) return false;
       parent->insertChild(pos, item);
@@ -794,6 +820,18 @@ class TreeBinding : public Binding {
     // The viewport is compared by the pointer taken at binding: the filter
     // also sees events while the tree widget is being destroyed.
     if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) justSelected_ = nullptr;
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
+      auto* me = static_cast<QMouseEvent*>(event);
+      const int button = me->button() == Qt::RightButton    ? mousebutton::Right
+                         : me->button() == Qt::MiddleButton ? mousebutton::Middle
+                                                            : mousebutton::Left;
+      int shift = 0;
+      if (me->modifiers() & Qt::ShiftModifier) shift |= shiftmask::Shift;
+      if (me->modifiers() & Qt::ControlModifier) shift |= shiftmask::Ctrl;
+      if (me->modifiers() & Qt::AltModifier) shift |= shiftmask::Alt;
+      tree_.UserMouseUp(button, shift, static_cast<Twips>(PixelsToTwips(me->position().x())),
+                        static_cast<Twips>(PixelsToTwips(me->position().y())));
+    }
     return Binding::eventFilter(watched, event);
   }
   void MirrorValue() override {
@@ -813,6 +851,7 @@ class TreeBinding : public Binding {
   std::map<QTreeWidgetItem*, TreeNode*> nodes_;
   QTreeWidgetItem* justSelected_ = nullptr;  // compared only, never dereferenced
   QObject* viewport_ = nullptr;               // compared only, never dereferenced
+  bool filling_ = false;                      // items being built: no edit events
 };
 
 class ListViewBinding : public Binding {

@@ -165,6 +165,10 @@ ScenarioMgrForm::ScenarioMgrForm(CScenarioManager& tree, ScenarioWindowServices 
   ABR_Local.onClick = [this](int32_t id) { LocalMenuClick(id); };
 
   TVW_Scenarios.onNodeClick = [this](TreeNode& n) { NodeClick(n); };
+  TVW_Scenarios.onAfterLabelEdit = [this](const std::string& text, bool& cancel) { cancel = AfterLabelEdit(text); };
+  TVW_Scenarios.onMouseUp = [this](int button, int /*shift*/, Twips x, Twips y) {
+    if (button == mousebutton::Right) TreeRightClick(Left() + TVW_Scenarios.Left() + x, Top() + TVW_Scenarios.Top() + y);
+  };
   TXT_Notes.onLostFocus = [this] { SaveScenarioNotes(); };
   BTN_ClearNotes.onClick = [this] { ClearNotes(); };
   BTN_NewScenario.onClick = [this] { CreateChild(); };

@@ -76,12 +76,23 @@ TEST_F(Window, CreateRenameCloneDeleteClose) {
   EXPECT_EQ(refusals[0], "The name cannot contain any of the following characters: /");
   EXPECT_EQ(requests.back().Initial, "Case A");
   EXPECT_EQ(w->SelectedPath(), kBase + "/Case B");
-  // The in-place edit refuses the separator too.
+  // The in-place edit refuses the separator too, and the node keeps its text.
   env.messages.Expect("cannot contain");
-  EXPECT_TRUE(w->AfterLabelEdit("x/y"));
+  TreeNode* caseB = w->TVW_Scenarios.SelectedItem();
+  ASSERT_NE(caseB, nullptr);
+  w->TVW_Scenarios.UserEditLabel(*caseB, "x/y");
+  EXPECT_EQ(tree.GetScenarioIndex(kBase + "/Case B"), 2);
+  EXPECT_EQ(w->TVW_Scenarios.SelectedItem()->Text(), "Case B");
+  // An accepted edit renames the scenario; the tree is filled again.
+  w->TVW_Scenarios.UserEditLabel(*w->TVW_Scenarios.SelectedItem(), "Case C");
+  EXPECT_EQ(tree.GetScenarioIndex(kBase + "/Case C"), 2);
+  TreeNode& caseC = *w->TVW_Scenarios.Find(kBase + "/Case C");
+  w->TVW_Scenarios.UserClick(caseC);  // a label is edited on the selected node
+  w->TVW_Scenarios.UserEditLabel(caseC, "Case B");
   EXPECT_EQ(tree.GetScenarioIndex(kBase + "/Case B"), 2);
 
   typed = {"Inner"};
+  w->NodeClick(*w->TVW_Scenarios.Find(kBase + "/Case B"));
   w->CreateChild();
   w->NodeClick(*w->TVW_Scenarios.Find(kBase + "/Case B"));
   w->LocalMenuClick(scenario_menu::CloneWithChildren);
@@ -256,7 +267,9 @@ TEST(WindowKeys, CopyPathsCalculatorHelpAndLocalMenu) {
   EXPECT_EQ(runner.popupBands, (std::vector<std::string>{"Scenario"}));
   EXPECT_EQ(env.tree->NumScenarios(), 1);
   runner.QueuePopupAnswer(scenario_menu::CreateChild);
-  w.TreeRightClick(100, 100);
+  w.TVW_Scenarios.UserMouseUp(mousebutton::Left, 0, 100, 100);  // no menu
+  EXPECT_EQ(runner.popupBands.size(), 1u);
+  w.TVW_Scenarios.UserMouseUp(mousebutton::Right, 0, 100, 100);
   EXPECT_TRUE(w.ABR_Local.ToolVisible(scenario_menu::CreateChild));
   EXPECT_EQ(env.tree->NumScenarios(), 2);
   EXPECT_EQ(w.SelectedPath(), kBase + "/Child");

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 #include <memory>
@@ -261,6 +262,34 @@ TEST(QtBindersIncremental, InsertedItemsAndNodesLandWhereTheNeutralOrderPutsThem
   EXPECT_EQ(tw->topLevelItem(1)->child(1)->text(0), "B");
   tree.NodeByKey("a").SetText("A2");
   EXPECT_EQ(tw->topLevelItem(1)->child(0)->text(0), "A2");
+}
+
+TEST_F(QtBinders, TreeLabelEditsAndRightClicksReachTheTree) {
+  auto host = std::make_unique<QWidget>();
+  TreeView tree("TVW_A");
+  std::vector<std::string> edits;
+  tree.onAfterLabelEdit = [&](const std::string& text, bool& cancel) {
+    edits.push_back(text);
+    cancel = text.find('/') != std::string::npos;
+  };
+  std::vector<int> buttons;
+  tree.onMouseUp = [&](int button, int, Twips, Twips) { buttons.push_back(button); };
+  auto* tw = new QTreeWidget(host.get());
+  Bind(tree, tw);
+  tree.Add("", tvw::Last, "r", "Root");
+  QTreeWidgetItem* item = tw->topLevelItem(0);
+  EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
+  item->setText(0, "Renamed");  // as the in-place editor commits
+  EXPECT_EQ(tree.NodeByKey("r").Text(), "Renamed");
+  item->setText(0, "a/b");  // refused: the item shows the node's text again
+  EXPECT_EQ(tree.NodeByKey("r").Text(), "Renamed");
+  EXPECT_EQ(item->text(0), "Renamed");
+  EXPECT_EQ(edits, (std::vector<std::string>{"Renamed", "a/b"}));
+
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(tw->viewport(), &release);
+  EXPECT_EQ(buttons, (std::vector<int>{mousebutton::Right}));
 }
 
 }  // namespace
