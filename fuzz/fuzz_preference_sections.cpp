@@ -8,6 +8,7 @@
 #include "files/preferences/output_prefs.h"
 #include "files/preferences/param_unit_prefs.h"
 #include "files/preferences/toolbox_prefs.h"
+#include "files/preferences/visual_report_prefs.h"
 #include "files/preferences/workspace_prefs.h"
 #include "files/settings/application_sections.h"
 #include "files/settings/window_layout.h"
@@ -60,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OutputSettingsRecord output;
   ParseOutputPreferences(keys(kOutputPrefsHeading), -1, output, catalogues);
   (void)WriteOutputPreferences(output, catalogues);
+
+  VisualReportRecord visual;
+  ParseVisualReportControlData(keys(kVisualPrefsHeading), visual, VRShowOptionsText(VisualReportRecord{}), err);
+  (void)WriteVisualReportControlData(visual);
 
   IniControls controls;
   ParseINIControls(keys("[INI Controls]"), controls, app, err);
