@@ -35,7 +35,8 @@ while (($#)); do
   esac
 done
 if ((${#targets[@]} == 0)); then
-  targets=(pipe_record loss_string database_sections database_rewrite unit_preferences field_readers model_file)
+  targets=(pipe_record loss_string database_sections database_rewrite unit_preferences field_readers model_file
+           preference_sections)
 fi
 
 if [[ -z "$bin" ]]; then
@@ -56,7 +57,7 @@ if ((smoke)); then trap 'rm -rf "$work"' EXIT; fi
 # test fixtures.
 seeds="$work/seeds"
 mkdir -p "$seeds"
-for t in pipe_record loss_string unit_preferences database model_file; do
+for t in pipe_record loss_string unit_preferences database model_file preference_sections; do
   mkdir -p "$seeds/$t"
   cp "$root/fuzz/seeds/$t/"* "$seeds/$t/" 2>/dev/null || true
 done

@@ -68,7 +68,10 @@ SettingsFile::SectionState SettingsFile::ReadSection(const std::string& heading,
   file.Seek(0);
   int32_t count = 0;
   keys.ReadSectionVariables(file, heading, count);
-  return count > 0 ? SectionState::Found : SectionState::Empty;
+  if (count > 0) return SectionState::Found;
+  // A heading directly followed by another heading is a faulty section; a
+  // heading that ends the file is read as a missing one.
+  return file.AtEnd() ? SectionState::Absent : SectionState::Empty;
 }
 
 std::string SettingsFile::RewriteSectionText(const std::string& content, const std::string& heading,

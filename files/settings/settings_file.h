@@ -30,8 +30,8 @@ class SettingsFile {
 
   enum class SectionState {
     Found,   //!< at least one value line loaded
-    Absent,  //!< the heading is not in the file (or no file): defaults, no message
-    Empty,   //!< the heading is there without value lines: report, defaults
+    Absent,  //!< the heading is not in the file, ends it, or no file: defaults, no message
+    Empty,   //!< the heading is followed directly by another heading: report, defaults
   };
   //! Loads the first section with \p heading (whole trimmed line, any case)
   //! into \p keys.

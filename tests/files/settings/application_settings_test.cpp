@@ -179,6 +179,12 @@ TEST(ApplicationSections, IniControlsDefaultsKeysAndErrorTrapping) {
   Read_INI_INIControls(env.settings, c, env.app);
   EXPECT_TRUE(env.app.ErrorTrappingOn);
 
+  // A heading that ends the file reads as a missing section: no message.
+  env.Write("[Other]\r\nx=1\r\n[INI Controls]\r\n \r\n");
+  c.TeeLossType = 9;
+  Read_INI_INIControls(env.settings, c, env.app);
+  EXPECT_EQ(c.TeeLossType, 2);
+
   env.Write("[INI Controls]\r\n[Other]\r\nx=1\r\n");
   env.messages.Expect("[INI Controls] section.Korvi default parameters were used.\r\nOpening " + env.path.string());
   Read_INI_INIControls(env.settings, c, env.app);
