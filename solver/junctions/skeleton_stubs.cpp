@@ -14,55 +14,12 @@
 
 namespace korvi {
 
-float JctCalcFlowParameter(double, double, double, float) { return 0.0f; }
-double JctFlowParameterFromMach(double, double, double, double) { return 0.0; }
-double CalcPipeEndDynamicPressure(JunctionSolverEnv&, int16_t, int16_t, double, bool, bool) { return 0.0; }
-double DynamicPressureFromStagnation(JunctionSolverEnv&, double, double, double, double, double, float, double) {
-  return 0.0;
-}
-void FindInflowPipeAtJunction(JunctionSolverEnv&, int16_t, int16_t, int16_t, int16_t& found, int16_t& second) {
-  found = 0;
-  second = 0;
-}
-double CalcRestrictionAreaK(JunctionSolverEnv&, int16_t, double, int16_t) { return 0.0; }
-float CalcUpstreamStaticBoundaryK(JunctionSolverEnv&, int16_t) { return 0.0f; }
-float CalcMomentumMixingK(JunctionSolverEnv&, int16_t) { return 0.0f; }
-float CalcDownstreamStaticBoundaryK(JunctionSolverEnv&, int16_t) { return 0.0f; }
-double JctGetPipeDensity(JunctionSolverEnv&, int16_t, int16_t, double) { return 0.0; }
-double JctGetPipeVelocity(JunctionSolverEnv&, int16_t, int16_t) { return 0.0; }
-int16_t JctPipeEndAtJunction(JunctionSolverEnv&, int16_t, int16_t) { return 0; }
-
-double CalcJunctionLossFromModel(JunctionSolverEnv&, int16_t, int16_t, int16_t, double, int16_t, float) { return 0.0; }
-float CalcLossCurveVariable(JunctionSolverEnv&, int16_t, int16_t, int16_t, double, float, float) { return 0.0f; }
-float EvalLossFactorCurve(const float*, float) { return 0.0f; }
-float EvalResistancePolynomial(const float*, float) { return 0.0f; }
-
 int16_t TeeFlowPattern(int16_t, int16_t, int16_t) { return 0; }
 float CalcTeeWyeLossFactor(JunctionSolverEnv&, int16_t, int16_t, int32_t) { return 0.0f; }
 float CalcSharpTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
 float CalcRoundedTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
 float CalcAreaChangeTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
 float CalcSymmetricWyeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
-
-double JunctionLossByType(JunctionSolverEnv&, int16_t, int16_t, double, double, int32_t, float& rawK) {
-  rawK = 0.0f;
-  return 0.0;
-}
-void GetAdjacentPipeAtJunction(JunctionSolverEnv&, int16_t pipe, int16_t, int16_t& adjacentPipe,
-                               int16_t& adjacentEnd) {
-  adjacentPipe = pipe;
-  adjacentEnd = 1;
-}
-void SetupBoundaryPipeEndK(JunctionSolverEnv&, int16_t) {}
-float CalcControlValveLossFactor(JunctionSolverEnv&, int16_t) { return 0.0f; }
-LegJunctionLosses::LegJunctionLosses(JunctionSolverEnv& env, const CLegObject& leg, double legFlow)
-    : env_(env), leg_(leg), legFlow_(legFlow) {}
-float LegJunctionLosses::JunctionLoss(int16_t, const SolverPipe&, double, const PipeEndState&) { return 0.0f; }
-bool LegJunctionLosses::IsJunctionFlowChoked(int16_t, const SolverPipe&, double, const PipeEndState&) {
-  return false;
-}
-int16_t LegJunctionLosses::JunctionAt(int16_t) const { return 0; }
-double LegJunctionLosses::PipeFlow(int16_t, double massFlow) const { return massFlow; }
 
 double IsaCriticalXt(double) { return 0.0; }
 double IsaValveMassFlow(const IsaValve&, const IsaInlet&, double, double) { return 0.0; }
@@ -126,10 +83,6 @@ DischargeResistance SprayDischargeResistance(double, double, double, double, dou
 void SetupJunctionLosses(JunctionSolverEnv&, int16_t, bool, bool) {}
 void RefreshJunctionAndPipeLosses(JunctionSolverEnv&) {}
 void InstallJunctionSolverHooks(SolverContext&) {}
-
-double GetJunctionGamma(JunctionSolverEnv&, int16_t) { return 1.4; }
-double GetJunctionZ(JunctionSolverEnv&, int16_t) { return 1.0; }
-double CalcJunctionDensity(JunctionSolverEnv&, int16_t) { return 0.0; }
 
 bool ShouldControlValveResumeControl(JunctionSolverEnv&, int16_t, float, ControlSetPointAt) { return false; }
 
