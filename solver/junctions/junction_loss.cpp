@@ -1,6 +1,7 @@
 #include "solver/junctions/junction_loss.h"
 
 #include <cmath>
+#include <exception>
 
 #include "model/junctions/boundary/jct_flow_known.h"
 #include "model/junctions/components/jct_spray.h"
@@ -239,8 +240,14 @@ double JunctionLossByType(JunctionSolverEnv& env, int16_t jct, int16_t pipe, dou
   if (massFlow != 0.0) {
     const bool atInlet = p->JctIndexAtPipeEnd(1) == jct;
     const char kase = massFlow > 0.0 ? (atInlet ? 'A' : 'B') : (atInlet ? 'C' : 'D');
-    k = LossByCase(env, jct, *j, pipe, massFlow, legSelector, kase, adj);
-    // A failure inside a loss model (a division by zero) gives a tiny loss.
+    // A failure inside a loss model (a division by zero, a table look-up
+    // without a position) gives a tiny loss rather than a broken march.
+    try {
+      k = LossByCase(env, jct, *j, pipe, massFlow, legSelector, kase, adj);
+    } catch (const std::exception&) {
+      if (!env.Ctx.RunErrorTrapping) throw;
+      return 1e-10;
+    }
     if (!std::isfinite(k)) return 1e-10;
   }
   if (!(k >= 0.0) && j->JctType != Branch && j->JctType != TeeWye) k = 0.0;

@@ -14,13 +14,6 @@
 
 namespace korvi {
 
-int16_t TeeFlowPattern(int16_t, int16_t, int16_t) { return 0; }
-float CalcTeeWyeLossFactor(JunctionSolverEnv&, int16_t, int16_t, int32_t) { return 0.0f; }
-float CalcSharpTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
-float CalcRoundedTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
-float CalcAreaChangeTeeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
-float CalcSymmetricWyeLossFactor(JunctionSolverEnv&, TeeFlows&, int16_t, int16_t, int16_t, float) { return 0.0f; }
-
 double IsaCriticalXt(double) { return 0.0; }
 double IsaValveMassFlow(const IsaValve&, const IsaInlet&, double, double) { return 0.0; }
 double IsaValveOutletPressure(const IsaValve&, const IsaInlet& in, double, double, bool& choked) {
