@@ -14,31 +14,6 @@
 
 namespace korvi {
 
-double IsaCriticalXt(double) { return 0.0; }
-double IsaValveMassFlow(const IsaValve&, const IsaInlet&, double, double) { return 0.0; }
-double IsaValveOutletPressure(const IsaValve&, const IsaInlet& in, double, double, bool& choked) {
-  choked = false;
-  return in.P1;
-}
-double IsaValveRequiredCv(const IsaValve&, const IsaInlet&, double, double, double) { return 0.0; }
-double IsaReynoldsFactor(double, const IsaValve&) { return 1.0; }
-float ValveLossFactors(JunctionSolverEnv&, int16_t, double) { return 0.0f; }
-float CalcValveReynoldsNumber(JunctionSolverEnv&, int16_t, double) { return 0.0f; }
-bool IsJunctionFlowChoked(JunctionSolverEnv&, int16_t, int16_t, double, double, double, float, double, double,
-                          double, double) {
-  return false;
-}
-double CalcValveCriticalFlow(JunctionSolverEnv&, int16_t, int16_t, double, double, double, double, double, double) {
-  return -1.0;
-}
-float CalcValveRequiredCv(JunctionSolverEnv&, int16_t, float, int16_t& computed) {
-  computed = -1;
-  return 0.0f;
-}
-double CalcValveFlowForCv(JunctionSolverEnv&, int16_t, float, float) { return 0.0; }
-float CalcValveTableCvForFlow(JunctionSolverEnv&, int16_t) { return 0.0f; }
-std::vector<std::string> CheckValveSizingData(JunctionSolverEnv&) { return {}; }
-
 double CompressorPressureRise(JunctionSolverEnv&, int16_t, double, bool, float, bool, bool, float) { return 0.0; }
 float GetCompressorSuctionPressure(JunctionSolverEnv&, int16_t, bool) { return 0.0f; }
 float GetCompressorDischargePressure(JunctionSolverEnv&, int16_t, bool) { return 0.0f; }

@@ -39,8 +39,10 @@ inline double IsaSpecificHeatFactor(double gamma) { return gamma / 1.4; }
 //! The xT a valve without one takes: the critical pressure ratio's
 //! 1 - (2/(gamma + 1))^(gamma/(gamma - 1)), divided by Fk.
 double IsaCriticalXt(double gamma);
-//! Mass flow (lbm/s) of a turbulent gas valve at outlet pressure \p p2
-//! (choked beyond x = Fk xT), with the Reynolds number factor \p fr.
+//! Mass flow (lbm/s) of a gas valve at outlet pressure \p p2: \p fr not
+//! above 0 the turbulent equation (choked beyond x = Fk xT), else the
+//! non-turbulent equation with that Reynolds number factor.  \p v.Xt is the
+//! xT in use (0: the critical-pressure-ratio xT).
 double IsaValveMassFlow(const IsaValve& v, const IsaInlet& in, double p2, double fr);
 //! The outlet pressure (psia) at which the valve passes \p massFlow; the
 //! choked outlet pressure (1 - Fk xT) P1 when the flow is at or beyond the
