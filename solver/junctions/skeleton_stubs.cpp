@@ -14,28 +14,6 @@
 
 namespace korvi {
 
-double CompressorPressureRise(JunctionSolverEnv&, int16_t, double, bool, float, bool, bool, float) { return 0.0; }
-float GetCompressorSuctionPressure(JunctionSolverEnv&, int16_t, bool) { return 0.0f; }
-float GetCompressorDischargePressure(JunctionSolverEnv&, int16_t, bool) { return 0.0f; }
-double CalcCompressorPressureRiseFromHead(JunctionSolverEnv&, int16_t, double) { return 0.0; }
-void CalcCompressorOutletState(JunctionSolverEnv&, int16_t, int16_t, double, JctOutletState&, bool,
-                               double& idealPower) {
-  idealPower = 0.0;
-}
-void CalcCompressorOutletStateAtPressure(JunctionSolverEnv&, int16_t, int16_t, double, double, JctOutletState&, bool,
-                                         double& idealPower) {
-  idealPower = 0.0;
-}
-double IterateVolumetricCompressorLegFlow(JunctionSolverEnv&, int16_t) { return 0.0; }
-float GetCompressorSpeedRatio(JunctionSolverEnv&, int16_t) { return 1.0f; }
-float CalcControllingCompressorSpeed(JunctionSolverEnv&, int16_t) { return 1.0f; }
-double GetCompressorStagnationPressureDrop(JunctionSolverEnv&, int16_t) { return 0.0; }
-double CalcCompressorIdealPower(JunctionSolverEnv&, int16_t, bool, double&) { return 0.0; }
-void UpdateCompressorPowerAndEfficiency(JunctionSolverEnv&, int16_t) {}
-void UpdateStandardFlowJunctionFlows(JunctionSolverEnv&) {}
-double IsentropicOutletTemperature(double t01, double, double) { return t01; }
-double CompressorOutletTemperature(int16_t, double t01, double, double, double, double) { return t01; }
-
 void CalcHeatExchangerOutletState(JunctionSolverEnv&, int16_t, int16_t, double, JctOutletState&) {}
 float CalcHeatExchangerEffectiveness(int16_t, float, float c, float cSecond, float& cMax, float& cMin) {
   cMax = c > cSecond ? c : cSecond;
