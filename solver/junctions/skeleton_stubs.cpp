@@ -14,13 +14,6 @@
 
 namespace korvi {
 
-void CalcHeatExchangerOutletState(JunctionSolverEnv&, int16_t, int16_t, double, JctOutletState&) {}
-float CalcHeatExchangerEffectiveness(int16_t, float, float c, float cSecond, float& cMax, float& cMin) {
-  cMax = c > cSecond ? c : cSecond;
-  cMin = c < cSecond ? c : cSecond;
-  return 0.0f;
-}
-
 void UpdateDischargeJunctionResistances(JunctionSolverEnv&) {}
 DischargeResistance SprayDischargeResistance(double, double, double, double, double, double, double, double) {
   return {};
