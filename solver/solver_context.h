@@ -113,11 +113,14 @@ struct SolverTolerances {
 
 struct SolverContext;
 
+//! The junction loss set-up of the junction flow models (solver/junctions).
+void SetupJunctionLossesOfContext(SolverContext& ctx);
+
 //! Steps of later subsystems that the set-up calls; an unset step is skipped.
 struct SolverHooks {
   //! The junction loss set-up of the junction flow models (loss factors,
   //! loss curves through SetupJunctionCurveConstants, base areas).
-  std::function<void(SolverContext&)> SetupJunctionLosses;
+  std::function<void(SolverContext&)> SetupJunctionLosses = SetupJunctionLossesOfContext;
   //! Goal seek and control prepares the bounds of its variables.
   std::function<void(SolverContext&)> GscSetupBoundsSolver;
   //! The extended-time part of the initial solver data: run times, the

@@ -2,11 +2,16 @@
 
 #include "model/junctions/jct_collection.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/jct_context.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "solver/solver_context.h"
 
 namespace korvi {
+
+JunctionSolverEnv::JunctionSolverEnv(SolverContext& ctx) : Ctx(ctx) {
+  if (ctx.Junctions != nullptr) RawData = ctx.Junctions->Context().RawData;
+}
 
 CPipe* JunctionSolverEnv::Pipe(int16_t index) const {
   return Ctx.Pipes != nullptr && index >= 1 && index <= Ctx.Pipes->PipeCount() ? Ctx.Pipes->Pipe(index) : nullptr;

@@ -55,8 +55,11 @@ struct JunctionSolverEnv {
   //! The model's raw data sets (resistance curves, opening tables).
   CRawDataManager* RawData = nullptr;
   JunctionSolverOptions Options;
+  //! Start time (s) of an extended-time run.
+  float TransientStartTime = 0.0f;
 
-  explicit JunctionSolverEnv(SolverContext& ctx) : Ctx(ctx) {}
+  //! The raw data sets are those of the context's junctions.
+  explicit JunctionSolverEnv(SolverContext& ctx);
 
   //! Pipe and junction \p index of the model (null outside the model).
   CPipe* Pipe(int16_t index) const;

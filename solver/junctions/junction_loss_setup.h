@@ -20,6 +20,10 @@ void SetupJunctionLosses(JunctionSolverEnv& env, int16_t jct, bool fullSetup, bo
 //! pipe's loss factor (its losses times their design factor).
 void RefreshJunctionAndPipeLosses(JunctionSolverEnv& env);
 
+//! The full set-up of every junction with an environment made from the
+//! context alone (the context's default SetupJunctionLosses hook).
+void SetupJunctionLossesOfContext(SolverContext& ctx);
+
 //! Install the junction loss set-up as the context's SetupJunctionLosses
 //! hook (a full set-up of every junction with an environment made from
 //! the context alone).
