@@ -4,6 +4,7 @@
 // legs built, pipe diameters set, stored pipe-end states written as the leg
 // march leaves them, and the junction models' environment beside it.
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
