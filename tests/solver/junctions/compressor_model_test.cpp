@@ -64,13 +64,13 @@ TEST(CompressorPressureRise, FixedPressureRiseAndDensityCorrection) {
   net.C().SetCompressorType(4);
   net.C().PressureRiseSolver = 20.0;
   EXPECT_NEAR(net.Rise(1.0), 20.0, 1e-9);
-  const double rho = 100.0 / (5.40395279239963 * kAirR * 540.0);
+  const double rho = 100.0 / (5.40395279239963 * kJunctionAirR * 540.0);
   net.C().CompressorBaseDensity = static_cast<float>(2.0 * rho);
   EXPECT_NEAR(net.Rise(1.0), 10.0, 1e-3);
 }
 
 TEST(CompressorOutletTemperature, ThermalModelsMatchTheReference) {
-  for (const auto& r : ReadFixture("compressor.csv")) {
+  for (const auto& r : ReadJunctionFixture("compressor.csv")) {
     SCOPED_TRACE(r[0]);
     EXPECT_NEAR(IsentropicOutletTemperature(r[0], r[1], r[2]), r[5], 1e-9 * r[5]);
     EXPECT_NEAR(CompressorOutletTemperature(2, r[0], r[1], r[2], 0.0, r[3]), r[6], 1e-9 * r[6]);
@@ -80,7 +80,7 @@ TEST(CompressorOutletTemperature, ThermalModelsMatchTheReference) {
 }
 
 TEST(CompressorOutletState, IdealEfficiencyAndPolytropicOutletTemperatures) {
-  const auto rows = ReadFixture("compressor.csv");
+  const auto rows = ReadJunctionFixture("compressor.csv");
   for (int16_t thermal : {int16_t{0}, int16_t{2}, int16_t{1}}) {
     SCOPED_TRACE(thermal);
     CompressorNet net;

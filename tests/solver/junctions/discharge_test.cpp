@@ -36,7 +36,7 @@ struct SprayNet : JunctionNet {
     leg.FlowLeg = Jct(2).LegsAtJctSigned(1) > 0 ? m : -m;
   }
   double Critical() const {
-    return 100.0 * 0.01 * JctFlowParameterFromMach(1.0, 1.4, 1.0, kAirR) / std::sqrt(540.0);
+    return 100.0 * 0.01 * JctFlowParameterFromMach(1.0, 1.4, 1.0, kJunctionAirR) / std::sqrt(540.0);
   }
 };
 
@@ -62,14 +62,14 @@ TEST(SprayDischarge, ChokesAboveNinetyNinePointFivePercentOfTheCriticalFlow) {
 }
 
 TEST(SprayDischarge, PureResistanceChokesTheSameWay) {
-  const double mc = 100.0 * 0.01 * JctFlowParameterFromMach(1.0, 1.4, 1.0, kAirR) / std::sqrt(540.0);
-  const double rho = 100.0 / (5.40395279239963 * kAirR * 540.0);
-  EXPECT_FALSE(SprayDischargeResistance(0.01, 100.0, 540.0, rho, 14.7, 1.4, 1.0, kAirR, 0.99 * mc).Choked);
-  const DischargeResistance d = SprayDischargeResistance(0.01, 100.0, 540.0, rho, 14.7, 1.4, 1.0, kAirR, 0.996 * mc);
+  const double mc = 100.0 * 0.01 * JctFlowParameterFromMach(1.0, 1.4, 1.0, kJunctionAirR) / std::sqrt(540.0);
+  const double rho = 100.0 / (5.40395279239963 * kJunctionAirR * 540.0);
+  EXPECT_FALSE(SprayDischargeResistance(0.01, 100.0, 540.0, rho, 14.7, 1.4, 1.0, kJunctionAirR, 0.99 * mc).Choked);
+  const DischargeResistance d = SprayDischargeResistance(0.01, 100.0, 540.0, rho, 14.7, 1.4, 1.0, kJunctionAirR, 0.996 * mc);
   EXPECT_TRUE(d.Choked);
   EXPECT_NEAR(d.Flow, mc, 1e-12);
   // No area: never choked.
-  EXPECT_FALSE(SprayDischargeResistance(0.0, 100.0, 540.0, rho, 14.7, 1.4, 1.0, kAirR, 10.0).Choked);
+  EXPECT_FALSE(SprayDischargeResistance(0.0, 100.0, 540.0, rho, 14.7, 1.4, 1.0, kJunctionAirR, 10.0).Choked);
 }
 
 TEST(SprayDischarge, ClosedSprayKeepsItsValues) {
@@ -93,7 +93,7 @@ TEST(JunctionFluidState, DefaultsWithoutResultsAndStaticDensity) {
   // A pipe at rest counts with Mach 0.01 in the mean.
   net.State(1, 100.0, 540.0, 0.0, 0.0);
   const double f = 1.0 + 0.2 * 0.01 * 0.01;
-  const double expected = 100.0 / std::pow(f, 3.5) / (5.40395279239963 * kAirR * 540.0 / f);
+  const double expected = 100.0 / std::pow(f, 3.5) / (5.40395279239963 * kJunctionAirR * 540.0 / f);
   EXPECT_NEAR(CalcJunctionDensity(net.env, net.JIdx(2)), expected, 1e-9 * expected);
   net.State(1, 0.0, 0.0, 0.0, 0.0);
   EXPECT_DOUBLE_EQ(CalcJunctionDensity(net.env, net.JIdx(2)), 0.1);

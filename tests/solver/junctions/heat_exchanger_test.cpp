@@ -14,7 +14,7 @@ namespace {
 namespace T = JctTypeNum;
 
 TEST(HeatExchangerEffectiveness, EveryArrangementMatchesTheTextbookRelations) {
-  const auto rows = ReadFixture("effectiveness.csv");
+  const auto rows = ReadJunctionFixture("effectiveness.csv");
   ASSERT_EQ(rows.size(), 35u);
   for (const auto& r : rows) {
     SCOPED_TRACE(::testing::Message() << "type " << r[0] << " NTU " << r[1] << " C " << r[2] << "/" << r[3]);
@@ -45,14 +45,14 @@ struct HexNet : JunctionNet {
     s.T0 = 540.0;
     s.Ps = 100.0;
     s.Ts = 540.0;
-    s.H0 = 3.5 * kAirR * 540.0;
+    s.H0 = 3.5 * kJunctionAirR * 540.0;
     CalcHeatExchangerOutletState(env, JIdx(2), 0, m, s);
     return s;
   }
 };
 
 TEST(HeatExchangerOutletState, ThermalModelsChangeTheStagnationTemperature) {
-  const double cp = 3.5 * kAirR;
+  const double cp = 3.5 * kJunctionAirR;
   {
     HexNet net;
     net.H().HexType = 0;

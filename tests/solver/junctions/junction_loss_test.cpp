@@ -214,14 +214,14 @@ TEST(LegJunctionLosses, ConstantKComponentAtLowMachGivesKTimesTheDynamicPressure
   SolverPipe pipe2;
   pipe2.Index = net.PIdx(2);
   pipe2.Area = net.Pipe(2).Area(3);
-  pipe2.Rg = kAirR;
+  pipe2.Rg = kJunctionAirR;
   PipeEndState state;
   state.P0 = 100.0;
   state.T0 = 540.0;
   const int16_t position = m > 0.0 ? 1 : 1;
   ASSERT_EQ(losses.JunctionAt(position), net.JIdx(2));
   const double dp = losses.JunctionLoss(position, pipe2, std::fabs(m), state);
-  const double rho = 100.0 / (5.40395279239963 * kAirR * 540.0);
+  const double rho = 100.0 / (5.40395279239963 * kJunctionAirR * 540.0);
   const double a = net.Pipe(1).Area(3);
   const double q = m * m / (2.0 * rho * a * a * 32.17404 * 144.0);
   EXPECT_NEAR(dp, 5.0 * q, 1e-6 * 5.0 * q + 1e-12);

@@ -20,7 +20,7 @@
 
 namespace korvi::testing {
 
-inline constexpr double kAirR = 1.9858532979618 / 28.96;  // Btu/(lbm R)
+inline constexpr double kJunctionAirR = 1.9858532979618 / 28.96;  // Btu/(lbm R)
 
 struct JunctionNet : NetEnv {
   JunctionSolverEnv env{sc};
@@ -50,24 +50,24 @@ struct JunctionNet : NetEnv {
       p.SetOutputMachNumber(e, mach);
       p.SetOutputGamma(e, 1.4);
       p.SetOutputZ(e, 1.0);
-      p.SetOutputRg(e, kAirR);
+      p.SetOutputRg(e, kJunctionAirR);
       p.SetOutputTemperatureStatic(e, t0 / f);
       p.SetOutputPressureStatic(e, p0 / std::pow(f, 3.5));
-      p.SetOutputRhoStatic(e, p0 / std::pow(f, 3.5) / (5.40395279239963 * kAirR * t0 / f));
-      p.SetOutputASonic(e, std::sqrt(1.4 * kAirR * t0 / f * 25036.849038259825));
-      p.SetOutputEnthalpyStag(e, 3.5 * kAirR * t0);
+      p.SetOutputRhoStatic(e, p0 / std::pow(f, 3.5) / (5.40395279239963 * kJunctionAirR * t0 / f));
+      p.SetOutputASonic(e, std::sqrt(1.4 * kJunctionAirR * t0 / f * 25036.849038259825));
+      p.SetOutputEnthalpyStag(e, 3.5 * kJunctionAirR * t0);
     }
   }
   void JctState(int16_t number, double p0, double t0) {
     CJctCommon& j = Jct(number);
     j.OutputPressureStag = p0;
     j.OutputTemperatureStag = t0;
-    j.OutputRg = kAirR;
+    j.OutputRg = kJunctionAirR;
   }
 };
 
 //! Rows of a fixture (header skipped), numbers only.
-inline std::vector<std::vector<double>> ReadFixture(const std::string& name) {
+inline std::vector<std::vector<double>> ReadJunctionFixture(const std::string& name) {
   std::ifstream in(std::string(KORVI_SOURCE_DIR) + "/tests/solver/junctions/fixtures/" + name);
   std::vector<std::vector<double>> rows;
   std::string line;

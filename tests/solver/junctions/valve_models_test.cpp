@@ -26,7 +26,7 @@ IsaInlet InletOf(double t1, double mw, double gamma, double p1) {
 }
 
 TEST(IsaValveSizing, ReproducesTheReferenceSizingWithinHalfAPercent) {
-  const auto rows = ReadFixture("valve_sizing.csv");
+  const auto rows = ReadJunctionFixture("valve_sizing.csv");
   ASSERT_EQ(rows.size(), 7u);
   for (const auto& r : rows) {
     SCOPED_TRACE(r[4]);
@@ -79,7 +79,7 @@ TEST(IsaValveSizing, ValveWithoutXtTakesTheCriticalPressureRatio) {
 }
 
 TEST(IsaValveSizing, ReynoldsFactorMatchesTheReference) {
-  for (const auto& r : ReadFixture("reynolds_factor.csv")) {
+  for (const auto& r : ReadJunctionFixture("reynolds_factor.csv")) {
     SCOPED_TRACE(r[3]);
     IsaValve v;
     v.Fl = r[0];
@@ -118,12 +118,12 @@ TEST(ValveJunction, ChokesJustAboveTheCriticalFlow) {
   ValveNet net;
   const int16_t j = net.JIdx(2);
   net.State(1, 100.0, 540.0, 1.0);
-  const double wc = CalcValveCriticalFlow(net.env, j, net.PIdx(1), 540.0, 100.0, 1.4, 1.0, kAirR, 0.0);
+  const double wc = CalcValveCriticalFlow(net.env, j, net.PIdx(1), 540.0, 100.0, 1.4, 1.0, kJunctionAirR, 0.0);
   // sqrt(Fk xT P1 rho1) Cv 0.667 63.3 / 3600 at rest.
-  const double rho = 100.0 / (5.40395279239963 * kAirR * 540.0);
+  const double rho = 100.0 / (5.40395279239963 * kJunctionAirR * 540.0);
   EXPECT_NEAR(wc, std::sqrt(0.7 * 100.0 * rho) * 100.0 * 0.667 * 63.3 / 3600.0, 1e-6 * wc);
   auto choked = [&](double m) {
-    return IsJunctionFlowChoked(net.env, j, net.PIdx(1), m, 540.0, 100.0, 0.0f, 1.4, 1.0, kAirR, 0.0);
+    return IsJunctionFlowChoked(net.env, j, net.PIdx(1), m, 540.0, 100.0, 0.0f, 1.4, 1.0, kJunctionAirR, 0.0);
   };
   EXPECT_FALSE(choked(0.999 * wc));
   EXPECT_TRUE(choked(0.9991 * wc));
@@ -143,7 +143,7 @@ TEST(ValveJunction, LossFactorGivesTheSizingPressureDrop) {
   // K times the upstream pipe's dynamic pressure is the stagnation drop of
   // the sizing equation: the outlet static pressure of a Cv-100 valve.
   const double p1 = net.Pipe(1).OutputPressureStatic(2);
-  const double rho1 = p1 / (5.40395279239963 * kAirR * net.Pipe(1).OutputTemperatureStatic(2));
+  const double rho1 = p1 / (5.40395279239963 * kJunctionAirR * net.Pipe(1).OutputTemperatureStatic(2));
   const double a = net.Pipe(1).Area(3);
   const double dp0 = k * 2.0 * 2.0 / (2.0 * rho1 * a * a) * 0.0002158399718807119;
   IsaInlet in = InletOf(net.Pipe(1).OutputTemperatureStatic(2), 28.96, 1.4, p1);
@@ -157,8 +157,8 @@ TEST(ValveJunction, LossFactorGivesTheSizingPressureDrop) {
   double mach = 0.0;
   for (int i = 0; i < 50; ++i) {
     const double ts = 540.0 / (1.0 + 0.2 * mach * mach);
-    const double rho2 = p2 / (5.40395279239963 * kAirR * ts);
-    mach = 2.0 / (a * rho2 * std::sqrt(1.4 * kAirR * ts * 25036.849038259825));
+    const double rho2 = p2 / (5.40395279239963 * kJunctionAirR * ts);
+    mach = 2.0 / (a * rho2 * std::sqrt(1.4 * kJunctionAirR * ts * 25036.849038259825));
   }
   const double p20 = p2 * std::pow(1.0 + 0.2 * mach * mach, 3.5);
   EXPECT_NEAR(dp0, 100.0 - p20, 1e-3 * (100.0 - p20));
