@@ -12,6 +12,8 @@
 #include "model/junctions/valves/jct_three_way_valve.h"
 #include "model/junctions/valves/jct_valve.h"
 #include "model/pipes/pipe.h"
+#include "solver/junctions/compressor_model.h"
+#include "solver/junctions/heat_exchanger_model.h"
 #include "solver/junctions/jct_internal.h"
 #include "solver/junctions/junction_fluid_state.h"
 #include "solver/junctions/loss_models.h"
@@ -287,19 +289,20 @@ float CalcControlValveLossFactor(JunctionSolverEnv& env, int16_t jct) {
 // ------------------------------------------------------------------ the leg march's view
 
 LegJunctionLosses::LegJunctionLosses(JunctionSolverEnv& env, const CLegObject& leg, double legFlow)
-    : env_(env), leg_(leg), legFlow_(legFlow) {}
+    : env_(env), leg_(&leg), legFlow_(legFlow) {}
 
 int16_t LegJunctionLosses::JunctionAt(int16_t position) const {
-  const int16_t n = leg_.NumPipes();
+  if (leg_ == nullptr) return 0;
+  const int16_t n = leg_->NumPipes();
   const bool reverse = legFlow_ < 0.0;
-  if (position <= 0) return reverse ? leg_.LastJctIndex() : leg_.FirstJctIndex();
-  if (position > n) return reverse ? leg_.FirstJctIndex() : leg_.LastJctIndex();
+  if (position <= 0) return reverse ? leg_->LastJctIndex() : leg_->FirstJctIndex();
+  if (position > n) return reverse ? leg_->FirstJctIndex() : leg_->LastJctIndex();
   // The junction after a march position in the march direction.
-  return leg_.JctIndex(reverse ? static_cast<int16_t>(position - 1) : position);
+  return leg_->JctIndex(reverse ? static_cast<int16_t>(position - 1) : position);
 }
 
 double LegJunctionLosses::PipeFlow(int16_t pipe, double massFlow) const {
-  const int16_t dir = leg_.GetPipeDirectionSign(pipe);
+  const int16_t dir = leg_ != nullptr ? leg_->GetPipeDirectionSign(pipe) : int16_t{1};
   const double m = std::fabs(massFlow);
   return (legFlow_ < 0.0 ? -1.0 : 1.0) * (dir < 0 ? -m : m);
 }
@@ -310,7 +313,7 @@ float LegJunctionLosses::JunctionLoss(int16_t position, const SolverPipe& pipe, 
   if (jct == 0 || massFlow == 0.0) return 0.0f;
   const double m = PipeFlow(pipe.Index, massFlow);
   float rawK = 0.0f;
-  const double k = JunctionLossByType(env_, jct, pipe.Index, m, 0.0, -1, rawK);
+  const double k = korvi::JunctionLossByType(env_, jct, pipe.Index, m, 0.0, -1, rawK);
   if (k == 0.0) return 0.0f;
   int16_t adj = 0, adjEnd = 0;
   GetAdjacentPipeAtJunction(env_, pipe.Index, jct, adj, adjEnd);
@@ -338,6 +341,70 @@ bool LegJunctionLosses::IsJunctionFlowChoked(int16_t position, const SolverPipe&
   return korvi::IsJunctionFlowChoked(env_, jct, pipe.Index, massFlow, state.T0, state.P0,
                                      static_cast<float>(j->CdASolver(false)), state.Gamma, state.Z, pipe.Rg,
                                      state.Mach);
+}
+
+namespace {
+
+JctOutletState ToOutlet(const PipeEndState& s) {
+  JctOutletState o;
+  o.P0 = s.P0, o.T0 = s.T0, o.H0 = s.H0, o.Ps = s.Ps, o.Ts = s.Ts, o.Mach = s.Mach, o.Z = s.Z, o.Gamma = s.Gamma;
+  return o;
+}
+
+void FromOutlet(const JctOutletState& o, PipeEndState& s) {
+  s.P0 = o.P0, s.T0 = o.T0, s.H0 = o.H0, s.Ps = o.Ps, s.Ts = o.Ts, s.Mach = o.Mach, s.Z = o.Z, s.Gamma = o.Gamma;
+}
+
+}  // namespace
+
+void LegJunctionLosses::GetJunctionLossReferencePipe(int16_t pipe, int16_t jct, int16_t& refPipe, int16_t& refEnd) {
+  GetAdjacentPipeAtJunction(env_, pipe, jct, refPipe, refEnd);
+}
+
+double LegJunctionLosses::CalcPipeEndDynamicPressure(int16_t jct, int16_t pipe, double massFlow) {
+  return korvi::CalcPipeEndDynamicPressure(env_, jct, pipe, massFlow, false, true);
+}
+
+double LegJunctionLosses::JunctionLossByType(int16_t jct, int16_t pipe, double signedFlow) {
+  float rawK = 0.0f;
+  return korvi::JunctionLossByType(env_, jct, pipe, signedFlow, 0.0, -1, rawK);
+}
+
+void LegJunctionLosses::CalcCompressorOutletStateAtInletPressure(int16_t jct, int16_t pipe, double massFlow,
+                                                                 PipeEndState& state) {
+  JctOutletState s = ToOutlet(state);
+  double ideal = 0.0;
+  korvi::CalcCompressorOutletStateAtPressure(env_, jct, pipe, massFlow, state.P0, s, true, ideal);
+  if (s.T0 > 0.0 && std::isfinite(s.T0)) FromOutlet(s, state);
+}
+
+void LegJunctionLosses::CalcCompressorOutletState(int16_t jct, int16_t pipe, double massFlow, PipeEndState& state) {
+  JctOutletState s = ToOutlet(state);
+  double ideal = 0.0;
+  korvi::CalcCompressorOutletState(env_, jct, pipe, massFlow, s, true, ideal);
+  if (s.T0 > 0.0 && std::isfinite(s.T0)) FromOutlet(s, state);
+}
+
+void LegJunctionLosses::CalcHeatExchangerOutletState(int16_t jct, int16_t pipe, double massFlow,
+                                                     PipeEndState& state) {
+  JctOutletState s = ToOutlet(state);
+  korvi::CalcHeatExchangerOutletState(env_, jct, pipe, massFlow, s);
+  if (s.T0 > 0.0 && std::isfinite(s.T0)) FromOutlet(s, state);
+}
+
+bool LegJunctionLosses::IsJunctionFlowChokedAt(int16_t jct, int16_t pipe, double massFlow,
+                                               const PipeEndState& state) {
+  const CJctCommon* j = env_.Jct(jct);
+  const CPipe* p = env_.Pipe(pipe);
+  if (j == nullptr || massFlow == 0.0) return false;
+  double r = 0.0;
+  if (p != nullptr) r = p->OutputRg(2) > 0.0 ? p->OutputRg(2) : p->OutputRg(1);
+  return korvi::IsJunctionFlowChoked(env_, jct, pipe, massFlow, state.T0, state.P0,
+                                     static_cast<float>(j->CdASolver(false)), state.Gamma, state.Z, r, state.Mach);
+}
+
+double LegJunctionLosses::CompressorPressureRise(int16_t jct, double massFlow) {
+  return korvi::CompressorPressureRise(env_, jct, massFlow, false, -1.0f, false, false, -1.0f);
 }
 
 }  // namespace korvi

@@ -40,17 +40,32 @@ void SetupBoundaryPipeEndK(JunctionSolverEnv& env, int16_t jct);
 //! for (referred to its inlet pipe); 0 for other junctions and at zero flow.
 float CalcControlValveLossFactor(JunctionSolverEnv& env, int16_t jct);
 
-//! The junction models of one leg for the leg march: junction losses as
-//! pressure drops (K times the adjacent pipe end's dynamic pressure) and
-//! the choking of Cv-rated valves.  Positions: 0 the leg's upstream end
-//! junction, 1..n-1 the junction after that leg position (in leg order),
-//! n+1 the downstream end junction.
+//! The junction flow models as the leg march reaches them: by junction and
+//! pipe index (the march of the run's legs), and, when made for one leg, by
+//! march position.  Positions: 0 the leg's upstream end junction, 1..n-1
+//! the junction after that march position in the march direction, n+1 the
+//! downstream end junction.  Junction losses are K times the dynamic
+//! pressure of the adjacent pipe end; compressor and heat exchanger steps
+//! carry the march's state across the junction.
 class LegJunctionLosses final : public LegJunctionModel {
  public:
+  //! The index-based operations only (the positions give no junction).
+  explicit LegJunctionLosses(JunctionSolverEnv& env) : env_(env) {}
   LegJunctionLosses(JunctionSolverEnv& env, const CLegObject& leg, double legFlow);
+
   float JunctionLoss(int16_t position, const SolverPipe& pipe, double massFlow, const PipeEndState& state) override;
   bool IsJunctionFlowChoked(int16_t position, const SolverPipe& pipe, double massFlow,
                             const PipeEndState& state) override;
+  void GetJunctionLossReferencePipe(int16_t pipe, int16_t jct, int16_t& refPipe, int16_t& refEnd) override;
+  double CalcPipeEndDynamicPressure(int16_t jct, int16_t pipe, double massFlow) override;
+  double JunctionLossByType(int16_t jct, int16_t pipe, double signedFlow) override;
+  void CalcCompressorOutletStateAtInletPressure(int16_t jct, int16_t pipe, double massFlow,
+                                                PipeEndState& state) override;
+  void CalcCompressorOutletState(int16_t jct, int16_t pipe, double massFlow, PipeEndState& state) override;
+  void CalcHeatExchangerOutletState(int16_t jct, int16_t pipe, double massFlow, PipeEndState& state) override;
+  bool IsJunctionFlowChokedAt(int16_t jct, int16_t pipe, double massFlow, const PipeEndState& state) override;
+  double CompressorPressureRise(int16_t jct, double massFlow) override;
+
   //! The junction at a march position (0 when none).
   int16_t JunctionAt(int16_t position) const;
 
@@ -59,8 +74,8 @@ class LegJunctionLosses final : public LegJunctionModel {
   double PipeFlow(int16_t pipe, double massFlow) const;
 
   JunctionSolverEnv& env_;
-  const CLegObject& leg_;
-  double legFlow_;
+  const CLegObject* leg_ = nullptr;
+  double legFlow_ = 0.0;
 };
 
 }  // namespace korvi

@@ -230,3 +230,23 @@ TEST(LegJunctionLosses, ConstantKComponentAtLowMachGivesKTimesTheDynamicPressure
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(LegJunctionLosses, IndexOperationsOfTheRunsLegMarch) {
+  LineNet net(JctTypeNum::AreaChange, [](LineNet& n) { n.Slot0(2.0f); });
+  LegJunctionLosses models(net.env);
+  LegJunctionModel& m = models;
+  EXPECT_DOUBLE_EQ(m.JunctionLossByType(net.JIdx(2), net.PIdx(2), 1.0), 2.0);
+  int16_t ref = 0, end = 0;
+  m.GetJunctionLossReferencePipe(net.PIdx(2), net.JIdx(2), ref, end);
+  EXPECT_EQ(ref, net.PIdx(1));
+  EXPECT_GT(m.CalcPipeEndDynamicPressure(net.JIdx(2), net.PIdx(2), 1.0), 0.0);
+  EXPECT_EQ(m.CalcPipeEndDynamicPressure(net.JIdx(2), net.PIdx(2), 0.0), 0.0);
+  // Without a leg the positions name no junction.
+  EXPECT_EQ(models.JunctionAt(1), 0);
+}
+
+}  // namespace
+}  // namespace korvi::testing
