@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "junction_test_env.h"
+#include "model/junctions/compressor/compressor_configuration.h"
 #include "model/junctions/compressor/jct_compressor.h"
 #include "solver/junctions/compressor_model.h"
 #include "solver/pipeflow/local_iterations.h"
@@ -137,6 +138,37 @@ TEST(ControllingCompressorSpeed, FindsTheSpeedOfTheRequiredRise) {
   const float s = CalcControllingCompressorSpeed(net.env, net.JIdx(2));
   // s^2 (10 - 2 (2 / s)) = 3.
   EXPECT_NEAR(s * s * 10.0 - 4.0 * s, 3.0, 1e-3);
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(CompressorPower, PowerCurveAtHalfSpeedIsOneEighth) {
+  CompressorNet net;
+  CJctCompressor& c = net.C();
+  c.ThermalEffType = 2;
+  c.PowerType = 1;
+  c.PowerUnits = "Btu/s";
+  c.FlowUnits = "lbm/sec";
+  c.AddPumpConfig();
+  c.CurrentConfig = 1;
+  CCompressorConfiguration& cfg = *c.CompConfig(1);
+  cfg.EffCurveFitType = 1;
+  cfg.NumEffCurveFitConsts = 5;
+  cfg.SetEffCurveFitConstant(0, 80.0f);  // a flat power curve, Btu/s
+  ASSERT_EQ(net.sc.LegCount(), 1);
+  net.sc.Legs[1].FlowLeg = 0.01;
+  c.SpeedSolver = 1.0f;
+  UpdateCompressorPowerAndEfficiency(net.env, net.JIdx(2));
+  EXPECT_NEAR(c.PowerBtups, 80.0f, 1e-3f);
+  c.SpeedSolver = 0.5f;
+  UpdateCompressorPowerAndEfficiency(net.env, net.JIdx(2));
+  EXPECT_NEAR(c.PowerBtups, 10.0f, 1e-3f);
+  EXPECT_GT(c.EfficiencyDecimal, 0.0f);
+  EXPECT_LE(c.EfficiencyDecimal, 1.0f);
 }
 
 }  // namespace
