@@ -179,3 +179,33 @@ TEST(ValveJunction, SizingDataCheckNamesTheJunction) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(ValveOpeningTable, CvBetweenTheRowsThatBracketTheFlow) {
+  ValveNet net;
+  const int16_t j = net.JIdx(2);
+  net.State(1, 100.0, 540.0, 0.0, 0.0);
+  net.State(2, 90.0, 540.0, 0.0, 0.0);
+  CJctValve& v = *net.Jct(2).JValve();
+  v.SetLossType(6);
+  v.AddOpenPct(20.0f, 20.0f, 0.01f, 0.7f);
+  v.AddOpenPct(50.0f, 60.0f, 0.02f, 0.7f);
+  v.AddOpenPct(100.0f, 150.0f, 0.04f, 0.7f);
+  // The flow a Cv passes is proportional to it (turbulent, same pressures).
+  net.Pipe(1).OutputFlowPipe = 1.0;
+  const double w60 = CalcValveFlowForCv(net.env, j, 60.0f, -1.0f);
+  const double w150 = CalcValveFlowForCv(net.env, j, 150.0f, -1.0f);
+  ASSERT_GT(w60, 0.0);
+  EXPECT_NEAR(w150 / w60, 2.5, 1e-9);
+  // A flow between the 60 and 150 rows: the Cv in proportion.
+  net.Pipe(1).OutputFlowPipe = w60 * 1.5;
+  EXPECT_NEAR(CalcValveTableCvForFlow(net.env, j), 90.0f, 1e-3f);
+  // Beyond the last row: extrapolated from the last two.
+  net.Pipe(1).OutputFlowPipe = w150 * 1.2;
+  EXPECT_NEAR(CalcValveTableCvForFlow(net.env, j), 180.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace korvi::testing
