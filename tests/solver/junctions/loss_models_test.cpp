@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+#include "common/rawdata/raw_data_manager.h"
+#include "common/rawdata/raw_data_set.h"
 #include "junction_test_env.h"
+#include "model/fittings/unit_conversion_adapter.h"
+#include "model/junctions/restrictions/restriction_loss.h"
 #include "solver/junctions/loss_models.h"
 #include "solver/junctions/pipe_end_states.h"
 
@@ -47,6 +51,41 @@ TEST(LossModels, ResistanceCurveAsALossFactor) {
   EXPECT_EQ(CalcJunctionLossFromModel(net.env, j, 4, 1, 2.0, net.PIdx(1), -1.0f), 0.0);
   // The volumetric curve variable of a reverse flow is its magnitude.
   EXPECT_FLOAT_EQ(CalcLossCurveVariable(net.env, j, net.PIdx(1), 0, -2.0, 0.0f, 0.5f), 4.0f);
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(LossModels, RawDataResistanceCurveMatchesTheSamePolynomial) {
+  JunctionNet net;
+  net.J(T::Tank, 1), net.J(T::GenComp, 2), net.J(T::Tank, 3);
+  net.P(1, 1, 2), net.P(2, 2, 3);
+  net.Prepare(0.5);
+  net.State(1, 100.0, 540.0, 2.0, 0.02);
+  net.State(2, 99.0, 540.0, 2.0, 0.02);
+  const int16_t j = net.JIdx(2);
+  // dP = 0.5 + 0.25 m^2 (psi, lbm/s) as constants and as a table.
+  net.env.SetJctCoef(j, 0, 0.5f);
+  net.env.SetJctCoef(j, 2, 0.25f);
+  const double poly = CalcJunctionLossFromModel(net.env, j, 3, 1, 2.0, net.PIdx(1), -1.0f);
+  CRawDataManager sets;
+  const int16_t idx = sets.CreateRawDataSet("Curve A");
+  CRawDataSet& set = *sets.RawDataSet(idx);
+  set.XUnits = "lbm/sec";
+  set.ResetNumYGroups(1);
+  set.SetYUnits(1, "psid");
+  for (float m : {0.0f, 1.0f, 2.0f, 3.0f}) set.AddXYData(m, 0.5f + 0.25f * m * m, 1, CRawDataSet::kAppendPoint);
+  set.SetupArraysInSolverUnits(UnitConverterView(net.units, net.conv));
+  net.env.RawData = &sets;
+  net.Jct(2).RawDataFileName = "Curve A";
+  static_cast<CJctRestrictionLoss*>(net.Jct(2).SpecificJunctionType())->CurveFitType = 2;
+  EXPECT_NEAR(CalcJunctionLossFromModel(net.env, j, 3, 1, 2.0, net.PIdx(1), -1.0f), poly, 1e-5 * poly);
+  // A missing data set gives no loss.
+  net.Jct(2).RawDataFileName = "Curve B";
+  EXPECT_EQ(CalcJunctionLossFromModel(net.env, j, 3, 1, 2.0, net.PIdx(1), -1.0f), 0.0);
 }
 
 }  // namespace
