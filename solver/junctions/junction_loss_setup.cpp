@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "common/rawdata/raw_data_set.h"
 #include "common/text/not_specified.h"
@@ -23,6 +25,7 @@
 #include "solver/junctions/junction_loss.h"
 #include "solver/junctions/valve_models.h"
 #include "solver/network/solver_input.h"
+#include "solver/network/solver_setup_error.h"
 #include "solver/pipeflow/fluid_properties.h"
 #include "solver/solver_context.h"
 #include "units/unit_converter.h"
@@ -254,6 +257,13 @@ void RefreshJunctionAndPipeLosses(JunctionSolverEnv& env) {
 
 void SetupJunctionLossesOfContext(SolverContext& ctx) {
   JunctionSolverEnv env(ctx);
+  // Sizing data the valve equations cannot use stop the run before it starts.
+  const std::vector<std::string> errors = CheckValveSizingData(env);
+  if (!errors.empty()) {
+    std::string text;
+    for (const std::string& line : errors) text += (text.empty() ? "" : "\n") + line;
+    throw SolverSetupError(text);
+  }
   SetupJunctionLosses(env, 0, true, false);
 }
 

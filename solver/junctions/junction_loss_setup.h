@@ -21,7 +21,9 @@ void SetupJunctionLosses(JunctionSolverEnv& env, int16_t jct, bool fullSetup, bo
 void RefreshJunctionAndPipeLosses(JunctionSolverEnv& env);
 
 //! The full set-up of every junction with an environment made from the
-//! context alone (the context's default SetupJunctionLosses hook).
+//! context alone (the context's default SetupJunctionLosses hook).  Valve
+//! sizing data the equations cannot use (CheckValveSizingData) throw
+//! SolverSetupError naming the junctions.
 void SetupJunctionLossesOfContext(SolverContext& ctx);
 
 //! Install the junction loss set-up as the context's SetupJunctionLosses

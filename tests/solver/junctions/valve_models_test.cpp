@@ -9,6 +9,7 @@
 #include "model/junctions/valves/jct_valve.h"
 #include "solver/junctions/junction_loss.h"
 #include "solver/junctions/valve_models.h"
+#include "solver/network/solver_setup_error.h"
 
 namespace korvi::testing {
 namespace {
@@ -175,6 +176,13 @@ TEST(ValveJunction, SizingDataCheckNamesTheJunction) {
   const auto lines = CheckValveSizingData(net.env);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Junction 2"), std::string::npos);
+  // The context's set-up stops the run with that message.
+  try {
+    net.sc.Hooks.SetupJunctionLosses(net.sc);
+    ADD_FAILURE() << "no data error";
+  } catch (const SolverSetupError& e) {
+    EXPECT_NE(std::string(e.what()).find("Junction 2"), std::string::npos);
+  }
 }
 
 }  // namespace
