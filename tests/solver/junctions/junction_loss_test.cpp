@@ -250,3 +250,51 @@ TEST(LegJunctionLosses, IndexOperationsOfTheRunsLegMarch) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(LegJunctionLosses, ReverseLegFlowMapsMarchPositionsToJunctions) {
+  LineNet net(JctTypeNum::AreaChange);
+  ASSERT_EQ(net.sc.LegCount(), 1);
+  const CLegObject& leg = net.sc.Legs[1];
+  LegJunctionLosses forward(net.env, leg, 1.0), reverse(net.env, leg, -1.0);
+  EXPECT_EQ(forward.JunctionAt(0), leg.FirstJctIndex());
+  EXPECT_EQ(forward.JunctionAt(3), leg.LastJctIndex());
+  EXPECT_EQ(forward.JunctionAt(1), net.JIdx(2));
+  EXPECT_EQ(reverse.JunctionAt(0), leg.LastJctIndex());
+  EXPECT_EQ(reverse.JunctionAt(3), leg.FirstJctIndex());
+  // Reverse march: the junction after position 2 is the one between pipes
+  // 2 and 1.
+  EXPECT_EQ(reverse.JunctionAt(2), net.JIdx(2));
+}
+
+TEST(StaticPressureBoundary, DownstreamAngleTakesTheInflowDynamicHead) {
+  // Pipes 1 and 2 flow into branch 2, pipe 3 leaves it.
+  JunctionNet net;
+  net.J(JctTypeNum::Tank, 1), net.J(JctTypeNum::Branch, 2), net.J(JctTypeNum::Tank, 3), net.J(JctTypeNum::Tank, 4);
+  net.P(1, 1, 2), net.P(2, 3, 2), net.P(3, 2, 4);
+  net.Prepare(0.5);
+  net.State(1, 100.0, 540.0, 1.0, 0.05);
+  net.State(2, 100.0, 540.0, 3.0, 0.2);
+  net.State(3, 99.0, 540.0, 4.0, 0.2);
+  net.JctState(2, 100.0, 540.0);
+  auto k = [&](float angle) {
+    net.Pipe(1).StaticBoundaryAngleDownstream = angle;
+    return CalcDownstreamStaticBoundaryK(net.env, net.PIdx(1));
+  };
+  const float k90 = k(90.0f);
+  ASSERT_GT(k90, 0.0f);
+  EXPECT_NEAR(k(120.0f), k90, 1e-6f * k90);
+  EXPECT_NEAR(k(30.0f), 0.25f * k90, 1e-5f * k90);
+  // At the branch the loss of pipe 1's arrival is lowered by it only with
+  // the option on.
+  float raw = 0.0f;
+  const double off = JunctionLossByType(net.env, net.JIdx(2), net.PIdx(1), 1.0, 0.0, -1, raw);
+  net.env.Options.StaticPressureBoundaryOption = true;
+  const double on = JunctionLossByType(net.env, net.JIdx(2), net.PIdx(1), 1.0, 0.0, -1, raw);
+  EXPECT_NEAR(off - on, k(30.0f), 1e-6);
+}
+
+}  // namespace
+}  // namespace korvi::testing
