@@ -16,7 +16,10 @@
 #include "model/junctions/valves/jct_three_way_valve.h"
 #include "solver/junctions/junction_loss.h"
 #include "solver/junctions/pipe_end_states.h"
+#include "solver/junctions/run_junction_models.h"
 #include "solver/pipeflow/pipe_flow.h"
+#include "solver/pipeflow/pipe_flow_run.h"
+#include "solver/steady/leg_physics.h"
 
 namespace korvi::testing {
 namespace {
@@ -294,6 +297,24 @@ TEST(StaticPressureBoundary, DownstreamAngleTakesTheInflowDynamicHead) {
   net.env.Options.StaticPressureBoundaryOption = true;
   const double on = JunctionLossByType(net.env, net.JIdx(2), net.PIdx(1), 1.0, 0.0, -1, raw);
   EXPECT_NEAR(off - on, k(30.0f), 1e-6);
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST(RunJunctionModels, TheRunsPipeFlowAndSteadySolutionReachTheModels) {
+  LineNet net(JctTypeNum::AreaChange, [](LineNet& n) { n.Slot0(2.0f); });
+  RunJunctionModels jm(net.sc);
+  PipeFlowRun flow(net.sc, &jm.March);
+  jm.AttachPipeFlow(flow);
+  jm.Install();
+  EXPECT_EQ(jm.Env.Fluid, &flow.Fluid());
+  EXPECT_EQ(&JunctionModelsOf(net.sc), &jm.Steady);
+  EXPECT_DOUBLE_EQ(JunctionModelsOf(net.sc).JunctionLossFactor(net.sc, net.JIdx(2), net.PIdx(2)), 2.0);
+  EXPECT_DOUBLE_EQ(flow.Legs().Junctions().JunctionLossByType(net.JIdx(2), net.PIdx(2), 1.0), 2.0);
 }
 
 }  // namespace
