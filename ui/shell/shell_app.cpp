@@ -29,12 +29,18 @@ std::string FileTitle(const std::string& path) {
 }
 }  // namespace
 
-ShellApp::ShellApp(const CommandLine& commandLine) : commandLine_(commandLine), window_(ApplicationTitle) {
-  services_ = std::make_unique<AppServices>(
-      window_, (QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvi/help")).toStdString());
+ShellApp::ShellApp(const CommandLine& commandLine, Services* services)
+    : commandLine_(commandLine), window_(ApplicationTitle) {
+  if (services != nullptr) {
+    bundle_ = services;
+  } else {
+    services_ = std::make_unique<AppServices>(
+        window_, (QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvi/help")).toStdString());
+    bundle_ = &services_->bundle();
+  }
   app_.ApplicationTitle = ApplicationTitle;
-  app_.Messages = services_->bundle().messages;
-  app_.System = services_->bundle().system;
+  app_.Messages = bundle_->messages;
+  app_.System = bundle_->system;
   app_.ProgramFolder = ProgramFolder();
   app_.ModelFileTitle = "Untitled";
   host_ = std::make_unique<ProgramModelHost>(app_);
@@ -66,7 +72,7 @@ ShellApp::ShellApp(const CommandLine& commandLine) : commandLine_(commandLine), 
     r.fileName = fileName;
     r.flags = 2;
     r.helpContext = 574;
-    const auto choice = services_->bundle().dialogs->Save(r);
+    const auto choice = bundle_->dialogs->Save(r);
     if (!choice) return std::nullopt;
     return choice->path;
   };
@@ -108,8 +114,8 @@ bool ShellApp::Start() {
   h.openModel = [this](const std::string& path) { return OpenModelFile(app_, *host_, path); };
   h.tipAtStartUp = [this] { return tipAtStartUp_; };
   h.showTip = [this] {
-    TipForm tip(services_->bundle(), ApplicationTitle, app_.ProgramFolder, tipAtStartUp_);
-    tip.SetRunner(services_->bundle().runner);
+    TipForm tip(*bundle_, ApplicationTitle, app_.ProgramFolder, tipAtStartUp_);
+    tip.SetRunner(bundle_->runner);
     tip.ShowFromStartup();
   };
   h.busyPointer = [](bool busy) {
@@ -199,8 +205,8 @@ bool ShellApp::ExitProgram() {
 }
 
 void ShellApp::ShowChecklist(bool notReady) {
-  CheckListForm form(services_->bundle(), window_.State());
-  form.SetRunner(services_->bundle().runner);
+  CheckListForm form(*bundle_, window_.State());
+  form.SetRunner(bundle_->runner);
   form.openItem = [this](int item) {
     switch (item) {
       case checklist::DefinePipesJcts: ViewUndefined(); break;
@@ -236,8 +242,8 @@ void ShellApp::ViewUndefined() {
     msgs.Box("All pipe and junction objects are defined.", msg::Information, ApplicationTitle);
     return;
   }
-  UndefinedObjectsForm form(services_->bundle(), ApplicationTitle, m.Pipes(), m.Junctions());
-  form.SetRunner(services_->bundle().runner);
+  UndefinedObjectsForm form(*bundle_, ApplicationTitle, m.Pipes(), m.Junctions());
+  form.SetRunner(bundle_->runner);
   form.ModelFilePath = app_.ModelFilePath.empty() ? "Untitled" : app_.ModelFilePath;
   form.ScenarioPath = m.Scenarios().CurrentPathName();
   form.Show(true);
@@ -262,12 +268,12 @@ void ShellApp::HelpUnitsDocument(int32_t id) {
     app_.Messages->Box("Could not find file: " + path, msg::Information, ApplicationTitle);
     return;
   }
-  services_->bundle().help->OpenDocument(path);
+  bundle_->help->OpenDocument(path);
 }
 
 void ShellApp::OpenTransientControl() {
-  TransientControlForm form(services_->bundle(), ApplicationTitle, transient_);
-  form.SetRunner(services_->bundle().runner);
+  TransientControlForm form(*bundle_, ApplicationTitle, transient_);
+  form.SetRunner(bundle_->runner);
   form.Show(true);
   const bool changed = !form.Cancelled;
   form.Unload();
@@ -277,7 +283,7 @@ void ShellApp::OpenTransientControl() {
 void ShellApp::RegisterCommands() {
   CommandDispatcher& d = *dispatcher_;
   MainWindowState& s = window_.State();
-  Services& sv = services_->bundle();
+  Services& sv = *bundle_;
   // File
   d.Register(1001, [this](int32_t) {
     if (QuerySave()) NewModel();

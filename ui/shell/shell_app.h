@@ -23,8 +23,9 @@ namespace korvi::shell {
 
 class ShellApp {
  public:
-  //! A QApplication must exist.
-  explicit ShellApp(const CommandLine& commandLine);
+  //! A QApplication must exist.  \p services (optional) replaces the
+  //! desktop services (tests give scripted ones).
+  explicit ShellApp(const CommandLine& commandLine, Services* services = nullptr);
   ~ShellApp();
 
   //! Runs the start-up; false when it ended the program.
@@ -35,7 +36,7 @@ class ShellApp {
   CommandDispatcher& Dispatcher() { return *dispatcher_; }
   ProgramModelHost& Host() { return *host_; }
   AppContext& App() { return app_; }
-  Services& ServicesBundle() { return services_->bundle(); }
+  Services& ServicesBundle() { return *bundle_; }
   const StartupSequence* Startup() const { return startup_.get(); }
   CBackup& EditBackup() { return *backup_; }
   TransientControlSettings& TransientControl() { return transient_; }
@@ -62,6 +63,7 @@ class ShellApp {
   CommandLine commandLine_;
   MainWindow window_;
   std::unique_ptr<AppServices> services_;
+  Services* bundle_ = nullptr;
   AppContext app_;
   std::unique_ptr<ProgramModelHost> host_;
   std::unique_ptr<CommandDispatcher> dispatcher_;
