@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace korvi::shell {
 
@@ -97,6 +98,14 @@ QIcon ToolIcon(int32_t id) {
 }
 
 void SelectIconTheme() {
+  // Platforms without a desktop theme (offscreen) search no folders: add
+  // the system's icon folders.
+  QStringList paths = QIcon::themeSearchPaths();
+  for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    const QString icons = QDir(dir).filePath(QStringLiteral("icons"));
+    if (!paths.contains(icons) && QDir(icons).exists()) paths.append(icons);
+  }
+  QIcon::setThemeSearchPaths(paths);
   if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QStringLiteral("hicolor") &&
       QIcon::hasThemeIcon(QStringLiteral("document-open")))
     return;

@@ -77,6 +77,8 @@ TEST(MainWindowShell, BuildsMenusToolbarsStatusAndAPicture) {
   MainWindow w("Korvi");
   w.SetModelTitle("pump.krv");
   EXPECT_EQ(w.windowTitle(), "Korvi - pump.krv");
+  w.SetModelTitle("Ünïcødé-模型.krv");
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Korvi - Ünïcødé-模型.krv"));
   w.resize(1000, 700);
   w.show();
   QApplication::processEvents();
@@ -95,8 +97,10 @@ TEST(MainWindowShell, BuildsMenusToolbarsStatusAndAPicture) {
   EXPECT_EQ(last, 1004);
 
   w.Status().SetPanelText(MainWindow::ScenarioPanel, "Scenario: Base Scenario/Winter");
-  EXPECT_EQ(w.Status().PanelCount(), 9);
+  EXPECT_EQ(w.Status().PanelCount(), 11);
   QLabel* panel2 = w.statusBar()->findChild<QLabel*>("Panel_2");
+  ASSERT_TRUE(panel2);
+  EXPECT_FALSE(panel2->pixmap().isNull());  // the checklist picture
   ASSERT_TRUE(panel2);
   EXPECT_EQ(panel2->minimumWidth(), qt::TwipsToPixels(w.Status().PanelWidth(2)));
   EXPECT_EQ(panel2->maximumWidth(), qt::TwipsToPixels(w.Status().PanelWidth(2)));
