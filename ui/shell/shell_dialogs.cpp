@@ -38,6 +38,7 @@ void Place(Form& form, Control& control, Twips left, Twips top, Twips width, Twi
 GeneralOptionsForm::GeneralOptionsForm(Services& services, std::string appTitle)
     : Form("GeneralOptionsForm"), services_(services), appTitle_(std::move(appTitle)) {
   SetCaption("Options");
+  SetRunner(services.runner);
   Move(0, 0, 4890, 3000);
   LBL_GeneralOptions.SetWordWrap(true);
   Place(*this, LBL_GeneralOptions, 240, 225, 4410, 195);
@@ -227,6 +228,7 @@ void GeneralOptionsForm::OnQueryUnload(bool& /*cancel*/, int mode) {
 NameForm::NameForm(Services& services, std::string appTitle)
     : Form("NameForm"), services_(services), appTitle_(std::move(appTitle)) {
   SetCaption("New Fluid Name");
+  SetRunner(services.runner);
   Move(0, 0, 4500, 1800);
   LBL_Header.SetCaption("&Fluid Name:");
   Place(*this, LBL_Header, 240, 180, 3900, 255);
@@ -275,8 +277,9 @@ void NameForm::OnQueryUnload(bool& /*cancel*/, int mode) {
 
 // ------------------------------------------------------ progress (cancel)
 
-CancelForm::CancelForm(Services& /*services*/) : Form("CancelForm") {
+CancelForm::CancelForm(Services& services) : Form("CancelForm") {
   SetCaption("Sorting...");
+  SetRunner(services.runner);
   Move(0, 0, 4800, 1650);
   LBL_Info.SetAlignment(2);
   Place(*this, LBL_Info, 240, 240, 4200, 255);
@@ -291,6 +294,7 @@ CancelForm::CancelForm(Services& /*services*/) : Form("CancelForm") {
 
 DataFormatForm::DataFormatForm(Services& services) : Form("DataFormatForm"), services_(services) {
   SetCaption("Data Format");
+  SetRunner(services.runner);
   Move(0, 0, 6600, 4800);
   LBL_FileContents.SetCaption("&File Contents:");
   Place(*this, LBL_FileContents, 240, 180, 3000, 255);
@@ -348,6 +352,7 @@ TransientControlForm::TransientControlForm(Services& services, std::string appTi
                                            TransientControlSettings& settings)
     : Form("TransientControlForm"), services_(services), appTitle_(std::move(appTitle)), settings_(settings) {
   SetCaption("Transient Control");
+  SetRunner(services.runner);
   Move(0, 0, 4800, 2700);
   LBL_Start.SetCaption("&Start Time:");
   Place(*this, LBL_Start, 240, 255, 1800, 255);

@@ -40,6 +40,16 @@ std::string Trim(const std::string& s) {
 //! failure the message names the first line that could not be written.
 bool WriteLinesReported(Services& s, const std::string& appTitle, const std::string& path,
                         const std::vector<std::string>& lines) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+    if (s.messages) {
+      s.messages->Beep();
+      s.messages->Box("The following error occurred while saving to file:\r\n\r\n      " + path +
+                          " is not a file that can be written.",
+                      msg::Exclamation, appTitle);
+    }
+    return false;
+  }
   AtomicFileWriter w(path);
   std::string failed;
   if (w.IsOpen()) {
@@ -69,6 +79,7 @@ bool WriteLinesReported(Services& s, const std::string& appTitle, const std::str
 InfoForm::InfoForm(Services& services, std::string appTitle)
     : Form("InfoForm"), services_(services), appTitle_(std::move(appTitle)) {
   SetCaption("Information");
+  SetRunner(services.runner);
   Move(0, 0, 7965, 6720 + 330);
   Place(*this, FRM_QuestionControls, 0, 0, 7785, 1665);
   Place(*this, IMG_Msgbox, 240, 150, 480, 480);
@@ -357,6 +368,7 @@ TipForm::TipForm(Services& services, std::string appTitle, std::string programFo
       programFolder_(std::move(programFolder)),
       tipAtStartUp_(tipAtStartUp) {
   SetCaption("Tip of the Day");
+  SetRunner(services.runner);
   Move(0, 0, 5820, 4365 + 330);
   Place(*this, Picture1, 255, 255, 3735, 3555);
   Picture1.SetBackColor(Rgb(255, 255, 255));
@@ -429,6 +441,7 @@ void TipForm::ShowFromStartup() {
 CheckListForm::CheckListForm(Services& services, MainWindowState& state)
     : Form("CheckListForm"), services_(services), state_(state) {
   SetCaption("Checklist");
+  SetRunner(services.runner);
   Move(0, 0, 4800, 2400);
   const char* captions[7] = {"&Specify Solution Control",      "Specify &Output Control",
                              "Specify System &Properties",     "&Define All Pipes and Junctions",
@@ -496,6 +509,7 @@ UndefinedObjectsForm::UndefinedObjectsForm(Services& services, std::string appTi
                                            JunctionCollection& jcts)
     : Form("UndefinedObjectsForm"), services_(services), appTitle_(std::move(appTitle)), pipes_(pipes), jcts_(jcts) {
   SetCaption("Undefined Objects");
+  SetRunner(services.runner);
   Move(0, 0, 8955, 5760 + 330);
   LBL_UndefinedPipes.SetCaption("Undefined &Pipes:");
   Place(*this, LBL_UndefinedPipes, 225, 225, 2310, 315);
