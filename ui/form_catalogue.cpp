@@ -13,6 +13,10 @@
 #include "scenarios/scenario_manager.h"
 #include "scenarios/windows/scenario_mgr_form.h"
 #include "scenarios/windows/select_scenario_form.h"
+#include "ui/shell/main_window_state.h"
+#include "ui/shell/program_model.h"
+#include "ui/shell/shell_dialogs.h"
+#include "ui/shell/shell_windows.h"
 #include "ui/windows/window_samples.h"
 #include "units/windows/unit_forms.h"
 
@@ -49,6 +53,33 @@ std::unique_ptr<CScenarioManager> SampleScenarioTree() {
   tree->AddScenario("Peak", base + "/Summer/Peak", base + "/Summer", "", false, false);
   tree->AddToSelectedScenarios(2);
   return tree;
+}
+
+//! The main window's state without its window, for the checklist.
+struct SampleShellState {
+  CommandBar bar;
+  StatusBar status{"SBR_StatusBar"};
+  shell::MainWindowState state{bar, status};
+};
+
+SampleShellState& ShellSample() {
+  static SampleShellState s;
+  return s;
+}
+
+shell::ProgramModel& ModelSample() {
+  static shell::ProgramModel m(Samples().app);
+  return m;
+}
+
+shell::TransientControlSettings& TransientSample() {
+  static shell::TransientControlSettings t{0.0f, 600.0f, 1.0f};
+  return t;
+}
+
+bool& TipSetting() {
+  static bool on = true;
+  return on;
 }
 
 }  // namespace
@@ -202,6 +233,50 @@ const std::vector<FormEntry>& AllForms() {
                                                                                   s.textMeasure);
          f->SetRunner(s.runner);
          return f;
+       }},
+      {"GeneralOptionsForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<shell::GeneralOptionsForm>(s, "QEB Korvi");
+         f->SetCaption("Clear Results");
+         f->LBL_GeneralOptions.SetCaption("The results of the current scenario will be cleared.");
+         f->NumOptions = 2;
+         f->OPT_GeneralOptions.SetButtonCaption(0, "Clear the results");
+         f->OPT_GeneralOptions.SetButtonCaption(1, "Keep the results");
+         f->OPT_GeneralOptions.SetValue(0, true);
+         f->ArrangeForm(false);
+         return f;
+       }},
+      {"NameForm", [](Services& s) -> std::unique_ptr<Form> { return std::make_unique<shell::NameForm>(s, "QEB Korvi"); }},
+      {"CancelForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<shell::CancelForm>(s);
+         f->SetLabel("Sorting Pipe Table by Name");
+         return f;
+       }},
+      {"DataFormatForm", [](Services& s) -> std::unique_ptr<Form> { return std::make_unique<shell::DataFormatForm>(s); }},
+      {"TransientControlForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::TransientControlForm>(s, "QEB Korvi", TransientSample());
+       }},
+      {"InfoForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<shell::InfoForm>(s, "QEB Korvi");
+         const auto lines = shell::BuildWorkspaceToolKeyList();
+         for (size_t i = 1; i < lines.size(); ++i) f->LST_Info.AddItem(lines[i]);
+         return f;
+       }},
+      {"TipForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::TipForm>(s, "QEB Korvi", std::string(), TipSetting());
+       }},
+      {"CheckListForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::CheckListForm>(s, ShellSample().state);
+       }},
+      {"UndefinedObjectsForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         shell::ProgramModel& m = ModelSample();
+         return std::make_unique<shell::UndefinedObjectsForm>(s, "QEB Korvi", m.Pipes(), m.Junctions());
        }},
   };
   return forms;

@@ -384,6 +384,7 @@ TipForm::TipForm(Services& services, std::string appTitle, std::string programFo
   cmdNextTip.SetCaption("&Next Tip");
   Place(*this, cmdNextTip, 4215, 735, 1350, 345);
   Place(*this, IMG_AppIcon, 4215, 2850, 960, 960);
+  IMG_AppIcon.SetStretch(true);
   chkLoadTipsAtStartup.SetCaption("&Show Tips at Startup");
   Place(*this, chkLoadTipsAtStartup, 255, 3915, 2055, 315);
   auto engine = std::make_shared<std::mt19937>(
@@ -454,6 +455,7 @@ CheckListForm::CheckListForm(Services& services, MainWindowState& state)
     const Twips top = 225 + 360 * slot;
     Place(*this, BTN_Open[i], 240, top, 300, 285);
     Place(*this, IMG_Check[i], 660, top, 240, 240);
+    IMG_Check[i].SetStretch(true);
     LBL_Check[i].SetCaption(captions[i]);
     Place(*this, LBL_Check[i], 1020, top + 30, 3400, 255);
     BTN_Open[i].onClick = [this, i] { ActivateRow(i); };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -48,6 +49,8 @@ TEST(ShellStartup, ReachesTheMainWindowWithEveryBandBuilt) {
   // Icons: standard actions and the program's own pictures.
   for (int32_t id : {1002, 1004, 1305, 1801})
     EXPECT_FALSE(app.Window().CommandView()->ActionsFor(id).front()->icon().isNull()) << id;
+  EXPECT_TRUE(QFile::exists(QStringLiteral(":/pictures/3021.svg")));
+  EXPECT_TRUE(QFile::exists(QStringLiteral(":/pictures/run.svg")));
   EXPECT_TRUE(env.messages.Boxes().empty());
 }
 
