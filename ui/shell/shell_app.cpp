@@ -43,6 +43,7 @@ ShellApp::ShellApp(const CommandLine& commandLine, Services* services)
   app_.System = bundle_->system;
   app_.ProgramFolder = ProgramFolder();
   app_.ModelFileTitle = "Untitled";
+  settings_ = std::make_unique<ProgramSettings>(app_);
   host_ = std::make_unique<ProgramModelHost>(app_);
   dispatcher_ = std::make_unique<CommandDispatcher>(window_.State(), *app_.Messages, ApplicationTitle);
   backup_ = std::make_unique<CBackup>(host_->Model().Pipes(), host_->Model().Junctions());
@@ -83,7 +84,13 @@ ShellApp::ShellApp(const CommandLine& commandLine, Services* services)
     if (panel < 2 || panel > 9) return;
     dispatcher_->Dispatch(kPanelTools[panel]);
   };
-  host_->afterOpen = [this] { AfterModelChange(); };
+  host_->afterOpen = [this] {
+    // The optimization and cost settings are not needed while those parts
+    // of the program are not present.
+    window_.State().SetCheckListStatus(checklist::OptimizationControl, true);
+    window_.State().SetCheckListStatus(checklist::CostSettings, true);
+    AfterModelChange();
+  };
   RegisterCommands();
 }
 
@@ -96,6 +103,20 @@ std::string ShellApp::LayoutFilePath() const {
 
 bool ShellApp::Start() {
   StartupHooks h;
+  // The settings file: paths, controls, general preferences and the
+  // application sections, in the settings subsystem's order.
+  h.setupGlobalPaths = [this] {
+    StartSettings(*settings_);
+    host_->Recent = settings_->LastFiles;
+    const GeneralPrefsRecord& g = settings_->General;
+    tipAtStartUp_ = g.TipAtStartUp != 0;
+    MainWindowState& s = window_.State();
+    s.ShowStatusBar = g.ShowStatusBar != 0;
+    s.ShowStatusBarObjectInfo = g.ShowStatusBarObjectInfo != 0;
+    s.ShowStatusBarChecklistInfo = g.ShowStatusBarChecklistInfo != 0;
+  };
+  h.setupGlobalObjects = [this] { ReadProjectSettings(*settings_); };
+  h.readLayout = [this] { return ReadLayoutAtStartup(*settings_); };
   h.loadMainWindow = [this] {
     std::string error;
     const std::string layout = LayoutFilePath();
@@ -115,8 +136,8 @@ bool ShellApp::Start() {
   h.tipAtStartUp = [this] { return tipAtStartUp_; };
   h.showTip = [this] {
     TipForm tip(*bundle_, ApplicationTitle, app_.ProgramFolder, tipAtStartUp_);
-    tip.SetRunner(bundle_->runner);
     tip.ShowFromStartup();
+    settings_->General.TipAtStartUp = tipAtStartUp_ ? -1 : 0;
   };
   h.busyPointer = [](bool busy) {
     if (busy)
@@ -192,6 +213,13 @@ void ShellApp::OpenPath(const std::string& path) {
 
 bool ShellApp::ExitProgram() {
   if (!QuerySave()) return false;
+  // The settings sections and their backups.
+  settings_->LastFiles = host_->Recent;
+  settings_->General.TipAtStartUp = tipAtStartUp_ ? -1 : 0;
+  if (settings_->File) {
+    SaveSettingsOnExit(*settings_);
+    BackupSettingsOnExit(*settings_);
+  }
   std::string error;
   const std::string layout = LayoutFilePath();
   if (!layout.empty()) {

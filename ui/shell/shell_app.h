@@ -10,6 +10,8 @@
 #include <string>
 
 #include "common/support/app_context.h"
+#include "common/files/language.h"
+#include "files/settings/startup_exit.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/command_dispatcher.h"
 #include "ui/shell/command_line.h"
@@ -40,6 +42,7 @@ class ShellApp {
   const StartupSequence* Startup() const { return startup_.get(); }
   CBackup& EditBackup() { return *backup_; }
   TransientControlSettings& TransientControl() { return transient_; }
+  ProgramSettings& Settings() { return *settings_; }
 
   //! File > Exit and the close box: the save question, the layout saved;
   //! false when the user cancelled.
@@ -69,6 +72,7 @@ class ShellApp {
   std::unique_ptr<CommandDispatcher> dispatcher_;
   std::unique_ptr<CBackup> backup_;
   std::unique_ptr<StartupSequence> startup_;
+  std::unique_ptr<ProgramSettings> settings_;
   TransientControlSettings transient_;
   bool tipAtStartUp_ = false;
   bool exiting_ = false;
