@@ -1,5 +1,6 @@
 #include "ui/form_catalogue.h"
 
+#include "files/settings/window_layout.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/fittings/windows/add_loss_pipe_form.h"
 #include "model/pipe_library/windows/import_material_form.h"
@@ -13,6 +14,7 @@
 #include "scenarios/scenario_manager.h"
 #include "scenarios/windows/scenario_mgr_form.h"
 #include "scenarios/windows/select_scenario_form.h"
+#include "ui/shell/about_windows.h"
 #include "ui/shell/main_window_state.h"
 #include "ui/shell/program_model.h"
 #include "ui/shell/shell_dialogs.h"
@@ -75,6 +77,11 @@ shell::ProgramModel& ModelSample() {
 shell::TransientControlSettings& TransientSample() {
   static shell::TransientControlSettings t{0.0f, 600.0f, 1.0f};
   return t;
+}
+
+PrimarySettings& PrimarySample() {
+  static PrimarySettings p;
+  return p;
 }
 
 bool& TipSetting() {
@@ -272,6 +279,13 @@ const std::vector<FormEntry>& AllForms() {
       {"CheckListForm",
        [](Services& s) -> std::unique_ptr<Form> {
          return std::make_unique<shell::CheckListForm>(s, ShellSample().state);
+       }},
+      {"AboutForm", [](Services& s) -> std::unique_ptr<Form> { return std::make_unique<shell::AboutForm>(s, "QEB Korvi"); }},
+      {"SupportForm",
+       [](Services& s) -> std::unique_ptr<Form> { return std::make_unique<shell::SupportForm>(s, "QEB Korvi", ""); }},
+      {"ToolbarForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::ToolbarForm>(s, "QEB Korvi", PrimarySample());
        }},
       {"UndefinedObjectsForm",
        [](Services& s) -> std::unique_ptr<Form> {

@@ -30,6 +30,8 @@ MainWindow::MainWindow(std::string applicationTitle) : title_(std::move(applicat
   // toolbar has the first row to itself.
   view_->afterRebuild = [this] {
     if (QToolBar* common = view_->ToolBarFor("Common")) insertToolBarBreak(common);
+    ApplyToolbarTextStyle(textStyle_);
+    if (!toolTips_) ApplyToolbarTooltips(false);
   };
   view_->Rebuild();
   commands_.onClick = [this](int32_t id) {
@@ -56,6 +58,7 @@ MainWindow::MainWindow(std::string applicationTitle) : title_(std::move(applicat
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ApplyToolbarTextStyle(int16_t style) {
+  textStyle_ = style;
   Qt::ToolButtonStyle s = Qt::ToolButtonIconOnly;
   switch (style) {
     case 1: s = Qt::ToolButtonTextUnderIcon; break;
@@ -68,10 +71,15 @@ void MainWindow::ApplyToolbarTextStyle(int16_t style) {
 }
 
 void MainWindow::ApplyToolbarTooltips(bool show) {
+  const bool changed = show != toolTips_;
+  toolTips_ = show;
+  if (show) {
+    // The actions are built with their tooltips.
+    if (changed && view_) view_->Rebuild();
+    return;
+  }
   for (QToolBar* tb : findChildren<QToolBar*>()) {
-    for (QAction* a : tb->actions()) {
-      if (!show) a->setToolTip(QString());
-    }
+    for (QAction* a : tb->actions()) a->setToolTip(QString());
   }
 }
 

@@ -74,6 +74,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<MainWindowState> state_;
   qt::QtCommandBarView* view_ = nullptr;
   QMdiArea* mdi_ = nullptr;
+  int16_t textStyle_ = 0;
+  bool toolTips_ = true;
 };
 
 }  // namespace korvi::shell

@@ -15,6 +15,7 @@
 #include "model/pipes/pipe_collection.h"
 #include "platform/qt/qt_command_bar.h"
 #include "scenarios/scenario_manager.h"
+#include "ui/shell/about_windows.h"
 #include "ui/shell/shell_windows.h"
 #include "ui/shell/version_info.h"
 
@@ -114,6 +115,9 @@ bool ShellApp::Start() {
     s.ShowStatusBar = g.ShowStatusBar != 0;
     s.ShowStatusBarObjectInfo = g.ShowStatusBarObjectInfo != 0;
     s.ShowStatusBarChecklistInfo = g.ShowStatusBarChecklistInfo != 0;
+    window_.ApplyToolbarTextStyle(settings_->Primary.ToolbarsTextStyle);
+    window_.ApplyToolbarTooltips(settings_->Primary.ShowTooltipsOnToolbars);
+    window_.Commands().SetToolCheck(1635, settings_->Primary.PrimarySave);
   };
   h.setupGlobalObjects = [this] { ReadProjectSettings(*settings_); };
   h.readLayout = [this] { return ReadLayoutAtStartup(*settings_); };
@@ -378,14 +382,33 @@ void ShellApp::RegisterCommands() {
     if (!window_.SaveLayout(LayoutFilePath(), error))
       app_.Messages->Box(error, msg::Exclamation, ApplicationTitle);
   });
-  d.Register(1635, [this](int32_t) { window_.Commands().ToggleToolCheck(1635); });
+  d.Register(1635, [this](int32_t) {
+    window_.Commands().ToggleToolCheck(1635);
+    settings_->Primary.PrimarySave = window_.Commands().ToolCheck(1635);
+  });
   // Window
   d.RegisterRange(1801, 1805, [&s](int32_t id) { s.WindowPrimary(static_cast<int16_t>(id - 1800)); });
   // Help
   d.Register(1901, [&sv](int32_t) { sv.help->ShowContents(); });
-  d.Register(1907, [this](int32_t) {
-    app_.Messages->Box(GetVersionText(0) + "\r\n\r\n" + GetLegalNoticeText() + "\r\n\r\n" + GetLegalWarningText(),
-                       msg::Information, std::string("About ") + ApplicationTitle);
+  d.Register(1907, [&sv](int32_t) {
+    AboutForm form(sv, ApplicationTitle);
+    form.Show(true);
+    form.Unload();
+  });
+  d.Register(1904, [this, &sv](int32_t) {
+    SupportForm form(sv, ApplicationTitle, (std::filesystem::path(app_.ProgramFolder) / "support.fil").string());
+    form.Show(true);
+    form.Unload();
+  });
+  d.Register(1710, [this, &sv](int32_t) {
+    ToolbarForm form(sv, ApplicationTitle, settings_->Primary);
+    form.applySettings = [this] {
+      window_.ApplyToolbarTextStyle(settings_->Primary.ToolbarsTextStyle);
+      window_.ApplyToolbarTooltips(settings_->Primary.ShowTooltipsOnToolbars);
+    };
+    form.writeDefaults = [this] { return settings_->File && Write_INI_Primary(*settings_->File, settings_->Primary); };
+    form.Show(true);
+    form.Unload();
   });
   d.Register(1909, [this, &sv](int32_t) {
     InfoForm form(sv, ApplicationTitle);

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/qt/qt_command_bar.h"
+#include "ui/shell/about_windows.h"
 #include "ui/shell/command_layout.h"
 #include "ui/shell/shell_dialogs.h"
 #include "ui/shell/shell_windows.h"
@@ -119,6 +120,9 @@ TEST(ShellCommands, EveryToolReachesItsCommandOrTheUnavailablePath) {
   env.runner.SetScript("CheckListForm", [](Form& f) { static_cast<CheckListForm&>(f).BTN_Close.Click(); });
   env.runner.SetScript("TransientControlForm", [](Form& f) { static_cast<TransientControlForm&>(f).BTN_Cancel.Click(); });
   env.runner.SetScript("InfoForm", [](Form& f) { static_cast<InfoForm&>(f).BTN_Close.Click(); });
+  env.runner.SetScript("AboutForm", [](Form& f) { static_cast<AboutForm&>(f).cmdOK.Click(); });
+  env.runner.SetScript("SupportForm", [](Form& f) { static_cast<SupportForm&>(f).BTN_Close.Click(); });
+  env.runner.SetScript("ToolbarForm", [](Form& f) { static_cast<ToolbarForm&>(f).BTN_Cancel.Click(); });
   CommandBar& bar = app.Window().Commands();
   std::set<int32_t> ids;
   for (int b = 0; b < bar.BandCount(); ++b)
@@ -224,6 +228,52 @@ TEST(ShellCommands, ExitAsksAboutUnsavedChangesAndSavesTheLayout) {
   app.Host().OpenModel().ModelSaved = true;
   EXPECT_TRUE(app.ExitProgram());
   EXPECT_TRUE(std::filesystem::exists(app.LayoutFilePath()));
+}
+
+TEST(ShellCommands, ToolbarStyleAppliesAndSetAsDefaultKeepsTheRunningValues) {
+  ScriptedShell env;
+  ShellApp& app = *env.shell;
+  ASSERT_TRUE(app.Start());
+  env.runner.QueueScript("ToolbarForm", [](Form& f) {
+    auto& t = static_cast<ToolbarForm&>(f);
+    t.OPT_IconDisplayType.SetValue(3, true);
+    t.CHK_TooltipsToolbar.SetValue(0);
+    t.BTN_OK.Click();
+  });
+  app.Dispatcher().Dispatch(1710);
+  EXPECT_EQ(app.Settings().Primary.ToolbarsTextStyle, 3);
+  EXPECT_FALSE(app.Settings().Primary.ShowTooltipsOnToolbars);
+  EXPECT_EQ(app.Window().toolButtonStyle(), Qt::ToolButtonTextOnly);
+  // Set as Default: the file gets the dialog's values, the program keeps its own.
+  env.messages.Expect("Setting current toolbar preferences as the default", msg::ResultYes);
+  env.runner.QueueScript("ToolbarForm", [](Form& f) {
+    auto& t = static_cast<ToolbarForm&>(f);
+    t.OPT_IconDisplayType.SetValue(1, true);
+    t.BTN_SetDefault.Click();
+    t.BTN_Cancel.Click();
+  });
+  app.Dispatcher().Dispatch(1710);
+  EXPECT_EQ(app.Settings().Primary.ToolbarsTextStyle, 3);
+  EXPECT_EQ(app.Window().toolButtonStyle(), Qt::ToolButtonTextOnly);
+}
+
+TEST(SupportText, AddressLinesAreNotShown) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://a\r\nx\r\nmail@b\r\nDist Ltd\r\nPhone 1\r\n", "Dist Ltd\r\nPhone 1\r\n"},
+      {"http://a\r\nx\r\nmail@b\r\n", "http://a\r\nx\r\nmail@b\r\n"},
+      {"Dist Ltd\r\nPhone\r\n", "Dist Ltd\r\nPhone\r\n"},
+      {"", ""},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(SupportDistributorText(text), shown) << text;
+  korvi::testing::TempFolder dir{"support"};
+  {
+    std::ofstream out(dir / "support.fil", std::ios::binary);
+    for (int i = 1; i <= 12; ++i) out << "line " << i << "\n";
+  }
+  const std::string text = ReadSupportFileText((dir / "support.fil").string());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
+  EXPECT_EQ(text.substr(0, 8), "line 1\r\n");
+  EXPECT_EQ(ReadSupportFileText((dir / "none.fil").string()), "");
 }
 
 TEST(ShellModelFromCommandLine, SampleOpensIntoTitleAndRecentFiles) {
