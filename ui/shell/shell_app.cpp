@@ -152,7 +152,19 @@ bool ShellApp::Start() {
   startup_ = std::make_unique<StartupSequence>(app_, window_.State(), commandLine_, std::move(h));
   if (!startup_->Run()) return false;
   AfterModelChange();
+  if (bundle_->clock) {
+    autoSaveTimer_ = std::make_unique<Timer>(*bundle_->clock, 60000, true);
+    autoSaveTimer_->onTimer = [this] { AutoSaveMinute(); };
+  }
   return true;
+}
+
+void ShellApp::AutoSaveMinute() {
+  if (settings_->General.AutoSave == 0) return;
+  settings_->AutoSave.Increment([this] {
+    const std::string folder = app_.System ? app_.System->UserAppDataFolder().string() : std::string();
+    WriteAutoSaveRecovery(host_->OpenModel(), folder);
+  });
 }
 
 // ----------------------------------------------------------------- model

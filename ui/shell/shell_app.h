@@ -20,6 +20,7 @@
 #include "ui/shell/program_model.h"
 #include "ui/shell/shell_dialogs.h"
 #include "ui/shell/startup.h"
+#include "platform/timer.h"
 
 namespace korvi::shell {
 
@@ -47,6 +48,9 @@ class ShellApp {
   //! File > Exit and the close box: the save question, the layout saved;
   //! false when the user cancelled.
   bool ExitProgram();
+  //! The once-a-minute automatic save count (the model goes to its
+  //! recovery file, never over the user's file).
+  void AutoSaveMinute();
   //! The user's command bar layout file.
   std::string LayoutFilePath() const;
 
@@ -75,6 +79,7 @@ class ShellApp {
   std::unique_ptr<ProgramSettings> settings_;
   TransientControlSettings transient_;
   bool tipAtStartUp_ = false;
+  std::unique_ptr<Timer> autoSaveTimer_;
   bool exiting_ = false;
 };
 

@@ -257,6 +257,27 @@ TEST(ShellCommands, ToolbarStyleAppliesAndSetAsDefaultKeepsTheRunningValues) {
   EXPECT_EQ(app.Window().toolButtonStyle(), Qt::ToolButtonTextOnly);
 }
 
+TEST(ShellCommands, AutomaticSaveWritesTheRecoveryFileAtItsInterval) {
+  korvi::testing::TempFolder dir{"autosave"};
+  const auto model = dir / "plant.krv";
+  std::filesystem::copy_file(std::string(KORVI_SOURCE_DIR) + "/data/examples/example.krv", model);
+  CommandLine cl;
+  cl.modelPath = model.string();
+  ScriptedShell env(cl);
+  ShellApp& app = *env.shell;
+  ASSERT_TRUE(app.Start());
+  app.Settings().General.AutoSave = 0;
+  env.clock.Advance(60000 * 20);
+  EXPECT_FALSE(std::filesystem::exists(model.string() + ".autosave"));
+  app.Settings().General.AutoSave = -1;
+  app.Settings().AutoSave.SetNumMinuesToAutoSave(3);
+  env.clock.Advance(60000 * 2);
+  EXPECT_FALSE(std::filesystem::exists(model.string() + ".autosave"));
+  env.clock.Advance(60000);
+  EXPECT_TRUE(std::filesystem::exists(model.string() + ".autosave"));
+  EXPECT_TRUE(env.messages.Boxes().empty());
+}
+
 TEST(SupportText, AddressLinesAreNotShown) {
   const std::pair<std::string, std::string> cases[] = {
       {"http://a\r\nx\r\nmail@b\r\nDist Ltd\r\nPhone 1\r\n", "Dist Ltd\r\nPhone 1\r\n"},
