@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
@@ -135,6 +137,10 @@ bool ShellApp::Start() {
     window_.State().SetupAllToolbarCombos();
   };
   h.showMainWindow = [this] { window_.show(); };
+  h.screenWidthPixels = [] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 1024;
+  };
   h.newModel = [this] { NewModel(); };
   h.openModel = [this](const std::string& path) { return OpenModelFile(app_, *host_, path); };
   h.tipAtStartUp = [this] { return tipAtStartUp_; };

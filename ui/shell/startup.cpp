@@ -47,6 +47,14 @@ bool StartupSequence::Run() {
   Step("Read_INI_INIControls", hooks_.readControls);
   app_.ModelFilePath.clear();
   Step("Read_INI_GeneralPreferences", hooks_.readGeneralPreferences);
+  // The screen check warns and goes on; the checks of other systems'
+  // installation folders and graph server files have no meaning here.
+  trace_.push_back("CheckVGA");
+  if (hooks_.screenWidthPixels && hooks_.screenWidthPixels() < 800 && app_.Messages) {
+    app_.Messages->Box(std::string("This screen is narrower than 800 pixels: some windows of ") + ApplicationTitle +
+                           " may not fit on it.",
+                       msg::Exclamation, ApplicationTitle);
+  }
   if (hooks_.busyPointer) hooks_.busyPointer(true);
   Step("Loading MDI_Form", hooks_.loadMainWindow);
 

@@ -58,6 +58,9 @@ struct StartupHooks {
   //! The tip-of-the-day setting and the window.
   std::function<bool()> tipAtStartUp;
   std::function<void()> showTip;
+  //! Width of the screen in pixels; a screen narrower than 800 pixels gets a
+  //! warning (start-up goes on).
+  std::function<int()> screenWidthPixels;
   //! The busy pointer from the settings to the end of start-up.
   std::function<void(bool busy)> busyPointer;
 };

@@ -110,6 +110,22 @@ TEST(ShellStartup, HeadlessSequenceRunsItsHooksInOrder) {
   EXPECT_EQ(state.MenuIndex(), 1);
   EXPECT_TRUE(bar.ToolVisible(1400));
   EXPECT_FALSE(bar.ToolVisible(1310));
+  EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST(ShellStartup, ANarrowScreenIsAWarningNotAnEnd) {
+  CommandBar bar;
+  StatusBar status{"SBR_StatusBar"};
+  MainWindowState state(bar, status);
+  ScriptedMessages messages;
+  messages.Expect("narrower than 800 pixels");
+  AppContext ctx;
+  ctx.Messages = &messages;
+  StartupHooks h;
+  h.screenWidthPixels = [] { return 640; };
+  StartupSequence seq(ctx, state, CommandLine{}, h);
+  EXPECT_TRUE(seq.Run());
+  EXPECT_EQ(messages.Boxes().size(), 1u);
 }
 
 TEST(ShellCommands, EveryToolReachesItsCommandOrTheUnavailablePath) {
