@@ -17,6 +17,8 @@
 #include "model/pipes/pipe_collection.h"
 #include "platform/qt/qt_command_bar.h"
 #include "scenarios/scenario_manager.h"
+#include "common/files/atomic_write.h"
+#include "scenarios/windows/scenario_mgr_form.h"
 #include "ui/shell/about_windows.h"
 #include "ui/shell/shell_windows.h"
 #include "ui/shell/version_info.h"
@@ -365,6 +367,54 @@ void ShellApp::RegisterCommands() {
     if (ExitProgram()) window_.close();
   });
   // View
+  d.Register(1201, [this, &sv](int32_t) {
+    ScenarioWindowServices ws;
+    ws.Platform = &sv;
+    ws.Messages = app_.Messages;
+    ws.ApplicationTitle = ApplicationTitle;
+    ws.AskName = [&sv](const NameRequest& r) -> std::optional<std::string> {
+      NameForm name(sv, ApplicationTitle);
+      name.Load();
+      name.SetCaption(r.Caption);
+      name.LBL_Header.SetCaption(r.Prompt);
+      name.TXT_Name.SetText(r.Initial);
+      name.CharsNotAllowed = r.CharsNotAllowed;
+      name.DontAllowOnlyNumeric = r.DontAllowOnlyNumeric;
+      name.Cancelled = true;
+      name.Show(true);
+      std::optional<std::string> out;
+      if (!name.Cancelled) out = name.TXT_Name.Text();
+      name.Unload();
+      return out;
+    };
+    ws.AskSavePath = [&sv]() -> std::optional<std::string> {
+      FileRequest r;
+      r.title = "Save Scenarios As";
+      r.filter = "QEB Korvi (*.krv)|*.krv";
+      r.defaultExt = "krv";
+      r.flags = 2;
+      const auto choice = sv.dialogs->Save(r);
+      if (!choice) return std::nullopt;
+      return choice->path;
+    };
+    ws.SaveBranch = [this](const std::string& path, int16_t index, bool withChildren) {
+      std::string error;
+      if (!WriteFileAtomically(path, BuildModelFileText(host_->OpenModel(), index, withChildren), &error))
+        app_.Messages->Box("The following error has occurred during file save to disk:\r\n\r\n      " + error,
+                           msg::Exclamation, ApplicationTitle);
+    };
+    ws.ClearModelSaved = [this] { host_->OpenModel().ModelSaved = false; };
+    ws.SetClipboard = [&sv](const std::string& text) {
+      if (sv.clipboard) sv.clipboard->SetText(text);
+    };
+    ws.OpenCalculator = [&sv] { sv.help->StartCalculator(); };
+    ws.ShowHelpTopic = [&sv](int32_t id) { sv.help->ShowTopic(static_cast<int>(id)); };
+    ScenarioMgrForm form(host_->Model().Scenarios(), ws);
+    form.SetRunner(sv.runner);
+    form.Show(true);
+    form.Unload();
+    AfterModelChange();
+  });
   d.Register(1213, [this](int32_t) { ShowChecklist(false); });
   d.Register(1225, [this](int32_t) { ViewUndefined(); });
   d.Register(1216, [this, &sv](int32_t) {
