@@ -15,6 +15,7 @@
 #include "scenarios/windows/scenario_mgr_form.h"
 #include "scenarios/windows/select_scenario_form.h"
 #include "ui/shell/about_windows.h"
+#include "ui/shell/history_form.h"
 #include "ui/shell/main_window_state.h"
 #include "ui/shell/program_model.h"
 #include "ui/shell/shell_dialogs.h"
@@ -82,6 +83,24 @@ shell::TransientControlSettings& TransientSample() {
 PrimarySettings& PrimarySample() {
   static PrimarySettings p;
   return p;
+}
+
+OneBased<IterationHistoryRecord>& HistorySample() {
+  static OneBased<IterationHistoryRecord> records = [] {
+    OneBased<IterationHistoryRecord> r(3);
+    const char kinds[3] = {'P', 'F', 'E'};
+    for (int i = 1; i <= 3; ++i) {
+      r[static_cast<size_t>(i)].Kind = kinds[i - 1];
+      r[static_cast<size_t>(i)].FlowIteration = i;
+      r[static_cast<size_t>(i)].PressureIterationTotal = 2 * i;
+      r[static_cast<size_t>(i)].MaxAbsChange = 0.5f / static_cast<float>(i);
+      r[static_cast<size_t>(i)].MaxRelChange = 0.01f / static_cast<float>(i);
+      r[static_cast<size_t>(i)].MaxAbsPipe = 3;
+      r[static_cast<size_t>(i)].MaxAbsJunction = 2;
+    }
+    return r;
+  }();
+  return records;
 }
 
 bool& TipSetting() {
@@ -286,6 +305,10 @@ const std::vector<FormEntry>& AllForms() {
       {"ToolbarForm",
        [](Services& s) -> std::unique_ptr<Form> {
          return std::make_unique<shell::ToolbarForm>(s, "QEB Korvi", PrimarySample());
+       }},
+      {"HistoryForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::HistoryForm>(s, "QEB Korvi", HistorySample(), 3, std::string("."));
        }},
       {"UndefinedObjectsForm",
        [](Services& s) -> std::unique_ptr<Form> {

@@ -354,3 +354,57 @@ TEST_F(ModelWindows, BackupKindsAreIndependent) {
 
 }  // namespace
 }  // namespace korvi::shell
+
+#include "ui/shell/history_form.h"
+
+namespace korvi::shell {
+namespace {
+
+TEST(IterationHistory, RowsTagsAndExports) {
+  Headless h;
+  korvi::testing::TempFolder dir{"history"};
+  OneBased<IterationHistoryRecord> records(10);
+  IterationHistoryRecord flow;
+  flow.Kind = 'F';
+  flow.FlowIteration = 3;
+  flow.MaxAbsChange = 0.00125f;
+  flow.MaxRelChange = 12.5f;
+  flow.MaxAbsPipe = 7;
+  flow.MaxRelPipe = 12;
+  records[1] = flow;
+  IterationHistoryRecord energy;
+  energy.Kind = 'E';
+  energy.EnthalpyIteration = 2;
+  energy.MaxAbsJunction = 4;
+  energy.MaxRelJunction = 5;
+  records[2] = energy;
+  IterationHistoryRecord other;
+  other.Kind = 'X';
+  records[3] = other;
+  EXPECT_EQ(BuildHistoryRowText(flow), "Flow\t3\t0\t0\t0\t0\t1.250E-03\t1.250E+01\tP7\tP12");
+  EXPECT_EQ(BuildHistoryRowCells(energy)[0], "Enthalpy");
+  EXPECT_EQ(BuildHistoryRowCells(energy)[8], "J4");
+  EXPECT_EQ(BuildHistoryRowCells(other)[0], "");
+  EXPECT_EQ(BuildHistoryRowCells(other)[9], "");
+
+  HistoryForm f(h.s, "QEB Korvi", records, 2, dir.Path().string());
+  f.Load();
+  EXPECT_EQ(f.GRD_History.Rows(), 3);  // the header and records 1 and 2 only
+  EXPECT_EQ(f.GRD_History.TextMatrix(2, 8), "J4");
+  EXPECT_TRUE(f.CopyAll());
+  const std::string text = h.clipboard.Text();
+  // Each CR and each LF of a heading becomes one blank.
+  EXPECT_EQ(text.substr(0, 28), "Iteration  Type\tFlow Iter. #");
+  EXPECT_NE(text.find("Pressure  Iter. #  (Total)"), std::string::npos);
+  h.messages.Expect("Iteration history sent to file");
+  EXPECT_TRUE(f.SendToFile());
+  EXPECT_TRUE(std::filesystem::exists(dir / "History.txt"));
+
+  HistoryForm empty(h.s, "QEB Korvi", records, 0, dir.Path().string());
+  empty.Load();
+  EXPECT_EQ(empty.GRD_History.Rows(), 1);
+  EXPECT_EQ(empty.TableText().find("\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvi::shell
