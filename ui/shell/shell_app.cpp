@@ -180,6 +180,7 @@ void ShellApp::AutoSaveMinute() {
 void ShellApp::GatherFacts(ShellModelFacts& f) {
   ProgramModel& m = host_->Model();
   f.PipeCount = m.Pipes().PipeCount();
+  f.LastScenarioExists = m.Scenarios().LastScenarioExists();
   f.JunctionCount = m.Junctions().JunctionCount();
   for (int16_t t = 0; t < static_cast<int16_t>(f.JunctionTypeCounts.size()); ++t)
     f.JunctionTypeCounts[static_cast<size_t>(t)] = m.Junctions().JunctionTypeCount(t);
@@ -303,24 +304,73 @@ void ShellApp::ViewUndefined() {
 }
 
 void ShellApp::HelpUnitsDocument(int32_t id) {
-  std::string name;
   const std::string product = ProductNameAndVersion;
   const bool si = id == 1961;
+  const std::filesystem::path folder(app_.ProgramFolder);
+  std::string name;
   switch (dispatcher_->HelpUnitsParentTool) {
     case 1910:
-    case 1952: name = product + (si ? " Quick Start Guide SI.pdf" : " Quick Start Guide.pdf"); break;
+    case 1952: name = product + (si ? " Quick Start SI.pdf" : " Quick Start.pdf"); break;
     case 1951: name = product + (si ? " Users Guide SI.pdf" : " Users Guide.pdf"); break;
     case 1953: name = product + (si ? " Modules Guide SI.pdf" : " Modules Guide.pdf"); break;
-    case 1906: name = product + (si ? " Examples SI.pdf" : " Examples.pdf"); break;
+    case 1906: {
+      // The examples help file: in the Examples folder, else the program folder.
+      const std::string examples = "KorviExamples.chm";
+      std::error_code ec;
+      std::filesystem::path path = folder / "Examples" / examples;
+      if (!std::filesystem::exists(path, ec)) path = folder / examples;
+      if (!std::filesystem::exists(path, ec)) {
+        app_.Messages->Box("Could not find " + examples + " file.", msg::Information, ApplicationTitle);
+        return;
+      }
+      bundle_->help->OpenDocument(path.string());
+      return;
+    }
     default: return;
   }
-  const std::string path = (std::filesystem::path(app_.ProgramFolder) / name).string();
+  const std::string path = (folder / name).string();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     app_.Messages->Box("Could not find file: " + path, msg::Information, ApplicationTitle);
     return;
   }
   bundle_->help->OpenDocument(path);
+}
+
+void ShellApp::OpenWebAddress(int32_t id) {
+  // The addresses come from the support contact file of the installation.
+  const std::string text = ReadSupportFileText((std::filesystem::path(app_.ProgramFolder) / "support.fil").string());
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  auto wordAt = [&text](size_t pos) {
+    const size_t end = text.find_first_of(" \r\n", pos);
+    return text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+  };
+  std::string home;
+  if (lower(text.substr(0, 7)) == "http://") home = wordAt(0);
+  std::string address;
+  if (id == 1911) {
+    address = home;
+  } else if (id == 1913) {
+    if (!home.empty()) {
+      while (!home.empty() && home.back() == '/') home.pop_back();
+      address = home + "/products/" + lower(ProductName) + "/release.php";
+    }
+  } else {
+    size_t pos = text.find("\r\n");
+    if (pos != std::string::npos) pos = text.find("\r\n", pos + 2);
+    if (pos != std::string::npos && lower(text.substr(pos + 2, 7)) == "mailto:") address = wordAt(pos + 2);
+  }
+  if (address.empty()) {
+    app_.Messages->Box("No " + std::string(id == 1912 ? "support e-mail address" : "web address") +
+                           " is set up for this installation of " + ApplicationTitle +
+                           " (the file support.fil in the program folder gives it).",
+                       msg::Information, ApplicationTitle);
+    return;
+  }
+  bundle_->help->OpenDocument(address);
 }
 
 void ShellApp::OpenTransientControl() {
@@ -491,6 +541,16 @@ void ShellApp::RegisterCommands() {
     form.Unload();
   });
   d.RegisterRange(1960, 1961, [this](int32_t id) { HelpUnitsDocument(id); });
+  d.RegisterRange(1911, 1913, [this](int32_t id) { OpenWebAddress(id); });
+  d.Register(1902, [&sv](int32_t) { sv.help->ShowTopic(581); });
+  d.Register(1221, [this](int32_t) {
+    CScenarioManager& tree = host_->Model().Scenarios();
+    if (!tree.LastScenarioExists()) return;
+    tree.UpdateCurrentScenario(true);
+    std::string none;
+    tree.LoadNewScenario(none, true);
+    AfterModelChange();
+  });
 }
 
 }  // namespace korvi::shell

@@ -65,6 +65,7 @@ class ShellApp {
   void ShowChecklist(bool notReady);
   void ViewUndefined();
   void HelpUnitsDocument(int32_t id);
+  void OpenWebAddress(int32_t id);
   void OpenTransientControl();
 
   CommandLine commandLine_;

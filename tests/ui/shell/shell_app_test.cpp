@@ -295,6 +295,43 @@ TEST(ShellCommands, AutomaticSaveWritesTheRecoveryFileAtItsInterval) {
   EXPECT_TRUE(env.messages.Boxes().empty());
 }
 
+TEST(ShellCommands, HelpDocumentsAndWebAddresses) {
+  ScriptedShell env;
+  ShellApp& app = *env.shell;
+  ASSERT_TRUE(app.Start());
+  korvi::testing::TempFolder program{"program-folder"};
+  app.App().ProgramFolder = program.Path().string();
+  CommandDispatcher& d = app.Dispatcher();
+  d.HelpUnitsParentTool = 0;
+  d.Dispatch(1960);  // no help item entered: nothing
+  EXPECT_TRUE(env.help.documents.empty());
+  d.HelpUnitsParentTool = 1910;
+  env.messages.Expect("Could not find file: " + (program / "Korvi 4.0 Quick Start SI.pdf").string());
+  d.Dispatch(1961);
+  std::ofstream(program / "Korvi 4.0 Users Guide.pdf") << "%PDF";
+  d.HelpUnitsParentTool = 1951;
+  d.Dispatch(1960);
+  ASSERT_EQ(env.help.documents.size(), 1u);
+  EXPECT_EQ(env.help.documents.back(), (program / "Korvi 4.0 Users Guide.pdf").string());
+  d.HelpUnitsParentTool = 1906;
+  env.messages.Expect("Could not find KorviExamples.chm file.");
+  d.Dispatch(1960);
+  // Web pages: the addresses of the installation's support file.
+  env.messages.Expect("No web address is set up");
+  d.Dispatch(1911);
+  std::ofstream(program / "support.fil", std::ios::binary)
+      << "http://www.example.org/ Home\r\nline two\r\nmailto:help@example.org Support\r\nDistributor\r\n";
+  d.Dispatch(1911);
+  d.Dispatch(1912);
+  d.Dispatch(1913);
+  ASSERT_EQ(env.help.documents.size(), 4u);
+  EXPECT_EQ(env.help.documents[1], "http://www.example.org/");
+  EXPECT_EQ(env.help.documents[2], "mailto:help@example.org");
+  EXPECT_EQ(env.help.documents[3], "http://www.example.org/products/korvi/release.php");
+  d.Dispatch(1902);
+  EXPECT_EQ(env.help.topics.back(), 581);
+}
+
 TEST(SupportText, AddressLinesAreNotShown) {
   const std::pair<std::string, std::string> cases[] = {
       {"http://a\r\nx\r\nmail@b\r\nDist Ltd\r\nPhone 1\r\n", "Dist Ltd\r\nPhone 1\r\n"},
