@@ -167,3 +167,19 @@ TEST(CommandLayoutFile, MainWindowSavesAndRestoresThroughAFile) {
 
 }  // namespace
 }  // namespace korvi::shell
+
+#include "platform/qt/text.h"
+
+namespace korvi::shell {
+namespace {
+
+TEST(NativePaths, FileNamesKeepEveryLetter) {
+  App();
+  const std::string native = "/tmp/Ünïcødé-模型.krv";
+  const QString q = qt::PathToQString(native);
+  EXPECT_EQ(q, QString::fromUtf8("/tmp/Ünïcødé-模型.krv"));
+  EXPECT_EQ(qt::PathFromQString(q), native);
+}
+
+}  // namespace
+}  // namespace korvi::shell
