@@ -1,5 +1,6 @@
 #include "ui/form_catalogue.h"
 
+#include "files/databases/windows/database_manager_form.h"
 #include "files/settings/window_layout.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/fittings/windows/add_loss_pipe_form.h"
@@ -101,6 +102,11 @@ OneBased<IterationHistoryRecord>& HistorySample() {
     return r;
   }();
   return records;
+}
+
+DatabaseTable& DatabaseSample() {
+  static DatabaseTable table;
+  return table;
 }
 
 bool& TipSetting() {
@@ -309,6 +315,12 @@ const std::vector<FormEntry>& AllForms() {
       {"HistoryForm",
        [](Services& s) -> std::unique_ptr<Form> {
          return std::make_unique<shell::HistoryForm>(s, "QEB Korvi", HistorySample(), 3, std::string("."));
+       }},
+      {"DatabaseManagerForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<DatabaseManagerForm>(Samples().app, DatabaseSample(), DatabaseManagerServices{});
+         f->SetRunner(s.runner);
+         return f;
        }},
       {"UndefinedObjectsForm",
        [](Services& s) -> std::unique_ptr<Form> {

@@ -18,6 +18,8 @@
 #include "platform/qt/qt_command_bar.h"
 #include "scenarios/scenario_manager.h"
 #include "common/files/atomic_write.h"
+#include "files/databases/database_settings.h"
+#include "files/databases/windows/database_manager_form.h"
 #include "scenarios/windows/scenario_mgr_form.h"
 #include "ui/shell/about_windows.h"
 #include "ui/shell/shell_windows.h"
@@ -373,6 +375,41 @@ void ShellApp::OpenWebAddress(int32_t id) {
   bundle_->help->OpenDocument(address);
 }
 
+DatabaseTable& ShellApp::Databases() {
+  if (!databases_) {
+    databases_ = std::make_unique<DatabaseTable>();
+    const PathObjectTable& paths = settings_->Paths;
+    databases_->InternalDBFile = paths.Slot(PathSlot::InternalDB).FileNameAndPath();
+    databases_->LocalUserDataFile = paths.Slot(PathSlot::LocalUserData).FileNameAndPath();
+    databases_->LocalDBConnectFile = paths.Slot(PathSlot::LocalDBConnect).FileNameAndPath();
+    databases_->DatabaseLibFile = paths.Slot(PathSlot::DatabaseLib).FileNameAndPath();
+    databases_->ProgramFolder = app_.ProgramFolder;
+    if (!databases_->InternalDBFile.empty()) databases_->SetupDefaultDBConnections(ApplicationTitle);
+  }
+  return *databases_;
+}
+
+void ShellApp::ShowDatabaseManager() {
+  const std::string settingsPath = settings_->Paths.Slot(PathSlot::SettingsFile).FileNameAndPath();
+  SettingsFileConnections connections(settingsPath);
+  DatabaseManagerServices ds;
+  ds.Settings = settingsPath.empty() ? nullptr : &connections;
+  ds.MarkModelChanged = [this] { host_->OpenModel().ModelSaved = false; };
+  ds.BrowseForDatabaseFile = [this](int16_t) -> std::string {
+    FileRequest r;
+    r.title = "Add Database";
+    r.filter = "Databases (*.dat)|*.dat|All Files (*.*)|*.*";
+    r.flags = 4096;
+    const auto choice = bundle_->dialogs->Open(r);
+    return choice ? choice->path : std::string("None");
+  };
+  ds.IsBaseScenario = host_->Model().Scenarios().CurrentPathName().find('/') == std::string::npos;
+  DatabaseManagerForm form(app_, Databases(), ds);
+  form.SetRunner(bundle_->runner);
+  form.Show(true);
+  form.Unload();
+}
+
 void ShellApp::OpenTransientControl() {
   TransientControlForm form(*bundle_, ApplicationTitle, transient_);
   form.SetRunner(bundle_->runner);
@@ -483,6 +520,8 @@ void ShellApp::RegisterCommands() {
     }
     dispatcher_->Unavailable(id);
   });
+  // Database
+  d.Register(1508, [this](int32_t) { ShowDatabaseManager(); });
   // Arrange: the primary windows.
   d.RegisterRange(1630, 1633, [this](int32_t id) {
     QMdiArea* mdi = window_.Mdi();

@@ -11,6 +11,7 @@
 
 #include "common/support/app_context.h"
 #include "common/files/language.h"
+#include "files/databases/database_table.h"
 #include "files/settings/startup_exit.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/command_dispatcher.h"
@@ -67,6 +68,9 @@ class ShellApp {
   void HelpUnitsDocument(int32_t id);
   void OpenWebAddress(int32_t id);
   void OpenTransientControl();
+  //! The connected databases (the defaults set up on first use).
+  DatabaseTable& Databases();
+  void ShowDatabaseManager();
 
   CommandLine commandLine_;
   MainWindow window_;
@@ -81,6 +85,7 @@ class ShellApp {
   TransientControlSettings transient_;
   bool tipAtStartUp_ = false;
   std::unique_ptr<Timer> autoSaveTimer_;
+  std::unique_ptr<DatabaseTable> databases_;
   bool exiting_ = false;
 };
 

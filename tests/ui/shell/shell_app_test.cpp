@@ -140,6 +140,7 @@ TEST(ShellCommands, EveryToolReachesItsCommandOrTheUnavailablePath) {
   env.runner.SetScript("SupportForm", [](Form& f) { static_cast<SupportForm&>(f).BTN_Close.Click(); });
   env.runner.SetScript("ToolbarForm", [](Form& f) { static_cast<ToolbarForm&>(f).BTN_Cancel.Click(); });
   env.runner.SetScript("ScenarioMgrForm", [](Form& f) { f.UserClose(); });
+  env.runner.SetScript("DatabaseManagerForm", [](Form& f) { f.UserClose(); });
   CommandBar& bar = app.Window().Commands();
   std::set<int32_t> ids;
   for (int b = 0; b < bar.BandCount(); ++b)

@@ -60,6 +60,8 @@ struct ScriptedShell {
     services.clock = &clock;
     services.system = &system;
     shell = std::make_unique<ShellApp>(cl, &services);
+    // The program's own files (databases, documents) live in the scratch folder.
+    shell->App().ProgramFolder = folder.Path().string();
   }
 };
 
