@@ -5,21 +5,21 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <filesystem>
 
+#include "common/files/atomic_write.h"
+#include "files/databases/database_settings.h"
+#include "files/databases/windows/database_manager_form.h"
 #include "model/junctions/jct_collection.h"
 #include "model/junctions/jct_common.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "platform/qt/qt_command_bar.h"
 #include "scenarios/scenario_manager.h"
-#include "common/files/atomic_write.h"
-#include "files/databases/database_settings.h"
-#include "files/databases/windows/database_manager_form.h"
 #include "scenarios/windows/scenario_mgr_form.h"
 #include "ui/shell/about_windows.h"
 #include "ui/shell/shell_windows.h"
@@ -62,7 +62,8 @@ ShellApp::ShellApp(const CommandLine& commandLine, Services* services)
   window_.onCommand = [this](int32_t id) { dispatcher_->Dispatch(id); };
   window_.onCloseRequest = [this] { return exiting_ || ExitProgram(); };
   window_.Commands().onMenuItemEnter = [this](int32_t id) {
-    if (id == 1906 || id == 1910 || (id >= 1951 && id <= 1953)) dispatcher_->HelpUnitsParentTool = static_cast<int16_t>(id);
+    if (id == 1906 || id == 1910 || (id >= 1951 && id <= 1953))
+      dispatcher_->HelpUnitsParentTool = static_cast<int16_t>(id);
     if (id >= 1650 && id <= 1652) dispatcher_->AlignTarget = static_cast<int16_t>(id);
   };
   window_.Commands().onBandOpen = [this](const std::string& band) {
@@ -194,7 +195,8 @@ void ShellApp::NewModel() {
   MainWindowState& s = window_.State();
   // A new model: the settings of the optimization and cost parts are not
   // needed; the rest is to be specified.
-  for (int i = 0; i < 7; ++i) s.SetCheckListStatus(i, i == checklist::OptimizationControl || i == checklist::CostSettings);
+  for (int i = 0; i < 7; ++i)
+    s.SetCheckListStatus(i, i == checklist::OptimizationControl || i == checklist::CostSettings);
   s.SetAnalysisType(0);
   AfterModelChange();
 }

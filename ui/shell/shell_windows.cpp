@@ -547,10 +547,12 @@ UndefinedObjectsForm::UndefinedObjectsForm(Services& services, std::string appTi
   BTN_Close.onClick = [this] { Unload(); };
   BTN_Find.onClick = [this] {
     int32_t index = 0;
-    if (LST_UndefinedJunctions.ListIndex() >= 0 && LST_UndefinedJunctions.ItemData(LST_UndefinedJunctions.ListIndex()) > 0)
-      index = LST_UndefinedJunctions.ItemData(LST_UndefinedJunctions.ListIndex());
-    else if (LST_UndefinedPipes.ListIndex() >= 0 && LST_UndefinedPipes.ItemData(LST_UndefinedPipes.ListIndex()) > 0)
-      index = -LST_UndefinedPipes.ItemData(LST_UndefinedPipes.ListIndex());
+    const int jl = LST_UndefinedJunctions.ListIndex();
+    const int pl = LST_UndefinedPipes.ListIndex();
+    if (jl >= 0 && LST_UndefinedJunctions.ItemData(jl) > 0)
+      index = LST_UndefinedJunctions.ItemData(jl);
+    else if (pl >= 0 && LST_UndefinedPipes.ItemData(pl) > 0)
+      index = -LST_UndefinedPipes.ItemData(pl);
     if (index != 0 && findObject) findObject(index);
     Unload();
   };
