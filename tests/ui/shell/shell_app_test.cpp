@@ -38,10 +38,11 @@ TEST(ShellStartup, ReachesTheMainWindowWithEveryBandBuilt) {
   EXPECT_EQ(bar.BandCount(), 43);
   for (int b = 0; b < bar.BandCount(); ++b) {
     const Band& band = bar.BandAt(b);
-    if (band.type == cbr::BandType::Toolbar)
+    if (band.type == cbr::BandType::Toolbar) {
       EXPECT_TRUE(app.Window().CommandView()->ToolBarFor(band.name)) << band.name;
-    else if (band.type != cbr::BandType::MenuBar)
+    } else if (band.type != cbr::BandType::MenuBar) {
       EXPECT_TRUE(app.Window().CommandView()->MenuFor(band.name)) << band.name;
+    }
   }
   EXPECT_EQ(app.Window().menuBar()->actions().size(), 10);
   EXPECT_EQ(app.State().PrimaryWindowActive(), primary::Workspace);

@@ -297,7 +297,7 @@ TEST_F(ModelWindows, UndefinedObjectsListsAndSavesAndReportsAFailedLine) {
   EXPECT_TRUE(f.SaveAllData());
   EXPECT_TRUE(std::filesystem::exists(dir / "u.txt"));
   // A target that is not a file, or a folder that does not exist: reported.
-  for (const std::string target : {dir.Path().string(), (dir / "no" / "u.txt").string()}) {
+  for (const std::string& target : {dir.Path().string(), (dir / "no" / "u.txt").string()}) {
     h.dialogs.QueueFile(FileChoice{target, 1});
     h.messages.Expect("The following error occurred while saving to file:");
     EXPECT_FALSE(f.SaveAllData());
