@@ -12,6 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libxkbcommon-dev
   xvfb xauth fonts-liberation2
+  breeze-icon-theme
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "ui/form_catalogue.h"
 
+#include "files/databases/windows/database_manager_form.h"
+#include "files/settings/window_layout.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/fittings/windows/add_loss_pipe_form.h"
 #include "model/pipe_library/windows/import_material_form.h"
@@ -13,6 +15,12 @@
 #include "scenarios/scenario_manager.h"
 #include "scenarios/windows/scenario_mgr_form.h"
 #include "scenarios/windows/select_scenario_form.h"
+#include "ui/shell/about_windows.h"
+#include "ui/shell/history_form.h"
+#include "ui/shell/main_window_state.h"
+#include "ui/shell/program_model.h"
+#include "ui/shell/shell_dialogs.h"
+#include "ui/shell/shell_windows.h"
 #include "ui/windows/window_samples.h"
 #include "units/windows/unit_forms.h"
 
@@ -49,6 +57,61 @@ std::unique_ptr<CScenarioManager> SampleScenarioTree() {
   tree->AddScenario("Peak", base + "/Summer/Peak", base + "/Summer", "", false, false);
   tree->AddToSelectedScenarios(2);
   return tree;
+}
+
+//! The main window's state without its window, for the checklist.
+struct SampleShellState {
+  CommandBar bar;
+  StatusBar status{"SBR_StatusBar"};
+  shell::MainWindowState state{bar, status};
+};
+
+SampleShellState& ShellSample() {
+  static SampleShellState s;
+  return s;
+}
+
+shell::ProgramModel& ModelSample() {
+  static shell::ProgramModel m(Samples().app);
+  return m;
+}
+
+shell::TransientControlSettings& TransientSample() {
+  static shell::TransientControlSettings t{0.0f, 600.0f, 1.0f};
+  return t;
+}
+
+PrimarySettings& PrimarySample() {
+  static PrimarySettings p;
+  return p;
+}
+
+OneBased<IterationHistoryRecord>& HistorySample() {
+  static OneBased<IterationHistoryRecord> records = [] {
+    OneBased<IterationHistoryRecord> r(3);
+    const char kinds[3] = {'P', 'F', 'E'};
+    for (int i = 1; i <= 3; ++i) {
+      r[static_cast<size_t>(i)].Kind = kinds[i - 1];
+      r[static_cast<size_t>(i)].FlowIteration = i;
+      r[static_cast<size_t>(i)].PressureIterationTotal = 2 * i;
+      r[static_cast<size_t>(i)].MaxAbsChange = 0.5f / static_cast<float>(i);
+      r[static_cast<size_t>(i)].MaxRelChange = 0.01f / static_cast<float>(i);
+      r[static_cast<size_t>(i)].MaxAbsPipe = 3;
+      r[static_cast<size_t>(i)].MaxAbsJunction = 2;
+    }
+    return r;
+  }();
+  return records;
+}
+
+DatabaseTable& DatabaseSample() {
+  static DatabaseTable table;
+  return table;
+}
+
+bool& TipSetting() {
+  static bool on = true;
+  return on;
 }
 
 }  // namespace
@@ -202,6 +265,67 @@ const std::vector<FormEntry>& AllForms() {
                                                                                   s.textMeasure);
          f->SetRunner(s.runner);
          return f;
+       }},
+      {"GeneralOptionsForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<shell::GeneralOptionsForm>(s, "QEB Korvi");
+         f->SetCaption("Clear Results");
+         f->LBL_GeneralOptions.SetCaption("The results of the current scenario will be cleared.");
+         f->NumOptions = 2;
+         f->OPT_GeneralOptions.SetButtonCaption(0, "Clear the results");
+         f->OPT_GeneralOptions.SetButtonCaption(1, "Keep the results");
+         f->OPT_GeneralOptions.SetValue(0, true);
+         f->ArrangeForm(false);
+         return f;
+       }},
+      {"NameForm", [](Services& s) -> std::unique_ptr<Form> { return std::make_unique<shell::NameForm>(s, "QEB Korvi"); }},
+      {"CancelForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<shell::CancelForm>(s);
+         f->SetLabel("Sorting Pipe Table by Name");
+         return f;
+       }},
+      {"DataFormatForm", [](Services& s) -> std::unique_ptr<Form> { return std::make_unique<shell::DataFormatForm>(s); }},
+      {"TransientControlForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::TransientControlForm>(s, "QEB Korvi", TransientSample());
+       }},
+      {"InfoForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<shell::InfoForm>(s, "QEB Korvi");
+         const auto lines = shell::BuildWorkspaceToolKeyList();
+         for (size_t i = 1; i < lines.size(); ++i) f->LST_Info.AddItem(lines[i]);
+         return f;
+       }},
+      {"TipForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::TipForm>(s, "QEB Korvi", std::string(), TipSetting());
+       }},
+      {"CheckListForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::CheckListForm>(s, ShellSample().state);
+       }},
+      {"AboutForm", [](Services& s) -> std::unique_ptr<Form> { return std::make_unique<shell::AboutForm>(s, "QEB Korvi"); }},
+      {"SupportForm",
+       [](Services& s) -> std::unique_ptr<Form> { return std::make_unique<shell::SupportForm>(s, "QEB Korvi", ""); }},
+      {"ToolbarForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::ToolbarForm>(s, "QEB Korvi", PrimarySample());
+       }},
+      {"HistoryForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         return std::make_unique<shell::HistoryForm>(s, "QEB Korvi", HistorySample(), 3, std::string("."));
+       }},
+      {"DatabaseManagerForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<DatabaseManagerForm>(Samples().app, DatabaseSample(), DatabaseManagerServices{});
+         f->SetRunner(s.runner);
+         return f;
+       }},
+      {"UndefinedObjectsForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         shell::ProgramModel& m = ModelSample();
+         return std::make_unique<shell::UndefinedObjectsForm>(s, "QEB Korvi", m.Pipes(), m.Junctions());
        }},
   };
   return forms;

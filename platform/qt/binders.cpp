@@ -917,7 +917,11 @@ class StatusBarBinding : public Binding {
     for (int i = 1; i <= bar_.PanelCount() && i <= static_cast<int>(labels_.size()); ++i) {
       QLabel* l = labels_[static_cast<size_t>(i - 1)];
       if (!l) continue;
-      l->setText(ToQString(bar_.PanelText(i)));
+      // A panel without text shows its picture.
+      if (bar_.PanelText(i).empty() && bar_.PanelPicture(i) != NoPicture)
+        l->setPixmap(PictureFor(bar_.PanelPicture(i), 16));
+      else
+        l->setText(ToQString(bar_.PanelText(i)));
       l->setVisible(bar_.PanelVisible(i));
       l->setFrameShape(bar_.PanelBevel(i) == sbr::BevelNone ? QFrame::NoFrame : QFrame::Panel);
       l->setFrameShadow(bar_.PanelBevel(i) == sbr::BevelRaised ? QFrame::Raised : QFrame::Sunken);

@@ -71,6 +71,10 @@ QAction* QtCommandBarView::MakeAction(const ToolCopy& copy, QWidget* parent, boo
   action->setToolTip(ToQString(def.toolTip.empty() ? caption : def.toolTip));
   action->setStatusTip(ToQString(def.description));
   action->setObjectName(QStringLiteral("Tool_%1").arg(copy.id));
+  if (iconProvider && (def.kind == cbr::KindButton || def.kind == cbr::KindSubmenu)) {
+    const QIcon icon = iconProvider(copy.id);
+    if (!icon.isNull()) action->setIcon(icon);
+  }
   if (def.kind == cbr::KindSubmenu && !def.subBand.empty()) {
     if (QMenu* sub = MenuFor(def.subBand)) action->setMenu(sub);
   }
@@ -152,6 +156,7 @@ void QtCommandBarView::Rebuild() {
   }
   for (int32_t id : bar_.ToolIds()) MirrorTool(id);
   rebuilding_ = false;
+  if (afterRebuild) afterRebuild();
 }
 
 void QtCommandBarView::MirrorTool(int32_t id) {

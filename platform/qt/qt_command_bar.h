@@ -6,6 +6,7 @@
 //! checkable action that toggles itself is put back before the click is
 //! dispatched, so only code changes a check mark.
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "platform/command_bar.h"
@@ -27,6 +29,10 @@ class QtCommandBarView : public QObject {
   QtCommandBarView(CommandBar& bar, QMainWindow* window);
   ~QtCommandBarView() override;
 
+  //! The icon of a tool (a null icon: none); read when the actions are built.
+  std::function<QIcon(int32_t id)> iconProvider;
+  //! Runs after every rebuild (the owner arranges the new toolbars).
+  std::function<void()> afterRebuild;
   //! Rebuilds every menu and toolbar from the bar's layout.
   void Rebuild();
   QMenu* MenuFor(const std::string& band) const;

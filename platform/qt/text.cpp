@@ -1,5 +1,6 @@
 #include "platform/qt/text.h"
 
+#include <QFile>
 #include <QList>
 
 namespace korvi::qt {
@@ -57,8 +58,10 @@ bool IsRepresentableIn1252(const QString& text) {
   return !lost;
 }
 
-QString PathToQString(std::string_view path1252) { return ToQString(path1252); }
+QString PathToQString(std::string_view nativePath) {
+  return QFile::decodeName(QByteArray(nativePath.data(), static_cast<qsizetype>(nativePath.size())));
+}
 
-std::string PathFromQString(const QString& path, bool* lost) { return FromQString(path, lost); }
+std::string PathFromQString(const QString& path, bool* /*lost*/) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace korvi::qt

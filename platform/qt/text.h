@@ -28,9 +28,11 @@ std::string FromQString(const QString& text, bool* lost = nullptr);
 //! True when every character of \p text has a 1252 byte.
 bool IsRepresentableIn1252(const QString& text);
 
-//! A file path as the system holds it (UTF-8 on this platform) from 1252 text,
-//! and back; used where a path is stored in a file.
-QString PathToQString(std::string_view path1252);
+//! A file path as the system holds it (native bytes, UTF-8 on this
+//! platform) to QString and back.  Paths are never Windows-1252 text: a
+//! file name with any letter reaches the open call unchanged.  \p lost is
+//! left alone (every name can be held).
+QString PathToQString(std::string_view nativePath);
 std::string PathFromQString(const QString& path, bool* lost = nullptr);
 
 }  // namespace korvi::qt

@@ -1,5 +1,6 @@
 #include "ui/shell/command_layout_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -18,7 +19,26 @@ std::string Trim(std::string_view s) {
 }
 }  // namespace
 
-std::string WriteCommandLayoutText(const CommandBar& bar, std::string_view windowState) {
+WindowPlacement FitPlacement(const std::optional<WindowPlacement>& saved, int availLeft, int availTop, int availWidth,
+                             int availHeight) {
+  WindowPlacement p;
+  if (!saved || saved->width <= 0 || saved->height <= 0) {
+    p.width = availWidth * 15 / 16;
+    p.height = availHeight * 15 / 16;
+    p.left = availLeft + (availWidth - p.width) / 2;
+    p.top = availTop + (availHeight - p.height) / 2;
+    return p;
+  }
+  p = *saved;
+  p.width = std::min(p.width, availWidth);
+  p.height = std::min(p.height, availHeight);
+  p.left = std::clamp(p.left, availLeft, availLeft + availWidth - p.width);
+  p.top = std::clamp(p.top, availTop, availTop + availHeight - p.height);
+  return p;
+}
+
+std::string WriteCommandLayoutText(const CommandBar& bar, std::string_view windowState,
+                                   const std::optional<WindowPlacement>& placement) {
   std::string out(kHeading);
   out += "\r\n";
   out += "Version= " + (bar.HasTool(LayoutVersionTool) ? bar.ToolTag(LayoutVersionTool) : std::string()) + "\r\n";
@@ -27,10 +47,16 @@ std::string WriteCommandLayoutText(const CommandBar& bar, std::string_view windo
     out += "Band= " + band.name + "," + (band.visible ? "-1" : "0") + "," + std::to_string(band.dock) + "\r\n";
   }
   out += "WindowState= " + std::string(windowState) + "\r\n";
+  if (placement) {
+    out += "Geometry= " + std::to_string(placement->left) + "," + std::to_string(placement->top) + "," +
+           std::to_string(placement->width) + "," + std::to_string(placement->height) + "," +
+           (placement->maximized ? "-1" : "0") + "\r\n";
+  }
   return out;
 }
 
-bool ReadCommandLayoutText(CommandBar& bar, std::string_view text, std::string& windowState, std::string& error) {
+bool ReadCommandLayoutText(CommandBar& bar, std::string_view text, std::string& windowState, std::string& error,
+                           std::optional<WindowPlacement>* placement) {
   std::istringstream in{std::string(text)};
   std::string line;
   bool headed = false;
@@ -56,6 +82,21 @@ bool ReadCommandLayoutText(CommandBar& bar, std::string_view text, std::string& 
       if (bar.HasTool(LayoutVersionTool)) bar.SetToolTag(LayoutVersionTool, value);
     } else if (key == "WindowState") {
       windowState = value;
+    } else if (key == "Geometry") {
+      // A place that does not read is ignored: the window then fits the screen.
+      int v[5] = {0, 0, 0, 0, 0};
+      std::istringstream fields(value);
+      std::string f;
+      int n = 0;
+      bool ok = true;
+      while (n < 5 && std::getline(fields, f, ',')) {
+        try {
+          v[n++] = std::stoi(Trim(f));
+        } catch (const std::exception&) {
+          ok = false;
+        }
+      }
+      if (placement != nullptr && ok && n == 5) *placement = WindowPlacement{v[0], v[1], v[2], v[3], v[4] != 0};
     } else if (key == "Band") {
       size_t c1 = value.find(',');
       size_t c2 = c1 == std::string::npos ? std::string::npos : value.find(',', c1 + 1);
@@ -87,12 +128,12 @@ bool ReadCommandLayoutText(CommandBar& bar, std::string_view text, std::string& 
 }
 
 bool SaveCommandLayout(const CommandBar& bar, std::string_view windowState, const std::filesystem::path& file,
-                       std::string& error) {
-  return WriteFileAtomically(file, WriteCommandLayoutText(bar, windowState), &error);
+                       std::string& error, const std::optional<WindowPlacement>& placement) {
+  return WriteFileAtomically(file, WriteCommandLayoutText(bar, windowState, placement), &error);
 }
 
 bool LoadCommandLayout(CommandBar& bar, const std::filesystem::path& file, std::string& windowState,
-                       std::string& error) {
+                       std::string& error, std::optional<WindowPlacement>* placement) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "Could not open the command bar layout file: " + file.string();
@@ -100,7 +141,7 @@ bool LoadCommandLayout(CommandBar& bar, const std::filesystem::path& file, std::
   }
   std::ostringstream content;
   content << in.rdbuf();
-  return ReadCommandLayoutText(bar, content.str(), windowState, error);
+  return ReadCommandLayoutText(bar, content.str(), windowState, error, placement);
 }
 
 }  // namespace korvi::shell

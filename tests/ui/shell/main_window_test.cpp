@@ -77,6 +77,8 @@ TEST(MainWindowShell, BuildsMenusToolbarsStatusAndAPicture) {
   MainWindow w("Korvi");
   w.SetModelTitle("pump.krv");
   EXPECT_EQ(w.windowTitle(), "Korvi - pump.krv");
+  w.SetModelTitle("Ünïcødé-模型.krv");
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Korvi - Ünïcødé-模型.krv"));
   w.resize(1000, 700);
   w.show();
   QApplication::processEvents();
@@ -95,8 +97,10 @@ TEST(MainWindowShell, BuildsMenusToolbarsStatusAndAPicture) {
   EXPECT_EQ(last, 1004);
 
   w.Status().SetPanelText(MainWindow::ScenarioPanel, "Scenario: Base Scenario/Winter");
-  EXPECT_EQ(w.Status().PanelCount(), 9);
+  EXPECT_EQ(w.Status().PanelCount(), 11);
   QLabel* panel2 = w.statusBar()->findChild<QLabel*>("Panel_2");
+  ASSERT_TRUE(panel2);
+  EXPECT_FALSE(panel2->pixmap().isNull());  // the checklist picture
   ASSERT_TRUE(panel2);
   EXPECT_EQ(panel2->minimumWidth(), qt::TwipsToPixels(w.Status().PanelWidth(2)));
   EXPECT_EQ(panel2->maximumWidth(), qt::TwipsToPixels(w.Status().PanelWidth(2)));
@@ -159,6 +163,68 @@ TEST(CommandLayoutFile, MainWindowSavesAndRestoresThroughAFile) {
   EXPECT_FALSE(w2.Commands().BandVisible("Output"));
   ASSERT_TRUE(w2.LoadLayout(file, error)) << error;
   EXPECT_TRUE(w2.Commands().BandVisible("Output"));
+}
+
+}  // namespace
+}  // namespace korvi::shell
+
+#include "platform/qt/text.h"
+
+namespace korvi::shell {
+namespace {
+
+TEST(NativePaths, FileNamesKeepEveryLetter) {
+  App();
+  const std::string native = "/tmp/Ünïcødé-模型.krv";
+  const QString q = qt::PathToQString(native);
+  EXPECT_EQ(q, QString::fromUtf8("/tmp/Ünïcødé-模型.krv"));
+  EXPECT_EQ(qt::PathFromQString(q), native);
+}
+
+}  // namespace
+}  // namespace korvi::shell
+
+namespace korvi::shell {
+namespace {
+
+TEST(WindowPlace, SavedPlaceFitsWithinTheScreen) {
+  struct Case {
+    std::optional<WindowPlacement> saved;
+    WindowPlacement expected;
+  };
+  // Available area: 1600 x 1000 at (0, 0).
+  const Case cases[] = {
+      {std::nullopt, {50, 31, 1500, 937, false}},                           // first start: most of the screen
+      {WindowPlacement{100, 50, 1200, 800, false}, {100, 50, 1200, 800, false}},
+      {WindowPlacement{900, 600, 1200, 800, false}, {400, 200, 1200, 800, false}},  // moved back in
+      {WindowPlacement{-300, -40, 2400, 1600, true}, {0, 0, 1600, 1000, true}},    // shrunk to the screen
+      {WindowPlacement{10, 10, 0, 0, false}, {50, 31, 1500, 937, false}},     // no size: as a first start
+  };
+  for (const Case& c : cases) {
+    const WindowPlacement p = FitPlacement(c.saved, 0, 0, 1600, 1000);
+    EXPECT_EQ(p.left, c.expected.left);
+    EXPECT_EQ(p.top, c.expected.top);
+    EXPECT_EQ(p.width, c.expected.width);
+    EXPECT_EQ(p.height, c.expected.height);
+    EXPECT_EQ(p.maximized, c.expected.maximized);
+  }
+}
+
+TEST(WindowPlace, LayoutFileCarriesThePlace) {
+  CommandBar bar;
+  LoadBuiltInLayout(bar);
+  const std::string text = WriteCommandLayoutText(bar, "AAEC", WindowPlacement{12, 34, 1000, 700, true});
+  EXPECT_NE(text.find("Geometry= 12,34,1000,700,-1\r\n"), std::string::npos);
+  std::string state, error;
+  std::optional<WindowPlacement> place;
+  ASSERT_TRUE(ReadCommandLayoutText(bar, text, state, error, &place)) << error;
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->width, 1000);
+  EXPECT_TRUE(place->maximized);
+  // A place that does not read is left out: the window then fits the screen.
+  place.reset();
+  ASSERT_TRUE(ReadCommandLayoutText(bar, "[Command Bar Layout]\nGeometry= a,b\n", state, error, &place));
+  EXPECT_FALSE(place);
 }
 
 }  // namespace

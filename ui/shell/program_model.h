@@ -1,0 +1,81 @@
+#pragma once
+//! \brief The open model of the running program: the units, fittings
+//! library, pipes, junctions, scenario tree, X-Y data sets, the sections of
+//! the model file and the general preferences, gathered as the model file's
+//! parts; and the host through which the File commands open a file into a
+//! fresh model, so a file that does not load leaves the open model as it
+//! was.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "files/model_file.h"
+#include "files/open_commands.h"
+#include "files/recent_files.h"
+
+namespace korvi {
+struct AppContext;
+class PipeCollection;
+class JunctionCollection;
+class CScenarioManager;
+}  // namespace korvi
+
+namespace korvi::shell {
+
+//! One whole model (all objects that a model file fills).
+class ProgramModel {
+ public:
+  explicit ProgramModel(AppContext& app);
+  ~ProgramModel();
+  ProgramModel(const ProgramModel&) = delete;
+  ProgramModel& operator=(const ProgramModel&) = delete;
+
+  ModelFileParts& Parts();
+  PipeCollection& Pipes();
+  JunctionCollection& Junctions();
+  CScenarioManager& Scenarios();
+  //! Points the model (and its reports) at another program context.
+  void SetApp(AppContext& app);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
+
+//! The program's model host: the open model, a scratch model to read a
+//! file into, the Save As dialog and the recent-file list.
+class ProgramModelHost : public ModelHost {
+ public:
+  explicit ProgramModelHost(AppContext& app);
+  ~ProgramModelHost() override;
+
+  ProgramModel& Model() { return *open_; }
+  ModelFileParts& OpenModel() override;
+  ModelFileParts& NewScratchModel() override;
+  void AdoptScratchModel() override;
+  void DiscardScratchModel() override;
+  void AfterOpen() override {
+    if (afterOpen) afterOpen();
+  }
+  std::optional<std::string> ChooseSaveAsPath(const std::string& fileName) override {
+    return chooseSaveAs ? chooseSaveAs(fileName) : std::nullopt;
+  }
+  void AddToRecentFiles(const std::string& path) override;
+
+  //! A fresh empty model replaces the open one (File > New).
+  void NewModel();
+
+  RecentFiles Recent;
+  std::function<void()> afterOpen;
+  std::function<std::optional<std::string>(const std::string&)> chooseSaveAs;
+  //! After the recent-file list changed (the menu captions follow).
+  std::function<void()> recentChanged;
+
+ private:
+  AppContext& app_;
+  std::unique_ptr<ProgramModel> open_, scratch_;
+};
+
+}  // namespace korvi::shell
