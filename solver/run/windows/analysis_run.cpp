@@ -94,7 +94,9 @@ AnalysisRunOutcome StartAnalysisRun(AnalysisRunEnv& env) {
   // An armed automatic continuation may still act.
   while (window.UseTimer && window.TIM_Auto && window.TIM_Auto->Enabled() && h.ProcessEvents) h.ProcessEvents();
 
-  const bool cancelled = window.Cancelled();
+  // A window that closed itself after a failed run was not cancelled by
+  // anyone: its results are cleared, but a batch goes on.
+  const bool cancelled = window.Cancelled() && !window.AutoClosed();
   if (env.Run) env.Run->CancelledAtRunStart = cancelled;
   env.Window = nullptr;
   window.Unload();
@@ -105,7 +107,7 @@ AnalysisRunOutcome StartAnalysisRun(AnalysisRunEnv& env) {
 
   const bool output = env.Run ? env.Run->OutputAvailable : false;
   AnalysisRunOutcome outcome = AnalysisRunOutcome::Results;
-  if (cancelled || !output) {
+  if (cancelled || window.AutoClosed() || !output) {
     if (env.Run) env.Run->OutputAvailable = false;
     if (h.ClearResults) h.ClearResults(false, true);
     outcome = cancelled ? AnalysisRunOutcome::Cancelled : AnalysisRunOutcome::NoResults;

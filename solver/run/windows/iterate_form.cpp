@@ -359,8 +359,13 @@ void IterateForm::CancelRun(bool ask) {
                                               msg::YesNo + msg::Question + msg::DefaultButton2, title);
     if (answer != msg::ResultYes) return;
   }
-  if (env_.Run) env_.Run->BatchMode = false;
-  if (env_.App) env_.App->BatchRunning = false;
+  if (ask) {
+    // The user ends the batch too.
+    if (env_.Run) env_.Run->BatchMode = false;
+    if (env_.App) env_.App->BatchRunning = false;
+  } else if (!cancelled_) {
+    autoClosed_ = true;
+  }
   UseTimer = false;
   if (TIM_Auto) TIM_Auto->SetEnabled(false);
   paused_ = false;

@@ -42,6 +42,9 @@ class IterateForm : public Form {
   //! The automatic-continuation timer may act.
   bool UseTimer = false;
   bool RunStarted() const { return runStarted_; }
+  //! The window closed itself (batch timer) after a run that ended without
+  //! output: no user cancelled it, so a batch goes on with its next entry.
+  bool AutoClosed() const { return autoClosed_; }
   std::optional<bool> CancelledFlag() const override { return cancelled_; }
 
   //! The run driver's view of the window.
@@ -129,6 +132,7 @@ class IterateForm : public Form {
   bool paused_ = false;
   bool minimized_ = false;
   bool runStarted_ = false;
+  bool autoClosed_ = false;
   int64_t lastPumpMs_ = -1000;
 };
 
