@@ -83,12 +83,16 @@ IterateForm::IterateForm(AnalysisRunEnv& env)
     : Form("IterateForm"), env_(env), sink_(std::make_unique<SinkAdapter>(*this)) {
   SetCaption("Iterating...");
   SetKeyPreview(true);
-  Move(0, 0, 10200, 7560);
+  Move(0, 0, 10800, 8400);
 
-  Place(*this, FRM_SolverControls, nullptr, 120, 60, 9840, 3900);
-  Place(*this, LBL_Iter, &FRM_SolverControls, 1800, 0, 1500, 420);
-  Place(*this, LBL_TolAbs, &FRM_SolverControls, 3420, 0, 2000, 420);
-  Place(*this, LBL_TolRel, &FRM_SolverControls, 5520, 0, 2000, 420);
+  Place(*this, FRM_SolverControls, nullptr, 120, 60, 10440, 4260);
+  Place(*this, LBL_TimeHeader, &FRM_SolverControls, 60, 60, 1000, 285);
+  LBL_TimeHeader.SetCaption("Run Time:");
+  Place(*this, TXT_Time, &FRM_SolverControls, 1080, 30, 1200, 285);
+  TXT_Time.SetText("0");
+  Place(*this, LBL_Iter, &FRM_SolverControls, 4500, 0, 1500, 420);
+  Place(*this, LBL_TolAbs, &FRM_SolverControls, 6420, 0, 1900, 420);
+  Place(*this, LBL_TolRel, &FRM_SolverControls, 8400, 0, 1900, 420);
   LBL_Iter.SetCaption("Total Iterations");
   LBL_TolAbs.SetCaption("Absolute Tolerance Max Out of Tol.");
   LBL_TolRel.SetCaption("Relative Tolerance Max Out of Tol.");
@@ -107,17 +111,17 @@ IterateForm::IterateForm(AnalysisRunEnv& env)
                {&TXT_Concentration_Iter, &TXT_Concentration_Out_Abs, &TXT_Concentration_Out_Rel}}};
   Twips top = 480;
   for (Row& r : rows) {
-    Place(*this, *r.frame, &FRM_SolverControls, 0, top, 9840, 540);
-    Place(*this, *r.label, r.frame, 60, 60, 1680, 420);
+    Place(*this, *r.frame, &FRM_SolverControls, 0, top, 10440, 600);
+    Place(*this, *r.label, r.frame, 60, 60, 4380, 480);
     r.label->SetCaption(r.caption);
-    Twips left = 1800;
+    Twips left = 4500;
     for (TextBox* b : r.boxes) {
-      Place(*this, *b, r.frame, left, 60, 1500, 315);
-      left += 2100;
+      Place(*this, *b, r.frame, left, 120, 1800, 315);
+      left += 1950;
     }
-    top += 600;
+    top += 630;
   }
-  // The summary labels take the right part under the tolerance boxes.
+  // The summary labels under the tolerance rows.
   struct Pair {
     Label* header;
     const char* caption;
@@ -128,19 +132,15 @@ IterateForm::IterateForm(AnalysisRunEnv& env)
                {&LBL_TransientInfoHeader, "Transient Parameters:", &LBL_TransientInfo},
                {&LBL_OptMethodHeader, "Optimization Method:", &LBL_OptMethod},
                {&LBL_OptObjHeader, "Optimization Objective:", &LBL_OptObj}};
-  top = 2940;
+  top = 3060;
   for (Pair& p : pairs) {
-    Place(*this, *p.header, &FRM_SolverControls, 60, top, 1740, 240);
-    Place(*this, *p.value, &FRM_SolverControls, 1800, top, 7980, 240);
+    Place(*this, *p.header, &FRM_SolverControls, 60, top, 1980, 195);
+    Place(*this, *p.value, &FRM_SolverControls, 2100, top, 8280, 195);
     p.header->SetCaption(p.caption);
-    top += 240;
+    top += 195;
   }
-  Place(*this, LBL_TimeHeader, &FRM_SolverControls, 60, 2580, 1000, 285);
-  LBL_TimeHeader.SetCaption("Run Time:");
-  Place(*this, TXT_Time, &FRM_SolverControls, 1800, 2580, 1500, 285);
-  TXT_Time.SetText("0");
 
-  Place(*this, FRM_OptIter, nullptr, 120, 4020, 9840, 720);
+  Place(*this, FRM_OptIter, nullptr, 120, 4380, 10440, 720);
   Place(*this, LBL_Optimization, &FRM_OptIter, 60, 60, 3300, 240);
   Place(*this, TXT_Opt_Iter, &FRM_OptIter, 60, 330, 1500, 315);
   Place(*this, LBL_CostHeader, &FRM_OptIter, 3600, 60, 2400, 240);
@@ -151,14 +151,14 @@ IterateForm::IterateForm(AnalysisRunEnv& env)
   LBL_CostHeader.SetCaption("Current Cost");
   LBL_BestCostHeader.SetCaption("Best Feasible Cost");
 
-  Place(*this, FRM_Transient, nullptr, 120, 4020, 9840, 720);
+  Place(*this, FRM_Transient, nullptr, 120, 4380, 10440, 720);
   FRM_Transient.SetCaption("Transient");
   Place(*this, LBL_PercentComplete, &FRM_Transient, 60, 300, 1200, 240);
   LBL_PercentComplete.SetCaption("0%");
 
-  Place(*this, LST_Message, nullptr, 120, 4800, 9840, 1500);
+  Place(*this, LST_Message, nullptr, 120, 5160, 10440, 1560);
 
-  Place(*this, FRM_Buttons, nullptr, 120, 6360, 9840, 780);
+  Place(*this, FRM_Buttons, nullptr, 120, 6780, 10440, 1140);
   struct B {
     Button* b;
     const char* caption;
@@ -175,7 +175,7 @@ IterateForm::IterateForm(AnalysisRunEnv& env)
   int i = 0;
   for (B& b : buttons) {
     b.b->SetCaption(b.caption);
-    Place(*this, *b.b, &FRM_Buttons, 60 + (i % 5) * 1950, 30 + (i / 5) * 375, 1900, 345);
+    Place(*this, *b.b, &FRM_Buttons, 60 + (i % 4) * 2595, 30 + (i / 4) * 375, 2535, 345);
     ++i;
   }
 

@@ -134,13 +134,13 @@ SolutionControlForm::SolutionControlForm(SolutionControlWindowEnv& env) : Form("
   OPT_IncrementType.AddButton(1, "A&bsolute");
   OPT_IncrementType.SetButtonGeometry(0, 120, 300, 1500, 285);
   OPT_IncrementType.SetButtonGeometry(1, 1740, 300, 1500, 285);
-  Place(*this, LBL_LengthSegments, &FRM_Control, 120, 720, 2100, 285);
+  Place(*this, LBL_LengthSegments, &FRM_Control, 120, 720, 2220, 285);
   LBL_LengthSegments.SetCaption("L&ength Segments Per Pipe:");
-  Place(*this, TXT_LengthSegments, &FRM_Control, 2280, 720, 780, 315);
-  Place(*this, CMB_LengthUnits, &FRM_Control, 3120, 720, 900, 315);
-  Place(*this, LBL_MachIncrement, &FRM_Control, 120, 1200, 2100, 285);
+  Place(*this, TXT_LengthSegments, &FRM_Control, 2400, 720, 720, 315);
+  Place(*this, CMB_LengthUnits, &FRM_Control, 3180, 720, 840, 315);
+  Place(*this, LBL_MachIncrement, &FRM_Control, 120, 1200, 2220, 285);
   LBL_MachIncrement.SetCaption("Mach &Number Increment:");
-  Place(*this, TXT_MachIncrement, &FRM_Control, 2280, 1200, 780, 315);
+  Place(*this, TXT_MachIncrement, &FRM_Control, 2400, 1200, 720, 315);
   Place(*this, LBL_IsothermalTemperature, &t0, 120, 2460, 2100, 285);
   LBL_IsothermalTemperature.SetCaption("I&sothermal Temperature:");
   Place(*this, TXT_IsothermalTemperature, &t0, 2280, 2460, 900, 315);
