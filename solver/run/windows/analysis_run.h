@@ -80,6 +80,9 @@ struct AnalysisRunHooks {
   //! Lets pending window events run once (the GUI's event loop).  The run
   //! window calls it at most every 50 to 100 ms while the run yields.
   std::function<void()> ProcessEvents;
+  //! While a run is paused: waits for the next window event and runs it
+  //! (default: ProcessEvents).
+  std::function<void()> WaitForEvents;
   //! Text of the current date and time ("General Date").
   std::function<std::string()> Now;
 };

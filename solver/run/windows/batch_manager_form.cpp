@@ -297,6 +297,14 @@ void BatchManagerForm::StartClick() {
 
 void BatchManagerForm::CancelClick() { Unload(); }
 
+void BatchManagerForm::ShowBatchRunWindow(BatchWindowEnv& env) {
+  BatchManagerForm window(env);
+  if (env.Run && env.Run->Ui) window.SetRunner(env.Run->Ui->runner);
+  window.Load();
+  window.Show(true);
+  window.Unload();
+}
+
 void BatchManagerForm::OnKeyDown(int& key, int shift) {
   if (key == 75 && (shift & 2) != 0) {
     if (env_.Run && env_.Run->Ui && env_.Run->Ui->help) env_.Run->Ui->help->StartCalculator();

@@ -72,6 +72,9 @@ class BatchManagerForm : public Form {
   void SaveListFileClick();
   void StartClick();
   void CancelClick();
+  //! File > Batch Run: shows the window modally over the main window and
+  //! unloads it when it closes.
+  static void ShowBatchRunWindow(BatchWindowEnv& env);
   //! Reads \p path into the list (asks whether to clear a non-empty list).
   void ReadBatchList(const std::string& path);
 

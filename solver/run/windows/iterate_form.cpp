@@ -303,7 +303,12 @@ void IterateForm::YieldToUser() {
   pump(false);
   // A paused run waits here until Continue or Cancel.  Without an event
   // loop nothing could end the pause: the run then goes on at once.
-  while (paused_ && !cancelled_ && Loaded() && env_.Hooks.ProcessEvents) pump(true);
+  while (paused_ && !cancelled_ && Loaded() && env_.Hooks.ProcessEvents) {
+    if (env_.Hooks.WaitForEvents)
+      env_.Hooks.WaitForEvents();
+    else
+      pump(true);
+  }
 }
 
 void IterateForm::StartTimer(float delaySeconds) {
