@@ -7,6 +7,7 @@
 #include "solver/run/windows/analysis_run.h"
 #include "solver/run/windows/iterate_form.h"
 #include "run_window_fixture.h"
+#include "solver/run/windows/solution_control_form.h"
 
 namespace korvi {
 namespace {
@@ -194,6 +195,97 @@ TEST(IterateForm, BatchTextExportNameIsTheBaseNameWithTxt) {
   EXPECT_EQ(BatchTextExportPath("/runs", "steam.krv"), "/runs/steam.TXT");
   EXPECT_EQ(BatchTextExportPath("/runs", "plant.model"), "/runs/plant.TXT");
   EXPECT_EQ(BatchTextExportPath("", "ab"), "ab.TXT");
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST(IterateFormBatch, TheTimerClosesAFailedBatchRunThroughCancelAfterOneSecond) {
+  testing::RunWindowRig rig;
+  rig.run.BatchMode = true;
+  rig.FailCode = [] { return int16_t{-56}; };
+  bool shownAt999 = false, shownAt1000 = true;
+  rig.runner.SetScript("IterateForm", [&](Form& f) {
+    f.UserActivate();
+    rig.clock.Advance(999);
+    shownAt999 = f.Visible();
+    rig.clock.Advance(1);
+    shownAt1000 = f.Visible();
+  });
+  EXPECT_EQ(StartAnalysisRun(rig.env), AnalysisRunOutcome::NoResults);
+  EXPECT_TRUE(shownAt999);
+  EXPECT_FALSE(shownAt1000);
+  // Closed by the window itself: not a cancel by the user, and no question.
+  EXPECT_FALSE(rig.run.CancelledAtRunStart);
+  EXPECT_TRUE(rig.messages.Boxes().empty());
+  EXPECT_TRUE(rig.run.BatchMode);
+}
+
+TEST(IterateFormBatch, ASuccessfulBatchRunGoesToTheOutputAndExportsText) {
+  testing::RunWindowRig rig;
+  rig.run.BatchMode = true;
+  rig.env.BatchTextExport = true;
+  rig.env.CurrentFolder = "/runs";
+  rig.runner.SetScript("IterateForm", [&](Form& f) {
+    f.UserActivate();
+    rig.clock.Advance(1000);
+    EXPECT_FALSE(f.Visible());
+  });
+  EXPECT_EQ(StartAnalysisRun(rig.env), AnalysisRunOutcome::Results);
+  EXPECT_EQ(rig.exports, std::vector<std::string>{"/runs/steam.TXT"});
+  EXPECT_EQ(rig.batchOutputs, 1);
+  EXPECT_EQ(rig.outputs, 0);
+}
+
+TEST(IterateFormPause, SolutionControlDuringAPauseShowsTheMarchingMethodAndRefreshesTheSummary) {
+  testing::RunWindowRig rig;
+  SolutionControlWindowEnv scEnv;
+  scEnv.App = &rig.app;
+  scEnv.Ui = &rig.ui;
+  scEnv.SolutionControl = &rig.settings;
+  rig.env.SolutionWindow = &scEnv;
+  // The solver runs its lumped start of the length march.
+  rig.settings.Method = 6;
+  rig.settings.UseLumpedMethodToInitialize = true;
+  rig.env.SavedPipeMethod = 3;
+  int setups = 0;
+  rig.env.Hooks.SetupSolutionControl = [&] {
+    ++setups;
+    SolutionSummaryInputs in;
+    in.MaximumIterations = rig.settings.MaximumIterations;
+    return in;
+  };
+  int shownMethod = 0;
+  rig.runner.SetScript("SolutionControlForm", [&](Form& form) {
+    auto& f = dynamic_cast<SolutionControlForm&>(form);
+    shownMethod = f.OPT_SolutionMethod.Selected();
+    f.TXT_MaxIterations.SetText("4321");
+    f.OkClick();
+  });
+  IterateForm w(rig.env);
+  w.SetRunner(&rig.runner);
+  w.Load();
+  w.BTN_Pause.Click();
+  ASSERT_TRUE(w.BTN_SolutionControl.Enabled());
+  w.BTN_SolutionControl.Click();
+  EXPECT_EQ(shownMethod, 3);
+  EXPECT_EQ(rig.settings.Method, 6);
+  EXPECT_EQ(rig.settings.MaximumIterations, 4321);
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(w.LBL_MaxIter.Caption(), "4321");
+  EXPECT_EQ(w.BTN_Pause.Caption(), "C&ontinue");
+  EXPECT_TRUE(w.Paused());
+  // Continue with a rejected setting resumes the run through mode 0.
+  std::vector<int16_t> modes;
+  rig.env.Hooks.RunSolver = [&](RunProgressSink&, int16_t mode) { modes.push_back(mode); };
+  rig.errorCode = -57;
+  w.BTN_Pause.Click();
+  EXPECT_EQ(modes, std::vector<int16_t>{0});
+  EXPECT_EQ(rig.errorCode, 0);
+  EXPECT_EQ(w.Caption(), "Iterating...");
 }
 
 }  // namespace

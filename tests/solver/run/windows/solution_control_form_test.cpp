@@ -189,3 +189,43 @@ TEST(SolutionControlForm, AppDefaultsRefillWithoutStoring) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST(SolutionControlFormDefaults, SetAsDefaultStoresTheEntriesUncheckedAndRaisesTheFactor) {
+  Rig rig;
+  std::vector<SolutionControlSettings> written;
+  rig.env.WriteUserDefaults = [&](const SolutionControlSettings& s) { written.push_back(s); };
+  SolutionControlForm f(rig.env);
+  f.Load();
+  f.TXT_LocalIterationTolerance.SetText("0.5");
+  rig.messages.Expect("Allowable Tolerance Violation");
+  EXPECT_FALSE(f.OkClick());
+  rig.messages.Expect("Are you sure you want to change the user defaults?", msg::ResultYes);
+  f.SetAsDefaultClick();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_FLOAT_EQ(written[0].LocalIterationTolerance, 1.0f);
+  EXPECT_FLOAT_EQ(rig.settings.LocalIterationTolerance, 50.0f);
+  EXPECT_TRUE(rig.messages.AllShown());
+}
+
+TEST(SolutionControlFormDefaults, UserDefaultDoesNothingWithoutASettingsFile) {
+  Rig rig;
+  rig.env.ReadUserDefaults = [](SolutionControlSettings&) { return false; };
+  SolutionControlForm f(rig.env);
+  f.Load();
+  f.TXT_MaxIterations.SetText("55");
+  f.UserDefaultClick();
+  EXPECT_EQ(f.TXT_MaxIterations.Text(), "55");
+  rig.env.ReadUserDefaults = [](SolutionControlSettings& s) {
+    s.MaximumIterations = 808;
+    return true;
+  };
+  f.UserDefaultClick();
+  EXPECT_EQ(f.TXT_MaxIterations.Text(), "808");
+  EXPECT_EQ(rig.settings.MaximumIterations, 1000000);
+}
+
+}  // namespace
+}  // namespace korvi
