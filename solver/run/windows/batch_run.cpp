@@ -237,6 +237,7 @@ const std::vector<std::string>& BatchRun::Run(const BatchRunOptions& options) {
     AddBatchStatusLine(" ");
   }
   if (options_.RunType == 1 && hooks_.SetupNewModel) hooks_.SetupNewModel();
+  AddBatchStatusLine(batch_status::LogLine + LogPath().string());
   AddBatchStatusLine(" ");
   AddBatchStatusLine(BatchErrors ? batch_status::Errors : batch_status::AllFine);
 

@@ -56,6 +56,8 @@ inline constexpr const char* Untitled =
     "  - Model must be saved before running in Batch Mode - unable to run model.";
 inline constexpr const char* NotDefined = "  - Model could not be run because it is not defined.";
 inline constexpr const char* Cancelled = "  - Cancelled";
+//! Followed by the path of "BATCH.LOG", before the summary line.
+inline constexpr const char* LogLine = "Messages of the batch are logged in ";
 inline constexpr const char* AllFine = "All batch runs completed without errors!";
 inline constexpr const char* Errors = "Errors encountered during batch runs...";
 }  // namespace batch_status

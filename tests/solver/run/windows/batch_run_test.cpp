@@ -100,7 +100,8 @@ TEST(BatchRun, TwoModelFilesWithExportRunUnattended) {
   BatchRun batch(rig.env, rig.hooks);
   const auto& lines = batch.Run(rig.Options({" export ", "/m/a.krv", "/m/b.krv"}));
   const std::vector<std::string> expected = {" export ", "/m/a.krv", "  - Run Completed Successfully", " ",
-                                             "/m/b.krv", "  - Run Completed Successfully", " ", " ",
+                                             "/m/b.krv", "  - Run Completed Successfully", " ",
+                                             batch_status::LogLine + BatchLogPath(rig.dir.Path()).string(), " ",
                                              "All batch runs completed without errors!"};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(rig.opened, (std::vector<std::string>{"/m/a.krv", "/m/b.krv"}));
@@ -171,6 +172,7 @@ TEST(BatchRun, TheLogKeepsEarlierBatchesAndNoDialogIsEverShown) {
                                              "/m/a.krv",
                                              "  - Run Completed Successfully",
                                              " ",
+                                             batch_status::LogLine + BatchLogPath(rig.dir.Path()).string(),
                                              " ",
                                              "Errors encountered during batch runs..."};
   EXPECT_EQ(lines, expected);
@@ -189,7 +191,8 @@ TEST(BatchRun, ACancelledRunStopsTheBatch) {
   };
   BatchRun batch(rig.env, rig.hooks);
   const auto& lines = batch.Run(rig.Options({"/m/a.krv", "/m/b.krv"}));
-  EXPECT_EQ(lines, (std::vector<std::string>{"/m/a.krv", "  - Cancelled", " ",
+  EXPECT_EQ(lines, (std::vector<std::string>{"/m/a.krv", "  - Cancelled",
+                                             batch_status::LogLine + BatchLogPath(rig.dir.Path()).string(), " ",
                                              "Errors encountered during batch runs..."}));
   EXPECT_EQ(rig.opened.size(), 1u);
 }

@@ -121,7 +121,9 @@ TEST(IterateForm, OutputToFileViewsTheOutputAfterFiveSecondsUnlessHelpWasPressed
     EXPECT_TRUE(shownAfter4999);
     EXPECT_EQ(shownAfter5000, pressHelp);
     EXPECT_EQ(rig.outputs, 1);
-    if (pressHelp) EXPECT_EQ(rig.help.topics, std::vector<int>{527});
+    if (pressHelp) {
+      EXPECT_EQ(rig.help.topics, std::vector<int>{527});
+    }
   }
 }
 
