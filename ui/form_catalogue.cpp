@@ -21,6 +21,9 @@
 #include "ui/shell/program_model.h"
 #include "ui/shell/shell_dialogs.h"
 #include "ui/shell/shell_windows.h"
+#include "solver/run/windows/batch_manager_form.h"
+#include "solver/run/windows/iterate_form.h"
+#include "solver/run/windows/solution_control_form.h"
 #include "ui/windows/window_samples.h"
 #include "units/windows/unit_forms.h"
 
@@ -112,6 +115,80 @@ DatabaseTable& DatabaseSample() {
 bool& TipSetting() {
   static bool on = true;
   return on;
+}
+
+//! The state a run window, the Solution Control window and the Batch Run
+//! window show in the pictures.
+struct RunWindowSamples {
+  AppContext app;
+  SolutionControlSettings settings;
+  SolverRunState run;
+  int16_t errorCode = 0;
+  RunOutputPreferences prefs;
+  AnalysisRunEnv env;
+  SolutionControlWindowEnv solutionEnv;
+  BatchWindowEnv batchEnv;
+  RunWindowSamples() {
+    LoadSolutionControlDefaults(settings);
+    env.App = &app;
+    env.SolutionControl = &settings;
+    env.Run = &run;
+    env.SolverErrorCode = &errorCode;
+    env.OutputPrefs = &prefs;
+    solutionEnv.App = &app;
+    solutionEnv.SolutionControl = &settings;
+    batchEnv.Run = &env;
+  }
+};
+
+RunWindowSamples& RunSamples() {
+  static RunWindowSamples samples;
+  return samples;
+}
+
+std::unique_ptr<Form> MakeIterateForm(Services&) {
+  RunWindowSamples& d = RunSamples();
+  auto f = std::make_unique<IterateForm>(d.env);
+  f->Load();
+  SolutionSummaryInputs in;
+  in.MaximumIterations = d.settings.MaximumIterations;
+  f->ApplySummary(BuildSolutionControlSummary(d.settings, in));
+  for (const char* line : {"Determining connectivity...", "Setting up input...", "Solving network...",
+                           "Solution converged in 12 iterations."})
+    f->LST_Message.AddItem(line);
+  f->TXT_Pressure_Iter.SetText("12");
+  f->TXT_Pressure_Out_Rel.SetText("3.2E-05");
+  f->TXT_Flow_Iter.SetText("12");
+  f->TXT_Flow_Out_Rel.SetText("8.1E-05");
+  f->TXT_Temperature_Iter.SetText("4");
+  f->TXT_Time.SetText("0.42");
+  f->SetCaption("Converged");
+  f->BTN_Pause.SetEnabled(false);
+  f->BTN_ViewOutput.SetEnabled(true);
+  f->BTN_ViewVisualResults.SetEnabled(true);
+  f->BTN_Help.SetEnabled(true);
+  return f;
+}
+
+std::unique_ptr<Form> MakeSolutionControlForm(Services& s) {
+  RunWindowSamples& d = RunSamples();
+  auto f = std::make_unique<SolutionControlForm>(d.solutionEnv);
+  f->SetRunner(s.runner);
+  f->Load();
+  return f;
+}
+
+std::unique_ptr<Form> MakeBatchManagerForm(Services&) {
+  RunWindowSamples& d = RunSamples();
+  auto f = std::make_unique<BatchManagerForm>(d.batchEnv);
+  f->Load();
+  for (const char* p : {"/home/user/models/steam_header.krv", "EXPORT", "/home/user/models/plant_air.krv"})
+    f->LST_Files.AddItem(p);
+  f->BTN_Start.SetEnabled(true);
+  f->BTN_ClearList.SetEnabled(true);
+  f->BTN_SaveListFile.SetEnabled(true);
+  f->LBL_ItemsToRun.SetCaption("Model Files to &Run:");
+  return f;
 }
 
 }  // namespace
@@ -327,6 +404,9 @@ const std::vector<FormEntry>& AllForms() {
          shell::ProgramModel& m = ModelSample();
          return std::make_unique<shell::UndefinedObjectsForm>(s, "QEB Korvi", m.Pipes(), m.Junctions());
        }},
+      {"IterateForm", MakeIterateForm},
+      {"SolutionControlForm", MakeSolutionControlForm},
+      {"BatchManagerForm", MakeBatchManagerForm},
   };
   return forms;
 }
