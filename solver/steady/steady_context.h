@@ -92,17 +92,12 @@ struct SteadySolverData {
   //! The run window's iteration panel; null shows nothing.
   IterationDisplay* Display = nullptr;
 
-  // ------------------------------------------------------------ limits and tolerances in force
-  int32_t MaxIterations = 100;
-  float PresAbsTolerance = 1e30f, PresRelTolerance = 1e30f, PresTolDisplayFactor = 1.0f;
-  float FlowAbsTolerance = 1e30f, FlowRelTolerance = 1e30f, FlowTolDisplayFactor = 1.0f;
-  float EnthAbsTolerance = 1e30f, EnthRelTolerance = 1e30f, EnthTolDisplayFactor = 1.0f;
-  float ConcentrationAbsTolerance = 1e30f, ConcentrationRelTolerance = 1e30f;
+  // ------------------------------------------------------------ limits, tolerances and relaxation
+  // The limits, tolerances and relaxation factors in force are the solver
+  // values of SolverContext::Tol (MaxIterationsSolver, the *TolSolver values
+  // with their unit factors, FlowRelaxationSolver and PresRelaxationSolver).
   //! The pressure floor of the pressure update, psia.
   double MinimumPressure = 0.0001;
-
-  // ------------------------------------------------------------ relaxation
-  float CurrentFlowRelaxation = 0.5f, CurrentPressureRelaxation = 0.5f;
   bool FixedRelaxation = false;
   float BestFlowAbsError = 1e30f, BestFlowRelError = 1e30f;
   int32_t IterationsWithoutProgress = 0;
@@ -129,6 +124,9 @@ struct SteadySolverData {
   std::vector<int16_t> UnsettledSpecialJunctions;
   //! The largest changes of each loop, shown again by every refresh.
   IterationFigures Figures;
+  //! The pressure update's last refresh (steady clock seconds, iteration).
+  double LastPressureRefreshTime = 0.0;
+  int32_t LastPressureRefreshIteration = 0;
 
   // ------------------------------------------------------------ local-iteration failures
   int16_t LocalIterationFailureCount = 0;

@@ -22,9 +22,6 @@
 #include "solver/steady/steady_solver.h"
 #include "solver/steady/valve_states.h"
 namespace korvi {
-float GetDependentLegFlow(SolverContext& ctx, int16_t leg) { return 0.0f; }
-float GetControlledLegFlowUserUnits(SolverContext& ctx, int16_t leg) { return 0.0f; }
-void ApplyControlSetPressures(SolverContext& ctx) {  }
 void IterateEnergyBalance(SolverContext& ctx, bool& converged, int32_t energyPass, int32_t outerIteration,
                           int32_t highestFlowGroup, bool showProgress, bool skipWhenIsothermal) {  }
 bool IsJunctionEnergyBalanced(const SolverContext& ctx, int16_t jct, bool checkFlowGroup) { return false; }
@@ -63,29 +60,11 @@ void RefreshElapsedTimeDisplay(SolverContext& ctx) {  }
 void ShowElapsedTime(SolverContext& ctx) {  }
 void UpdateLegResistances(SolverContext& ctx, double& largestChange) {  }
 bool IsFrictionlessLeg(SolverContext& ctx, int16_t leg) { return false; }
-bool CheckZeroFrictionLegs(SolverContext& ctx) { return false; }
-const char* GetMatrixMethodName(int16_t method) { return ""; }
-void SolveByGaussElimination(DenseMatrix& a, OneBased<double>& b, int32_t n) {  }
-void SolveByLUDecomposition(DenseMatrix& a, OneBased<double>& b, int32_t n) {  }
-std::unique_ptr<LinearSystem> MakeNewtonSystem(int16_t, int32_t n, int32_t sparseThreshold) { return MatrixLibrary::MakeSystem(n, sparseThreshold); }
 void FillNoFlowLegStates(SolverContext& ctx) {  }
 void PropagateNoFlowLegFromEnd(SolverContext& ctx, int16_t leg, int16_t startJct, int16_t endPoint, bool& done) {  }
 bool IsNoFlowPassThroughJunction(const SolverContext& ctx, int16_t jct) { return false; }
 void SetNoFlowPipeState(SolverContext& ctx, int16_t jct, int16_t pipe, double dPAdd, bool setFarJunction,
                         bool nearEndOnly) {  }
-void DropFlowGroupEquations(SolverContext& ctx) {  }
-void SetJacobianPattern(const SolverContext& ctx, LinearSystem& system) {  }
-void BuildMassResiduals(const SolverContext& ctx, LinearSystem& system) {  }
-void BuildJacobian(const SolverContext& ctx, LinearSystem& system) {  }
-void AddJacobianOffDiagonalTerms(const SolverContext& ctx, LinearSystem& system) {  }
-float CalcJunctionNetLegOutflow(const SolverContext& ctx, int16_t jct) { return 0.0f; }
-bool IsJunctionOpenToFlow(const SolverContext& ctx, int16_t jct) { return false; }
-void UpdatePressures(SolverContext& ctx, std::span<const double> corrections, bool& converged, int32_t j, int32_t k,
-                     bool showProgress) {  }
-void UpdateIterationDisplay(SolverContext& ctx) {  }
-bool CheckForCancelOrPause(SolverContext& ctx) { return false; }
-double ElapsedSolverSeconds(const SolverContext& ctx) { return 0.0; }
-void AppendIterationHistory(SolverContext& ctx, IterationHistoryRecord record, bool copyCarried) {  }
 void TransferLegResultsToPipes(SolverContext& ctx) {  }
 void UpdateLegCompressorRises(SolverContext& ctx) {  }
 void ClearLegCompressorRises(SolverContext& ctx, int16_t leg) {  }
