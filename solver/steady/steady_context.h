@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/containers/one_based.h"
+#include "solver/pipeflow/local_iterations.h"
 
 namespace korvi {
 
@@ -129,11 +130,10 @@ struct SteadySolverData {
   int32_t LastPressureRefreshIteration = 0;
 
   // ------------------------------------------------------------ local-iteration failures
-  int16_t LocalIterationFailureCount = 0;
-  std::vector<std::string> LocalIterationFailureMessages;
-  std::vector<int16_t> LocalIterationFailureObjects;
-  std::vector<int16_t> LocalIterationFailureCodes;
-  std::vector<float> LocalIterationFailureErrors, LocalIterationFailureTolerances;
+  //! The failures of the current outer pass (messages, objects, codes,
+  //! errors, tolerances); the pipe flow and the junction models report here.
+  LocalIterationFailures LocalFailures;
+  int16_t LocalIterationFailureCount() const { return static_cast<int16_t>(LocalFailures.Count()); }
 
   // ------------------------------------------------------------ iteration history
   //! Ring of 10000 records (empty when the run keeps no history).

@@ -37,29 +37,6 @@ double CalcPipeEndStagnationEnthalpy(SolverContext& ctx, int16_t pipe, int16_t e
 void MarchAllLegs(SolverContext& ctx, int32_t lowGroup, int32_t highGroup, bool& marched) {  }
 bool IsLegClosedByJunction(const SolverContext& ctx, int16_t leg) { return false; }
 int16_t OtherLegEnd(int16_t end) { return 0; }
-void IterateLegFlows(SolverContext& ctx, bool& converged, int32_t k, bool& chokeChanged, bool showProgress,
-                     bool showRelaxation) {  }
-double CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg) { return 0.0; }
-void UpdateDependentLegFlows(SolverContext& ctx) {  }
-void UpdateVolumetricCompressorLegFlows(SolverContext& ctx, bool& changed) {  }
-void LowerRelaxation(SolverContext& ctx, float maxAbs, float maxRel, bool showRelaxation) {  }
-void ResetChokeStatus(SolverContext& ctx) {  }
-void ResetSumLegTypes(SolverContext& ctx) {  }
-void RestoreUniqueChokes(SolverContext& ctx) {  }
-void UpdateLegCriticalPressureStatus(SolverContext& ctx) {  }
-void UpdateDynamicMixtureFlags(SolverContext& ctx) {  }
-void UpdateDischargeLegFlows(SolverContext& ctx) {  }
-double IterateLegFlowForEndPressures(SolverContext& ctx, int16_t leg) { return 0.0; }
-void UpdateLegChokeState(SolverContext& ctx, int16_t leg, double& flow, bool& changed, float machLimit) {  }
-void SetChokeDependentLegFlows(SolverContext& ctx) {  }
-void UpdateSpecialValveCdA(SolverContext& ctx) {  }
-bool IsLegEndPointPressureFixed(const SolverContext& ctx, int16_t leg, int16_t endPoint) { return false; }
-int16_t FindFirstChokedPipeInLeg(const SolverContext& ctx, int16_t leg) { return 0; }
-void CopyLegData(SolverContext& ctx, int16_t sourceLeg, int16_t destinationLeg) {  }
-void RefreshElapsedTimeDisplay(SolverContext& ctx) {  }
-void ShowElapsedTime(SolverContext& ctx) {  }
-void UpdateLegResistances(SolverContext& ctx, double& largestChange) {  }
-bool IsFrictionlessLeg(SolverContext& ctx, int16_t leg) { return false; }
 void FillNoFlowLegStates(SolverContext& ctx) {  }
 void PropagateNoFlowLegFromEnd(SolverContext& ctx, int16_t leg, int16_t startJct, int16_t endPoint, bool& done) {  }
 bool IsNoFlowPassThroughJunction(const SolverContext& ctx, int16_t jct) { return false; }
