@@ -53,13 +53,6 @@ void UpdateSpeciesConcentrations(SolverContext& ctx, bool rederive, bool propaga
 void IterateConcentrations(SolverContext& ctx, bool& converged, int32_t newtonCount, int32_t energyCount,
                            int32_t concentrationCount, int32_t outerCount, bool show, bool last) {  }
 double CalcJunctionMixtureGasConstant(SolverContext& ctx, int16_t jct) { return 0.0; }
-void SolveSteadyState(SolverContext& ctx, SteadyRunMode& runMode, bool& failureNotShown,
-                      const std::string& messageSuffix, int32_t timeStep, int16_t& statusWord) {  }
-bool NoLegChokeExceeded(const SolverContext& ctx) { return false; }
-void SaveJunctionPressures(SolverContext& ctx, bool equationJunctionsOnly) {  }
-void CheckJunctionPressureChange(SolverContext& ctx, bool& pressureConverged, int32_t newtonCount,
-                                 int32_t energyCount, int32_t outerCount, bool refresh, bool equationJunctionsOnly) {  }
-bool IsFailureReportable(const SolverContext& ctx, const SteadyRunMode& runMode) { return false; }
 bool CheckValveControlStates(SolverContext& ctx, int32_t runMode, int32_t stepNumber) { return false; }
 int16_t SelectControlValveToChange(SolverContext& ctx) { return 0; }
 bool IsControlValveUnableToControl(SolverContext& ctx, int16_t jct, int16_t& direction, int32_t& code,
