@@ -34,9 +34,6 @@ int16_t GetSingleInflowPipe(const SolverContext& ctx, int16_t jct) { return 0; }
 void SetJunctionSingleSpecies(SolverContext& ctx, int16_t jct, int16_t species) {  }
 void SetPipeSingleSpecies(SolverContext& ctx, int16_t pipe, int16_t species) {  }
 double CalcPipeEndStagnationEnthalpy(SolverContext& ctx, int16_t pipe, int16_t end) { return 0.0; }
-void MarchAllLegs(SolverContext& ctx, int32_t lowGroup, int32_t highGroup, bool& marched) {  }
-bool IsLegClosedByJunction(const SolverContext& ctx, int16_t leg) { return false; }
-int16_t OtherLegEnd(int16_t end) { return 0; }
 void FillNoFlowLegStates(SolverContext& ctx) {  }
 void PropagateNoFlowLegFromEnd(SolverContext& ctx, int16_t leg, int16_t startJct, int16_t endPoint, bool& done) {  }
 bool IsNoFlowPassThroughJunction(const SolverContext& ctx, int16_t jct) { return false; }
