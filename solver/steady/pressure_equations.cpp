@@ -141,7 +141,7 @@ void BuildMassResiduals(const SolverContext& ctx, LinearSystem& system) {
     double rSpray = 0.0;
     bool choked = false, dischargeType = false;
     if (Discharge(ctx, j, jct, rSpray, choked, dischargeType)) {
-      const double pb = PerObject(ctx.Steady.DischargeExitPressure, jct, 0.0f);
+      const double pb = PerObject(ctx.JctExitPressure, jct, 0.0f);
       const double d = pb - pJ;
       if (!choked)
         r += Sign(d) * std::sqrt(std::abs(d / rSpray));
@@ -172,7 +172,7 @@ void BuildJacobian(const SolverContext& ctx, LinearSystem& system) {
     double rSpray = 0.0;
     bool choked = false, dischargeType = false;
     if (Discharge(ctx, j, jct, rSpray, choked, dischargeType)) {
-      const double d = PerObject(ctx.Steady.DischargeExitPressure, jct, 0.0f) - j.OutputPressureStag;
+      const double d = PerObject(ctx.JctExitPressure, jct, 0.0f) - j.OutputPressureStag;
       if (d != 0.0) {
         if (!choked)
           a += -0.5 / std::sqrt(std::abs(rSpray * d));

@@ -147,12 +147,12 @@ struct SteadySolverData {
   int16_t OptimizationLevel = 0;
 
   // ------------------------------------------------------------ per junction / per pipe
-  OneBased<float> DischargeExitPressure;    //!< psia
-  OneBased<double> BoundaryTempEnth;        //!< deg R or Btu/lbm
-  OneBased<bool> IsSourceJunction;
-  OneBased<bool> BalanceConcentrationFlags;
-  OneBased<int16_t> BoundaryTempEnthFlag;   //!< 1: a branch supply given as enthalpy
-  OneBased<float> PipeOutletJunctionDP;     //!< psi
+  // Exit pressures, boundary temperatures, supply concentrations and the
+  // concentration balance flags are the set-up's (SolverContext::JctExitPressure,
+  // JctBoundaryTemperature, JctSourceConc, JctBalancesConcentration).
+  //! Streams of different composition enter the junction.
+  OneBased<int16_t> IsDynamicMixture;  //!< -1/0
+  OneBased<float> PipeOutletJunctionDP;  //!< psi
 
   // ------------------------------------------------------------ options of the settings file
   bool CheckRelaxResistance = true;

@@ -22,18 +22,6 @@
 #include "solver/steady/steady_solver.h"
 #include "solver/steady/valve_states.h"
 namespace korvi {
-void IterateEnergyBalance(SolverContext& ctx, bool& converged, int32_t energyPass, int32_t outerIteration,
-                          int32_t highestFlowGroup, bool showProgress, bool skipWhenIsothermal) {  }
-bool IsJunctionEnergyBalanced(const SolverContext& ctx, int16_t jct, bool checkFlowGroup) { return false; }
-int32_t GetJunctionFlowGroup(const SolverContext& ctx, int16_t jct) { return 0; }
-void MixJunctionEnthalpies(SolverContext& ctx, bool skipWhenIsothermal) {  }
-void MixAtJunctions(SolverContext& ctx) {  }
-bool InflowConcentrationsDiffer(const SolverContext& ctx, int16_t jct) { return false; }
-void MarkJunctionConcentrationMixing(SolverContext& ctx) {  }
-int16_t GetSingleInflowPipe(const SolverContext& ctx, int16_t jct) { return 0; }
-void SetJunctionSingleSpecies(SolverContext& ctx, int16_t jct, int16_t species) {  }
-void SetPipeSingleSpecies(SolverContext& ctx, int16_t pipe, int16_t species) {  }
-double CalcPipeEndStagnationEnthalpy(SolverContext& ctx, int16_t pipe, int16_t end) { return 0.0; }
 void FillNoFlowLegStates(SolverContext& ctx) {  }
 void PropagateNoFlowLegFromEnd(SolverContext& ctx, int16_t leg, int16_t startJct, int16_t endPoint, bool& done) {  }
 bool IsNoFlowPassThroughJunction(const SolverContext& ctx, int16_t jct) { return false; }
