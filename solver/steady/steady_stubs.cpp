@@ -22,11 +22,6 @@
 #include "solver/steady/steady_solver.h"
 #include "solver/steady/valve_states.h"
 namespace korvi {
-void FillNoFlowLegStates(SolverContext& ctx) {  }
-void PropagateNoFlowLegFromEnd(SolverContext& ctx, int16_t leg, int16_t startJct, int16_t endPoint, bool& done) {  }
-bool IsNoFlowPassThroughJunction(const SolverContext& ctx, int16_t jct) { return false; }
-void SetNoFlowPipeState(SolverContext& ctx, int16_t jct, int16_t pipe, double dPAdd, bool setFarJunction,
-                        bool nearEndOnly) {  }
 void TransferLegResultsToPipes(SolverContext& ctx) {  }
 void UpdateLegCompressorRises(SolverContext& ctx) {  }
 void ClearLegCompressorRises(SolverContext& ctx, int16_t leg) {  }
@@ -34,10 +29,6 @@ void UpdateCompressorBestEfficiencyPoints(SolverContext& ctx, int16_t jct) {  }
 void UpdateLinkedHeatExchangerData(SolverContext& ctx, int16_t jct) {  }
 int16_t GetJunctionPipeSlot(const SolverContext& ctx, int16_t jct, int16_t pipe) { return 0; }
 bool AnyFixedFlowOrControllingCompressor(const SolverContext& ctx) { return false; }
-void UpdateSpeciesConcentrations(SolverContext& ctx, bool rederive, bool propagate) {  }
-void IterateConcentrations(SolverContext& ctx, bool& converged, int32_t newtonCount, int32_t energyCount,
-                           int32_t concentrationCount, int32_t outerCount, bool show, bool last) {  }
-double CalcJunctionMixtureGasConstant(SolverContext& ctx, int16_t jct) { return 0.0; }
 bool CheckValveControlStates(SolverContext& ctx, int32_t runMode, int32_t stepNumber) { return false; }
 int16_t SelectControlValveToChange(SolverContext& ctx) { return 0; }
 bool IsControlValveUnableToControl(SolverContext& ctx, int16_t jct, int16_t& direction, int32_t& code,
