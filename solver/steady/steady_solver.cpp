@@ -217,7 +217,9 @@ bool SteadySolution::Run() {
       newton = 0;
       double largestChange = 0.0;
       UpdateLegResistances(ctx_, largestChange);
-      if (outer == 1 && CheckZeroFrictionLegs(ctx_)) return true;
+      // (A resistance update cut short by a failure or a cancel leaves legs
+      // unmarched: the failure is reported, not their missing resistance.)
+      if (outer == 1 && ctx_.SolverErrorCode == 0 && CheckZeroFrictionLegs(ctx_)) return true;
       if (ctx_.SolverErrorCode != 0) {
         s_.FlowIterationTotal += outer;
         return true;
