@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fluids/fluid.h"
+#include "model/junctions/boundary/jct_flow_known.h"
 #include "model/junctions/boundary/jct_tank.h"
 #include "model/junctions/fittings/jct_branch.h"
 #include "solver/network/jct_roles.h"
@@ -21,6 +22,9 @@
 #include "solver/network/solver_fluids.h"
 #include "solver/network/solver_reset.h"
 #include "solver/network/solver_services.h"
+#include "solver/network/sum_legs.h"
+#include "solver/steady/dependent_flows.h"
+#include "solver/steady/leg_flow_iteration.h"
 #include "solver/steady/leg_physics.h"
 #include "solver/steady/pressure_equations.h"
 #include "solver/steady/steady_solver.h"
@@ -158,9 +162,24 @@ struct SteadyNet {
   CJctCommon& Branch(int16_t n, float flowLbmPerSec = 0.0f) {
     CJctCommon& j = env.J(T::Branch, n);
     if (flowLbmPerSec != 0.0f) {
-      j.JBranch()->SetBoundaryFlow(flowLbmPerSec);
-      j.JBranch()->BoundaryFlowUnits = "lbm/sec";
+      CJctBranch& b = *j.JBranch();
+      b.BoundaryFlowType = 1;
+      b.SetBoundaryFlow(flowLbmPerSec);
+      b.BoundaryFlowUnits = "lbm/sec";
+      b.Fluidname = "Air";
+      b.BoundaryTemperature = 60.0f;
+      b.BoundaryTemperatureUnits = "deg. F";
     }
+    return j;
+  }
+  //! An assigned outflow of \p flow lbm/s at the end of one pipe.
+  CJctCommon& Outflow(int16_t n, float flow) {
+    CJctCommon& j = env.J(T::FlowKnown, n);
+    CJctFlowKnown& f = *j.JFlowKnown();
+    f.FlowType = 1;
+    f.SetFlow(-flow);
+    f.FlowUnits = "lbm/sec";
+    f.Fluidname = "Air";
     return j;
   }
   //! Pipe \p number from \p from to \p to with K (psia^2 per (lbm/s)^2).
@@ -189,9 +208,16 @@ struct SteadyNet {
       if (!IsJunctionPressureKnown(sc, j)) jc.OutputPressureStag = guessFactor * sum / count;
       jc.OutputTemperatureStag = 519.67;
     }
-    for (int16_t l = 1; l <= sc.LegCount(); ++l)
-      if (sc.Legs[static_cast<std::size_t>(l)].LegType == 0) sc.Legs[static_cast<std::size_t>(l)].FlowLeg = legFlow;
+    for (int16_t l = 1; l <= sc.LegCount(); ++l) {
+      CLegObject& leg = sc.Legs[static_cast<std::size_t>(l)];
+      if (leg.LegType == 0) leg.FlowLeg = legFlow;
+      if (leg.LegType == 4 || leg.LegType == 5) leg.FlowLeg = GetDependentLegFlow(sc, l);
+    }
+    DetermineSumLegs(sc);
+    AssignLegFlowGroups(sc);
+    UpdateDependentLegFlows(sc);
     NumberPressureEquations(sc);
+    DropFlowGroupEquations(sc);
     InitializeRelaxation(sc, false);
     SetPipeFlowsFromLegs(sc, 0);
     SteadyRunMode mode;
