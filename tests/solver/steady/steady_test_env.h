@@ -6,6 +6,7 @@
 // be checked exactly; or with the pipe flow itself (PipeFlowLegMarch).
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -199,6 +200,7 @@ struct SteadyNet {
     if (sc.SolverErrorCode != 0) return sc.SolverErrorCode;
     for (auto [number, k] : pendingK) march.k[env.PIdx(number)] = k;
     for (auto [number, c] : pendingChoke) march.choke[env.PIdx(number)] = c;
+    if (beforeSolve) beforeSolve(sc);
     double sum = 0.0;
     int count = 0;
     for (int16_t j = 1; j <= sc.Junctions->JunctionCount(); ++j)
@@ -249,6 +251,8 @@ struct SteadyNet {
     return worst;
   }
   std::map<int16_t, double> pendingK, pendingChoke;
+  //! Runs after the set-up, before the guesses (a leg march to prepare).
+  std::function<void(SolverContext&)> beforeSolve;
 };
 
 }  // namespace korvi::testing
