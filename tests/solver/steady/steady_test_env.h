@@ -205,9 +205,16 @@ struct SteadyNet {
     int count = 0;
     for (int16_t j = 1; j <= sc.Junctions->JunctionCount(); ++j)
       if (IsJunctionPressureKnown(sc, j)) sum += sc.Junctions->Junction(j)->OutputPressureStag, ++count;
+    // The run's guesses: alternating around the mean known pressure.
+    OneBased<JunctionPressureGuessInput> guesses(static_cast<std::size_t>(sc.Junctions->JunctionCount()));
+    for (int16_t j = 1; j <= sc.Junctions->JunctionCount(); ++j) {
+      guesses[j].TakesGuess = !IsJunctionPressureKnown(sc, j);
+      guesses[j].Pressure = sc.Junctions->Junction(j)->OutputPressureStag;
+    }
+    GuessJunctionPressures(static_cast<float>(guessFactor * sum / count), guesses);
     for (int16_t j = 1; j <= sc.Junctions->JunctionCount(); ++j) {
       CJctCommon& jc = *sc.Junctions->Junction(j);
-      if (!IsJunctionPressureKnown(sc, j)) jc.OutputPressureStag = guessFactor * sum / count;
+      jc.OutputPressureStag = guesses[j].Pressure;
       jc.OutputTemperatureStag = 519.67;
     }
     for (int16_t l = 1; l <= sc.LegCount(); ++l) {
