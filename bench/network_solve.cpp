@@ -25,6 +25,8 @@ void Report(benchmark::State& state, SteadyNet& net) {
   state.counters["newton"] = sc.Steady.PressureIterationTotal;
   state.counters["outer"] = sc.Steady.FlowIterationTotal;
   state.counters["marches"] = net.march.marches;
+  state.counters["setup_s"] = net.setupSeconds;
+  state.counters["solve_s"] = net.solveSeconds;
 }
 
 template <void (*Generate)(SteadyNet&, int32_t)>

@@ -5,6 +5,7 @@
 // K m|m|, that choke where m exceeds C P_in), so that pressures and flows can
 // be checked exactly; or with the pipe flow itself (PipeFlowLegMarch).
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -196,7 +197,9 @@ struct SteadyNet {
     ResetJunctionAndPipeStatus(sc, true);
     UpdateGravityConstant(sc);
     SetupAllInitialSolverData(sc, 1, true);
+    const auto t0 = std::chrono::steady_clock::now();
     SetupModel(sc, true, false, true);
+    setupSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (sc.SolverErrorCode != 0) return sc.SolverErrorCode;
     for (auto [number, k] : pendingK) march.k[env.PIdx(number)] = k;
     for (auto [number, c] : pendingChoke) march.choke[env.PIdx(number)] = c;
@@ -232,7 +235,9 @@ struct SteadyNet {
     SteadyRunMode mode;
     bool notShown = false;
     int16_t status = 0;
+    const auto t1 = std::chrono::steady_clock::now();
     SolveSteadyState(sc, mode, notShown, "", 0, status);
+    solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
     return sc.SolverErrorCode;
   }
   double P(int16_t jct) { return env.Jct(jct).OutputPressureStag; }
@@ -258,6 +263,8 @@ struct SteadyNet {
     return worst;
   }
   std::map<int16_t, double> pendingK, pendingChoke;
+  //! Seconds of the last Solve in the set-up and in the steady solution.
+  double setupSeconds = 0.0, solveSeconds = 0.0;
   //! Runs after the set-up, before the guesses (a leg march to prepare).
   std::function<void(SolverContext&)> beforeSolve;
 };
