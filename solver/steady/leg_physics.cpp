@@ -1,7 +1,9 @@
 #include "solver/steady/leg_physics.h"
 
 #include "model/junctions/jct_collection.h"
+#include "model/junctions/components/jct_spray.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/valves/jct_relief_valve.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "solver/network/model_initialization.h"
@@ -99,6 +101,33 @@ double LegMarchService::CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg
   }
   if (!(l.RLeg > 0.0)) return l.FlowLeg;
   return (dP >= 0.0 ? 1.0 : -1.0) * std::sqrt(std::abs(dP) / l.RLeg);
+}
+
+bool JunctionFlowModels::DischargeResistance(const SolverContext& ctx, int16_t jct, double& rSpray,
+                                             bool& isChoked) const {
+  rSpray = 0.0;
+  isChoked = false;
+  const CJctCommon* j = ctx.Junctions != nullptr ? ctx.Junctions->Junction(jct) : nullptr;
+  if (j == nullptr) return false;
+  if (const auto* s = dynamic_cast<const CJctSpray*>(j->SpecificJunctionType())) {
+    rSpray = s->RSpray;
+    isChoked = s->IsChoked;
+    return true;
+  }
+  if (const auto* r = dynamic_cast<const CJctReliefValve*>(j->SpecificJunctionType())) {
+    rSpray = r->RSpray;
+    isChoked = r->IsChoked;
+    return true;
+  }
+  return false;
+}
+
+double JunctionFlowModels::DischargeFlow(const SolverContext& ctx, int16_t jct) const {
+  const CJctCommon* j = ctx.Junctions != nullptr ? ctx.Junctions->Junction(jct) : nullptr;
+  if (j == nullptr) return 0.0;
+  if (const auto* s = dynamic_cast<const CJctSpray*>(j->SpecificJunctionType())) return s->FlowOut;
+  if (const auto* r = dynamic_cast<const CJctReliefValve*>(j->SpecificJunctionType())) return r->MDotSpray;
+  return 0.0;
 }
 
 bool JunctionFlowModels::HasSolverCdA(const SolverContext& ctx, int16_t jct) const {

@@ -80,16 +80,13 @@ class JunctionFlowModels {
   virtual ~JunctionFlowModels() = default;
   //! Discharge resistances of spray discharges and inline-exit relief valves.
   virtual void UpdateDischargeJunctionResistances(SolverContext& /*ctx*/) {}
-  //! The junction's discharge resistance and choke state; false for a
-  //! junction without one.
-  virtual bool DischargeResistance(const SolverContext& /*ctx*/, int16_t /*jct*/, double& rSpray,
-                                   bool& isChoked) const {
-    rSpray = 0.0;
-    isChoked = false;
-    return false;
-  }
-  //! The discharge flow out of a spray or inline-exit relief valve, lbm/s.
-  virtual double DischargeFlow(const SolverContext& /*ctx*/, int16_t /*jct*/) const { return 0.0; }
+  //! The junction's discharge resistance and choke state (the RSpray and
+  //! IsChoked of a spray discharge or relief valve); false for a junction
+  //! without one.
+  virtual bool DischargeResistance(const SolverContext& ctx, int16_t jct, double& rSpray, bool& isChoked) const;
+  //! The discharge flow out of a spray (FlowOut) or inline-exit relief valve
+  //! (MDotSpray), lbm/s.
+  virtual double DischargeFlow(const SolverContext& ctx, int16_t jct) const;
   //! A compressor's pressure rise at a flow magnitude, psi.
   virtual double CompressorPressureRise(SolverContext& /*ctx*/, int16_t /*jct*/, double /*flow*/) { return 0.0; }
   virtual void UpdateCompressorPowerAndEfficiency(SolverContext& /*ctx*/, int16_t /*jct*/) {}

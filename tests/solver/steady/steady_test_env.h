@@ -192,6 +192,19 @@ struct SteadyNet {
   //! Set-up, starting guesses (every free junction at \p guessFactor times
   //! the mean known pressure, every variable leg at \p legFlow) and solve.
   int16_t Solve(double guessFactor = 1.0, double legFlow = 0.1) {
+    const int16_t code = Prepare(guessFactor, legFlow);
+    if (code != 0) return code;
+    SolverContext& sc = env.sc;
+    SteadyRunMode mode;
+    bool notShown = false;
+    int16_t status = 0;
+    const auto t1 = std::chrono::steady_clock::now();
+    SolveSteadyState(sc, mode, notShown, "", 0, status);
+    solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    return sc.SolverErrorCode;
+  }
+  //! The set-up and the starting guesses of Solve, without the solution.
+  int16_t Prepare(double guessFactor = 1.0, double legFlow = 0.1) {
     SolverContext& sc = env.sc;
     ClearSolverArrays(sc);
     ResetJunctionAndPipeStatus(sc, true);
@@ -232,12 +245,6 @@ struct SteadyNet {
     DropFlowGroupEquations(sc);
     InitializeRelaxation(sc, false);
     SetPipeFlowsFromLegs(sc, 0);
-    SteadyRunMode mode;
-    bool notShown = false;
-    int16_t status = 0;
-    const auto t1 = std::chrono::steady_clock::now();
-    SolveSteadyState(sc, mode, notShown, "", 0, status);
-    solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
     return sc.SolverErrorCode;
   }
   double P(int16_t jct) { return env.Jct(jct).OutputPressureStag; }
