@@ -68,8 +68,9 @@ void FillNoFlowLegStates(SolverContext& ctx) {
   }
   // Every sweep that starts a walk finishes a leg or moves it to its second
   // end, so 2 n + 1 sweeps settle every leg that can be settled.
-  for (int32_t sweep = 0, limit = 2 * n + 1; sweep < limit; ++sweep) {
-    bool changed = false;
+  bool changed = true;
+  for (int32_t sweep = 0, limit = 2 * n + 1; sweep < limit && changed; ++sweep) {
+    changed = false;
     for (int16_t l = 1; l <= n; ++l) {
       for (int16_t e = 1; e <= 2 && walk[static_cast<std::size_t>(l)] != -1; ++e) {
         if (walk[static_cast<std::size_t>(l)] == e || !CanStartWalk(ctx, l, e, walk)) continue;
@@ -88,8 +89,8 @@ void FillNoFlowLegStates(SolverContext& ctx) {
         }
       }
     }
-    if (!changed) break;
   }
+  if (changed) ctx.Steady.LocalFailures.Report(0, "No-Flow Leg State", 214, 1.0, 0.0, false);
 }
 
 bool IsNoFlowPassThroughJunction(const SolverContext& ctx, int16_t jct) {
