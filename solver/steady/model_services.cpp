@@ -10,99 +10,11 @@
 #include "solver/junctions/pipe_end_states.h"
 #include "solver/junctions/valve_models.h"
 #include "solver/network/jct_roles.h"
-#include "solver/pipeflow/leg_pressures.h"
 #include "solver/steady/steady_access.h"
 
 namespace korvi {
 
 using namespace steady;
-
-// ---------------------------------------------------------------- leg march
-
-LegMarchOutcome LegPressureMarch::MarchLeg(SolverContext& /*ctx*/, int16_t leg, double flow, float machLimit,
-                                           bool /*store*/) {
-  LegMarchOutcome out;
-  int16_t stopPipe = 0;
-  legs_.MarchLeg(leg, flow, out.PressureOut, out.Choked, stopPipe, machLimit);
-  if (out.Choked) out.ChokedPipe = stopPipe;
-  return out;
-}
-
-void LegPressureMarch::CalcLegEndPressures(SolverContext& /*ctx*/, int16_t leg, int16_t mode, int16_t targetJct) {
-  legs_.CalcLegEndPressures(leg, mode, targetJct);
-}
-
-int16_t LegPressureMarch::ResolveInternalLegChoke(SolverContext& /*ctx*/, double flow, int16_t leg,
-                                                  int16_t chokedPipe) {
-  int16_t restart = chokedPipe;
-  legs_.IterateLegInletPressure(flow, leg, restart);
-  return restart;
-}
-
-double LegPressureMarch::CalcLumpedLegFlow(SolverContext& ctx, int16_t legIndex, int16_t upJct, int16_t downJct,
-                                           bool& choked) {
-  choked = false;
-  CLegObject& leg = Leg(ctx, legIndex);
-  const int16_t pi = leg.PipeIndex(1);
-  OneBased<SolverPipe>& pipes = legs_.Pipes();
-  if (!pipes.Valid(pi)) return leg.FlowLeg;
-  SolverPipe& sp = pipes[static_cast<std::size_t>(pi)];
-  const double dir = upJct == leg.FirstJctIndex() ? 1.0 : -1.0;
-  const bool pipeForward = (leg.PipeIndexSigned(1) > 0) == (dir > 0.0);
-  const int16_t inEnd = pipeForward ? 1 : 2;
-  CPipe* p = PipeAt(ctx, pi);
-  const CJctCommon* up = Jct(ctx, upJct);
-  PipeEndState inlet, outlet;
-  inlet.Gamma = p != nullptr && p->OutputGamma(inEnd) > 1.0 ? p->OutputGamma(inEnd) : 1.4;
-  inlet.Z = p != nullptr && p->OutputZ(inEnd) > 0.0 ? p->OutputZ(inEnd) : 1.0;
-  inlet.Mach = p != nullptr ? p->OutputMachNumber(inEnd) : 0.0;
-  const double t0 = up != nullptr ? up->OutputTemperatureStag : 0.0;
-  const double m = legs_.Flow().LumpedSinglePipeLegFlow(sp, JctPressure(ctx, upJct), t0, JctPressure(ctx, downJct),
-                                                        inlet, outlet, choked);
-  if (ctx.SolverErrorCode != 0) return 0.0;
-  if (p != nullptr) {
-    p->OutputFlowPipe = (pipeForward ? 1.0 : -1.0) * m;
-    WritePipeEndResults(*p, inEnd, inlet, sp.Rg, legs_.Flow().Fluid());
-    WritePipeEndResults(*p, inEnd == 1 ? 2 : 1, outlet, sp.Rg, legs_.Flow().Fluid());
-  }
-  return dir * m;
-}
-
-void LegPressureMarch::ResetLegChokeStatus(SolverContext& /*ctx*/, int16_t leg, int16_t chokedPipe,
-                                           int16_t secondPipe) {
-  legs_.ResetLegChokeStatus(leg, chokedPipe, secondPipe);
-}
-
-double LegPressureMarch::CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg) {
-  if (!ValidLeg(ctx, leg)) return 0.0;
-  double flow = Leg(ctx, leg).FlowLeg;
-  legs_.CalcLegFlowFromPressures(leg, flow);
-  return flow;
-}
-
-double LegPressureMarch::CalcEnthalpy(SolverContext& /*ctx*/, double t, double p, int16_t /*object*/) {
-  return legs_.Flow().CalcEnthalpy(t, p);
-}
-
-double LegPressureMarch::CalcTemperatureFromEnthalpy(SolverContext& /*ctx*/, double h, double p, int16_t /*object*/) {
-  return legs_.Flow().CalcTemperatureFromEnthalpy(h, p);
-}
-
-double LegPressureMarch::ClampTemperatureToFluidRange(SolverContext& /*ctx*/, double t) {
-  return legs_.Flow().Fluid().ClampTemperatureToFluidRange(t);
-}
-
-void LegPressureMarch::FillLumpedPipeSectionResults(SolverContext& /*ctx*/) {
-  const int16_t method = legs_.Flow().Settings().Method;
-  if (method != 6 && method != 7) return;
-  for (auto& sp : legs_.Pipes())
-    if (sp.FlowPipe != 0.0) legs_.Flow().FillLumpedPipeSectionResults(sp);
-}
-
-void LegPressureMarch::ReverseSectionDataOfBackflowPipes(SolverContext& /*ctx*/) {
-  for (auto& sp : legs_.Pipes())
-    if (sp.FlowPipe < 0.0) legs_.Flow().ReverseSectionData(sp);
-}
 
 // ---------------------------------------------------------------- junction models
 

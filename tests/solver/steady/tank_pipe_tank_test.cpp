@@ -9,7 +9,7 @@
 
 #include "solver/pipeflow/fluid_properties.h"
 #include "solver/pipeflow/pipe_flow.h"
-#include "solver/steady/pipe_flow_leg_march.h"
+#include "pipe_flow_leg_march.h"
 #include "steady_test_env.h"
 
 namespace korvi::testing {

@@ -1,4 +1,4 @@
-#include "solver/steady/pipe_flow_leg_march.h"
+#include "pipe_flow_leg_march.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +19,7 @@ void PipeFlowLegMarch::Prepare(SolverContext& ctx) {
   const double speciesR = ctx.SpeciesGasConstant.Valid(1) ? ctx.SpeciesGasConstant[1] : 0.0;
   int32_t maxSections = 1;
   for (int16_t i = 1; i <= n; ++i) {
-    const CPipe& p = *PipeAt(ctx, i);
+    CPipe& p = *PipeAt(ctx, i);
     SolverPipe sp = SolverPipeFromModel(p, i);
     sp.Rg = p.OutputRg(1) > 0.0 ? p.OutputRg(1) : speciesR;
     sp.LossK = ctx.PipeLossK.Valid(i) ? ctx.PipeLossK[static_cast<std::size_t>(i)] : 0.0f;

@@ -1,6 +1,6 @@
 #pragma once
 //! \class korvi::PipeFlowLegMarch
-//! \brief The steady solution's leg march on the pipe flow: each leg's pipes
+//! \brief A leg march for the tests on the pipe flow: each leg's pipes
 //! as solver pipes, marched by the pipe flow's leg march from the upstream
 //! end junction's stagnation state, the solved ends written into the model
 //! pipes.  Junction losses come from a `LegJunctionModel` (lossless by
