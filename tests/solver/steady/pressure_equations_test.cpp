@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/junctions/components/jct_spray.h"
 #include "platform/matrix.h"
 #include "solver/steady/pressure_equations.h"
@@ -87,6 +89,22 @@ TEST(PressureEquations, SteamPropertyFailureOfTheMarchEndsTheSolutionWithItsCode
   net.Pipe(2, 2, 3);
   net.Pipe(3, 2, 4);
   EXPECT_EQ(net.Solve(), -50);
+}
+
+TEST(PressureEquations, MatrixStepFailureIsCode20WithItsMessage) {
+  SteadyNet net;
+  net.Tank(1, 100.0f);
+  net.Branch(2);
+  net.Tank(3, 50.0f);
+  net.Tank(4, 60.0f);
+  net.Pipe(1, 1, 2);
+  net.Pipe(2, 2, 3);
+  net.Pipe(3, 2, 4);
+  // A value that is not a number reaches the residual of the branch.
+  net.beforeSolve = [&net](SolverContext&) { net.env.Jct(2).FlowJct = std::nanf(""); };
+  net.env.messages.Expect("Gaussian Elimination With Pivoting");
+  EXPECT_EQ(net.Solve(), -20);
+  EXPECT_TRUE(net.env.messages.AllShown());
 }
 
 }  // namespace
