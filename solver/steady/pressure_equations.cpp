@@ -109,6 +109,10 @@ void DropFlowGroupEquations(SolverContext& ctx) {
 }
 
 void SetJacobianPattern(const SolverContext& ctx, LinearSystem& system) {
+  system.SetPattern(ctx.PressureEquationCount, JacobianPattern(ctx));
+}
+
+std::vector<std::pair<int32_t, int32_t>> JacobianPattern(const SolverContext& ctx) {
   std::vector<std::pair<int32_t, int32_t>> pattern;
   for (int32_t e = 1; e <= ctx.PressureEquationCount; ++e) {
     const CJctCommon& jc = *Jct(ctx, ctx.PressureEquationJunctions[static_cast<std::size_t>(e)]);
@@ -121,7 +125,7 @@ void SetJacobianPattern(const SolverContext& ctx, LinearSystem& system) {
       if (oj != nullptr && oj->JctEqnNumber > 0) pattern.emplace_back(e, oj->JctEqnNumber);
     }
   }
-  system.SetPattern(ctx.PressureEquationCount, pattern);
+  return pattern;
 }
 
 void BuildMassResiduals(const SolverContext& ctx, LinearSystem& system) {

@@ -84,6 +84,8 @@ class SteadySolution {
   bool& notShown_;
   const std::string& suffix_;
   std::unique_ptr<LinearSystem> system_;
+  int16_t systemMethod_ = -1;
+  std::vector<std::pair<int32_t, int32_t>> pattern_;
   std::vector<double> x_;
 };
 
@@ -93,9 +95,15 @@ bool SteadySolution::SolvePressures(int32_t outer, int32_t& newton, bool& pConv)
   pConv = true;
   if (n <= 0) return true;
   pConv = false;
-  // The equation set and its pattern are fixed for the pass.
-  system_ = MakeNewtonSystem(sc_.MatrixMethod, n, s_.SparseThreshold);
-  SetJacobianPattern(ctx_, *system_);
+  // The equation set and its pattern are fixed for the pass; a system with
+  // the same pattern is kept (its sparse ordering is analysed once).
+  std::vector<std::pair<int32_t, int32_t>> pattern = JacobianPattern(ctx_);
+  if (system_ == nullptr || sc_.MatrixMethod != systemMethod_ || n != system_->Size() || pattern != pattern_) {
+    system_ = MakeNewtonSystem(sc_.MatrixMethod, n, s_.SparseThreshold);
+    system_->SetPattern(n, pattern);
+    systemMethod_ = sc_.MatrixMethod;
+    pattern_ = std::move(pattern);
+  }
   UpdateLegCriticalPressureStatus(ctx_);
   if (sc_.Exhaustive) SaveJunctionPressures(ctx_, false);
   while (!pConv && newton <= maxIt) {
