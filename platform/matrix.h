@@ -127,9 +127,10 @@ class MatrixLibrary {
   static void GaussElimDLL(const double* a, double* b, int32_t n);
 
   //! Equation count from which the sparse form is faster than the dense
-  //! one (measured by bench/network_solve: at 150 equations of a network's
-  //! pattern SparseLU already takes a third of the dense LU's time).
-  static constexpr int32_t kSparseThreshold = 150;
+  //! one, measured by bench/network_solve (BM_NewtonSystem, a network's
+  //! four-neighbour pattern, assembly and solve): dense 18 us against sparse
+  //! 27 us at 50 equations, 127 us against 65 us at 100.
+  static constexpr int32_t kSparseThreshold = 70;
   //! The system for \p n equations: dense below \p threshold (0: the
   //! measured kSparseThreshold), sparse from it on.
   static std::unique_ptr<LinearSystem> MakeSystem(int32_t n, int32_t threshold = 0);

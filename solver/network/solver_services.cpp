@@ -24,42 +24,6 @@ void SetPipeFlowsFromLegs(SolverContext& ctx, int16_t legIndex) {
   }
 }
 
-void NumberPressureEquations(SolverContext& ctx) {
-  ctx.PressureEquationCount = 0;
-  ctx.PressureEquationJunctions.Clear();
-  if (ctx.Junctions == nullptr) return;
-  for (int16_t j = 1; j <= ctx.Junctions->JunctionCount(); ++j) {
-    CJctCommon& jc = *ctx.Junctions->Junction(j);
-    jc.JctEqnNumber = 0;
-    if (jc.NumOpenLegsAtJct() == 0 || IsJunctionPressureKnown(ctx, j) || IsTopLegEndJunction(ctx, j)) continue;
-    jc.JctEqnNumber = static_cast<int16_t>(++ctx.PressureEquationCount);
-    ctx.PressureEquationJunctions.Add(j);
-  }
-}
-
-void InitializeRelaxation(SolverContext& ctx, bool showAutomatic) {
-  (void)showAutomatic;
-  const SolutionControlSettings& sc = ctx.SolutionControl;
-  if (sc.RelaxationType != 0) {
-    ctx.Tol.FlowRelaxationSolver = sc.FlowRelaxation;
-    ctx.Tol.PresRelaxationSolver = sc.PresRelaxation;
-  } else {
-    ctx.Tol.FlowRelaxationSolver = 0.5f;
-    ctx.Tol.PresRelaxationSolver = 0.5f;
-    // A working compressor that does not fix its flow makes the flows swing
-    // with its curve: the automatic flow relaxation is then 0.1.
-    const int16_t n = ctx.Junctions != nullptr ? ctx.Junctions->JunctionCount() : 0;
-    for (int16_t j = 1; j <= n; ++j) {
-      const CJctCommon* jc = ctx.Junctions->Junction(j);
-      if (jc == nullptr || jc->JctType != JctTypeNum::Compressor) continue;
-      if (!IsJunctionOpen(ctx, j) || IsFlowControlledCompressor(ctx, j)) continue;
-      ctx.Tol.FlowRelaxationSolver = 0.1f;
-      break;
-    }
-  }
-  if (sc.FlowTolType != 0) ctx.Tol.FlowRelTolSolver = sc.FlowRelTol;
-}
-
 double FlowParameterFromMach(double mach, double gamma, double z, double r) {
   if (mach == 0.0 || gamma <= 1.0 || z * r <= 0.0) return 0.0;
   const double m = mach > 1.0 ? 1.0 : mach;

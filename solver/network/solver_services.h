@@ -1,9 +1,10 @@
 #pragma once
 //! \file
 //! \brief Network-solution services that network preparation calls and
-//! that the network solver owns, in their least form until the solver
-//! replaces them: pipe flows from legs, the numbering of the pressure
-//! equations, the relaxation start and the isentropic flow parameter.
+//! that the network solver owns: pipe flows from legs, the numbering of the
+//! pressure equations, the relaxation start and the isentropic flow
+//! parameter (the numbering and the relaxation start are defined with the
+//! steady-state solver, solver/steady).
 
 #include <cstdint>
 

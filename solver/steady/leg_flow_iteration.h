@@ -14,9 +14,6 @@ struct SolverContext;
 //! \p k: the outer (flow) iteration number of the steady solution.
 void IterateLegFlows(SolverContext& ctx, bool& converged, int32_t k, bool& chokeChanged, bool showProgress,
                      bool showRelaxation);
-//! The flow a variable leg carries for its end pressures (0 for closed and
-//! top legs; the present flow of legs of types 1 to 5).
-double CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg);
 void UpdateDependentLegFlows(SolverContext& ctx);
 void UpdateVolumetricCompressorLegFlows(SolverContext& ctx, bool& changed);
 void LowerRelaxation(SolverContext& ctx, float maxAbs, float maxRel, bool showRelaxation);

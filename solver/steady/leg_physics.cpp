@@ -1,10 +1,15 @@
 #include "solver/steady/leg_physics.h"
 
 #include "model/junctions/jct_collection.h"
+#include "model/junctions/components/jct_spray.h"
 #include "model/junctions/jct_common.h"
+#include "model/junctions/valves/jct_relief_valve.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
+#include "solver/network/model_initialization.h"
 #include "solver/solver_context.h"
+
+#include <cmath>
 
 namespace korvi {
 
@@ -79,6 +84,71 @@ double LegMarchService::CalcTemperatureFromEnthalpy(SolverContext& /*ctx*/, doub
 double JunctionFlowModels::CompressorControlPressure(SolverContext& ctx, int16_t jct, double /*dynamicPressure*/) {
   const CJctCommon* j = ctx.Junctions != nullptr ? ctx.Junctions->Junction(jct) : nullptr;
   return j != nullptr ? j->OutputPressureStag : 0.0;
+}
+
+double LegMarchService::CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg) {
+  if (!ctx.Legs.Valid(leg) || ctx.Junctions == nullptr) return 0.0;
+  const CLegObject& l = ctx.Legs[static_cast<std::size_t>(leg)];
+  if (l.LegType >= 6) return 0.0;
+  if (l.LegType >= 1) return l.FlowLeg;
+  const CJctCommon* first = ctx.Junctions->Junction(l.FirstJctIndex());
+  const CJctCommon* last = ctx.Junctions->Junction(l.LastJctIndex());
+  if (first == nullptr || last == nullptr) return l.FlowLeg;
+  const double dP = first->OutputPressureStag + l.dPAddLeg() - last->OutputPressureStag;
+  if (l.ChokeStatus >= 2 && l.CriticalPressureStatus != 1 && l.RLegChoke > 0.0) {
+    const double pUp = dP >= 0.0 ? first->OutputPressureStag : last->OutputPressureStag;
+    return (dP >= 0.0 ? 1.0 : -1.0) * pUp / l.RLegChoke;
+  }
+  if (!(l.RLeg > 0.0)) return l.FlowLeg;
+  return (dP >= 0.0 ? 1.0 : -1.0) * std::sqrt(std::abs(dP) / l.RLeg);
+}
+
+bool JunctionFlowModels::DischargeResistance(const SolverContext& ctx, int16_t jct, double& rSpray,
+                                             bool& isChoked) const {
+  rSpray = 0.0;
+  isChoked = false;
+  const CJctCommon* j = ctx.Junctions != nullptr ? ctx.Junctions->Junction(jct) : nullptr;
+  if (j == nullptr) return false;
+  if (const auto* s = dynamic_cast<const CJctSpray*>(j->SpecificJunctionType())) {
+    rSpray = s->RSpray;
+    isChoked = s->IsChoked;
+    return true;
+  }
+  if (const auto* r = dynamic_cast<const CJctReliefValve*>(j->SpecificJunctionType())) {
+    rSpray = r->RSpray;
+    isChoked = r->IsChoked;
+    return true;
+  }
+  return false;
+}
+
+double JunctionFlowModels::DischargeFlow(const SolverContext& ctx, int16_t jct) const {
+  const CJctCommon* j = ctx.Junctions != nullptr ? ctx.Junctions->Junction(jct) : nullptr;
+  if (j == nullptr) return 0.0;
+  if (const auto* s = dynamic_cast<const CJctSpray*>(j->SpecificJunctionType())) return s->FlowOut;
+  if (const auto* r = dynamic_cast<const CJctReliefValve*>(j->SpecificJunctionType())) return r->MDotSpray;
+  return 0.0;
+}
+
+bool JunctionFlowModels::HasSolverCdA(const SolverContext& ctx, int16_t jct) const {
+  const CJctCommon* j = ctx.Junctions != nullptr ? ctx.Junctions->Junction(jct) : nullptr;
+  return j != nullptr && j->CdASolverExists();
+}
+
+double LegMarchService::StartingFlow(SolverContext& ctx, int16_t leg, int16_t upJct) {
+  if (!ctx.Legs.Valid(leg) || ctx.Pipes == nullptr || ctx.Junctions == nullptr) return 1e-3;
+  const CLegObject& l = ctx.Legs[static_cast<std::size_t>(leg)];
+  const int16_t pi = upJct == l.FirstJctIndex() ? l.PipeIndex(1) : l.LastPipeIndex(false);
+  const CPipe* p = ctx.Pipes->Pipe(pi);
+  const CJctCommon* j = ctx.Junctions->Junction(upJct);
+  if (p == nullptr || j == nullptr) return 1e-3;
+  const int16_t end = p->UpstreamJctIndex == upJct ? 1 : 2;
+  const double gamma = p->OutputGamma(end) > 1.0 ? p->OutputGamma(end) : 1.4;
+  const double z = p->OutputZ(end) > 0.0 ? p->OutputZ(end) : 1.0;
+  const double r = p->OutputRg(end) > 0.0 ? p->OutputRg(end) : 0.0686;
+  const double m = InitialPipeFlow(j->OutputPressureStag, j->OutputTemperatureStag > 0.0 ? j->OutputTemperatureStag : 530.0,
+                                   p->AreaSqFeet(), gamma, z, r, 1);
+  return std::abs(m) > 0.0 && std::isfinite(m) ? std::abs(m) : 1e-3;
 }
 
 LegMarchService& MarchOf(SolverContext& ctx) {

@@ -31,6 +31,11 @@ class LegMarchService {
   //! states along the leg and the leg's LegDP_Hydro and AddedTYPressureInLeg.
   //! A failure leaves SolverErrorCode non-zero.
   virtual LegMarchOutcome MarchLeg(SolverContext& ctx, int16_t leg, double flow, float machLimit, bool store) = 0;
+  //! The flow a leg carries for its end pressures: 0 for closed and top
+  //! legs, the present flow of legs of types 1 to 5; a variable leg by its
+  //! resistance, P(first) + dPAddLeg - P(last) = RLeg m |m| (choked:
+  //! P(up) / RLegChoke).
+  virtual double CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg);
   //! The states at the ends of the leg for its FlowLeg, the target
   //! junction's pressure and enthalpy among them; ChokeStatus 4 when the
   //! march to the downstream end chokes.
@@ -45,6 +50,9 @@ class LegMarchService {
   //! \p choked when the pipe chokes.
   virtual double CalcLumpedLegFlow(SolverContext& ctx, int16_t leg, int16_t upJct, int16_t downJct,
                                    bool& choked) = 0;
+  //! A first trial flow for a leg without flow: the flow at Mach 0.1 of its
+  //! upstream pipe for the upstream junction's state.
+  virtual double StartingFlow(SolverContext& ctx, int16_t leg, int16_t upJct);
   //! Pipe ChokeStatus along the leg: \p chokedPipe 2, the others 0.
   virtual void ResetLegChokeStatus(SolverContext& ctx, int16_t leg, int16_t chokedPipe, int16_t secondPipe);
   //! A pipe end at rest (Mach 0) at stagnation pressure \p p0, temperature
@@ -72,16 +80,13 @@ class JunctionFlowModels {
   virtual ~JunctionFlowModels() = default;
   //! Discharge resistances of spray discharges and inline-exit relief valves.
   virtual void UpdateDischargeJunctionResistances(SolverContext& /*ctx*/) {}
-  //! The junction's discharge resistance and choke state; false for a
-  //! junction without one.
-  virtual bool DischargeResistance(const SolverContext& /*ctx*/, int16_t /*jct*/, double& rSpray,
-                                   bool& isChoked) const {
-    rSpray = 0.0;
-    isChoked = false;
-    return false;
-  }
-  //! The discharge flow out of a spray or inline-exit relief valve, lbm/s.
-  virtual double DischargeFlow(const SolverContext& /*ctx*/, int16_t /*jct*/) const { return 0.0; }
+  //! The junction's discharge resistance and choke state (the RSpray and
+  //! IsChoked of a spray discharge or relief valve); false for a junction
+  //! without one.
+  virtual bool DischargeResistance(const SolverContext& ctx, int16_t jct, double& rSpray, bool& isChoked) const;
+  //! The discharge flow out of a spray (FlowOut) or inline-exit relief valve
+  //! (MDotSpray), lbm/s.
+  virtual double DischargeFlow(const SolverContext& ctx, int16_t jct) const;
   //! A compressor's pressure rise at a flow magnitude, psi.
   virtual double CompressorPressureRise(SolverContext& /*ctx*/, int16_t /*jct*/, double /*flow*/) { return 0.0; }
   virtual void UpdateCompressorPowerAndEfficiency(SolverContext& /*ctx*/, int16_t /*jct*/) {}
@@ -92,6 +97,11 @@ class JunctionFlowModels {
   virtual double CompressorStagnationPressureDrop(SolverContext& /*ctx*/, int16_t /*jct*/) { return 0.0; }
   //! The leg flow magnitude of a volumetric-flow compressor (0: not found).
   virtual double IterateVolumetricCompressorLegFlow(SolverContext& /*ctx*/, int16_t /*jct*/) { return 0.0; }
+  //! The junction has a solver CdA (a discharge or special-curve valve).
+  virtual bool HasSolverCdA(const SolverContext& ctx, int16_t jct) const;
+  //! The sum over the leg's compressors (control status below 4, not
+  //! flow-controlled) of their rise at the flow magnitude, signed by the flow.
+  virtual double LegCompressorPressureRise(SolverContext& /*ctx*/, int16_t /*leg*/, double /*flow*/) { return 0.0; }
   //! The junction's flow at the pipe end chokes.
   virtual bool IsJunctionFlowChoked(SolverContext& /*ctx*/, int16_t /*jct*/, int16_t /*pipe*/, double /*flow*/) {
     return false;

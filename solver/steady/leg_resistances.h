@@ -14,8 +14,5 @@ struct SolverContext;
 void UpdateLegResistances(SolverContext& ctx, double& largestChange);
 //! Every pipe frictionless and no junction loss at either end.
 bool IsFrictionlessLeg(SolverContext& ctx, int16_t leg);
-//! Legs marked without resistance (RLeg -1); shows its warning and returns
-//! true when there are some.
-bool CheckZeroFrictionLegs(SolverContext& ctx);
 
 }  // namespace korvi

@@ -6,6 +6,8 @@
 //! (platform/matrix.h) so that the Newton step never knows how it is solved.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace korvi {
 
@@ -14,8 +16,10 @@ class LinearSystem;
 
 //! Removes the equations of junctions all of whose legs belong to flow groups.
 void DropFlowGroupEquations(SolverContext& ctx);
-//! The off-diagonal pattern of the current equations, given once to
-//! \p system before the Newton loop (equations 1..PressureEquationCount).
+//! The places (row, column) of the off-diagonal entries of the current
+//! equations 1..PressureEquationCount.
+std::vector<std::pair<int32_t, int32_t>> JacobianPattern(const SolverContext& ctx);
+//! JacobianPattern given to \p system before the Newton loop.
 void SetJacobianPattern(const SolverContext& ctx, LinearSystem& system);
 //! Right-hand side: the net mass inflow of every equation junction.
 void BuildMassResiduals(const SolverContext& ctx, LinearSystem& system);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/containers/one_based.h"
+#include "solver/pipeflow/local_iterations.h"
 
 namespace korvi {
 
@@ -92,17 +93,12 @@ struct SteadySolverData {
   //! The run window's iteration panel; null shows nothing.
   IterationDisplay* Display = nullptr;
 
-  // ------------------------------------------------------------ limits and tolerances in force
-  int32_t MaxIterations = 100;
-  float PresAbsTolerance = 1e30f, PresRelTolerance = 1e30f, PresTolDisplayFactor = 1.0f;
-  float FlowAbsTolerance = 1e30f, FlowRelTolerance = 1e30f, FlowTolDisplayFactor = 1.0f;
-  float EnthAbsTolerance = 1e30f, EnthRelTolerance = 1e30f, EnthTolDisplayFactor = 1.0f;
-  float ConcentrationAbsTolerance = 1e30f, ConcentrationRelTolerance = 1e30f;
+  // ------------------------------------------------------------ limits, tolerances and relaxation
+  // The limits, tolerances and relaxation factors in force are the solver
+  // values of SolverContext::Tol (MaxIterationsSolver, the *TolSolver values
+  // with their unit factors, FlowRelaxationSolver and PresRelaxationSolver).
   //! The pressure floor of the pressure update, psia.
   double MinimumPressure = 0.0001;
-
-  // ------------------------------------------------------------ relaxation
-  float CurrentFlowRelaxation = 0.5f, CurrentPressureRelaxation = 0.5f;
   bool FixedRelaxation = false;
   float BestFlowAbsError = 1e30f, BestFlowRelError = 1e30f;
   int32_t IterationsWithoutProgress = 0;
@@ -129,13 +125,15 @@ struct SteadySolverData {
   std::vector<int16_t> UnsettledSpecialJunctions;
   //! The largest changes of each loop, shown again by every refresh.
   IterationFigures Figures;
+  //! The pressure update's last refresh (steady clock seconds, iteration).
+  double LastPressureRefreshTime = 0.0;
+  int32_t LastPressureRefreshIteration = 0;
 
   // ------------------------------------------------------------ local-iteration failures
-  int16_t LocalIterationFailureCount = 0;
-  std::vector<std::string> LocalIterationFailureMessages;
-  std::vector<int16_t> LocalIterationFailureObjects;
-  std::vector<int16_t> LocalIterationFailureCodes;
-  std::vector<float> LocalIterationFailureErrors, LocalIterationFailureTolerances;
+  //! The failures of the current outer pass (messages, objects, codes,
+  //! errors, tolerances); the pipe flow and the junction models report here.
+  LocalIterationFailures LocalFailures;
+  int16_t LocalIterationFailureCount() const { return static_cast<int16_t>(LocalFailures.Count()); }
 
   // ------------------------------------------------------------ iteration history
   //! Ring of 10000 records (empty when the run keeps no history).
@@ -149,12 +147,12 @@ struct SteadySolverData {
   int16_t OptimizationLevel = 0;
 
   // ------------------------------------------------------------ per junction / per pipe
-  OneBased<float> DischargeExitPressure;    //!< psia
-  OneBased<double> BoundaryTempEnth;        //!< deg R or Btu/lbm
-  OneBased<bool> IsSourceJunction;
-  OneBased<bool> BalanceConcentrationFlags;
-  OneBased<int16_t> BoundaryTempEnthFlag;   //!< 1: a branch supply given as enthalpy
-  OneBased<float> PipeOutletJunctionDP;     //!< psi
+  // Exit pressures, boundary temperatures, supply concentrations and the
+  // concentration balance flags are the set-up's (SolverContext::JctExitPressure,
+  // JctBoundaryTemperature, JctSourceConc, JctBalancesConcentration).
+  //! Streams of different composition enter the junction.
+  OneBased<int16_t> IsDynamicMixture;  //!< -1/0
+  OneBased<float> PipeOutletJunctionDP;  //!< psi
 
   // ------------------------------------------------------------ options of the settings file
   bool CheckRelaxResistance = true;

@@ -54,7 +54,8 @@ TEST(SumLegs, BranchBalanceGivesSumLegAndFlowGroups) {
   EXPECT_DOUBLE_EQ(rest.FlowLeg, 2.0);
   EXPECT_FLOAT_EQ(rest.FlowLegUserUnits, 2.0f);
   EXPECT_DOUBLE_EQ(env.Pipe(3).OutputFlowPipe, 2.0);
-  EXPECT_GT(env.Jct(3).JctEqnNumber, 0);
+  // Every leg at the branch now has a known flow: no pressure equation.
+  EXPECT_EQ(env.Jct(3).JctEqnNumber, 0);
   AssignLegFlowGroups(env.sc);
   MarkFlowSetGroups(env.sc);
   EXPECT_EQ(in.FlowGroup, FlowGroupNum::Inflow);
