@@ -23,11 +23,13 @@ float ColebrookFriction(float re, double relRoughness) {
 }
 
 float CalcFrictionFactor(const SolverPipe& pipe, float re, const FrictionSettings& settings) {
-  if (std::fabs(re) < 1e-13f) return 1.0f;
   const float df = pipe.DesignFactor;
+  // The entered factor and frictionless pipes do not depend on the Reynolds
+  // number: a fluid without viscosity (Reynolds number 0) keeps them.
+  if (pipe.FrictionModel == 4) return pipe.ExplicitFriction * df;
+  if (pipe.FrictionModel == 7) return 0.0f;
+  if (std::fabs(re) < 1e-13f) return 1.0f;
   switch (pipe.FrictionModel) {
-    case 4: return pipe.ExplicitFriction * df;
-    case 7: return 0.0f;
     case 8:
       if (pipe.IDFeet > 0.0) return static_cast<float>(df * 0.032 / std::cbrt(pipe.IDFeet * 12.0));
       break;

@@ -32,11 +32,18 @@ TEST(Friction, EdgeTable) {
   const FrictionSettings fs;
   SolverPipe p = RoughPipe(1.0, 1e-4);
   p.DesignFactor = 1.1f;
-  // Re 0: 1 for every model, no design factor.
-  for (int16_t model : {0, 2, 4, 7, 8, 9}) {
+  // Re 0: 1 for the models that need the Reynolds number, no design factor;
+  // an entered factor and a frictionless pipe keep theirs (a fluid without
+  // viscosity gives Re 0 at any flow).
+  for (int16_t model : {0, 2, 8, 9}) {
     p.FrictionModel = model;
     EXPECT_EQ(CalcFrictionFactor(p, 0.0f, fs), 1.0f) << model;
   }
+  p.FrictionModel = 4;
+  p.ExplicitFriction = 0.02f;
+  EXPECT_FLOAT_EQ(CalcFrictionFactor(p, 0.0f, fs), 0.02f * 1.1f);
+  p.FrictionModel = 7;
+  EXPECT_EQ(CalcFrictionFactor(p, 0.0f, fs), 0.0f);
   p.FrictionModel = 0;
   EXPECT_FLOAT_EQ(CalcFrictionFactor(p, 2299.0f, fs), 64.0f / 2299.0f * 1.1f);
   EXPECT_NEAR(CalcFrictionFactor(p, 2300.0f, fs), 64.0f / 2300.0f * 1.1f, 1e-6);
