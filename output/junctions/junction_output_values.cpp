@@ -149,6 +149,78 @@ float CostFactor(Call& c) {
   return f;
 }
 
+//! The flow at a junction's restriction, from the state of its first pipe
+//! at the end that meets the junction.
+void RestrictionRows(Call& c) {
+  JunctionOutputContext& ctx = c.ctx;
+  const UnitConverter& u = c.u;
+  const int16_t id = c.param;
+  float f = 1.0f;
+  if (id == 47) f = c.Factor(UnitFamilyIndex::Enthalpy);
+  if (id == 48) f = c.Factor(UnitFamilyIndex::Density);
+  if (id == 49) f = c.Factor(UnitFamilyIndex::Velocity);
+  const PipeResultServices& ps = *ctx.Pipe->Services;
+  MixtureGuard guard(ctx.Pipe->Rows.FluidPropertyMethod == 2 ? ctx.Pipe->Services : nullptr);
+  for (int32_t i = c.range.First; i <= c.range.Last; ++i) {
+    ResolvedRow r = c.Resolve(i);
+    if (r.ObjectIndex < 1) {
+      const double v = r.StoredValue;
+      if (id == 45) c.Put(i, ByPressure(u, v, c.convert, c.unit));
+      else if (id == 46) c.Put(i, ByTemperature(u, v, c.convert, c.unit));
+      else if (id == 50) c.Put(i, v);
+      else c.Put(i, ByFactor(v, f));
+      continue;
+    }
+    const int16_t j = r.ObjectIndex;
+    double z = 1.0;
+    const double mach = GetJunctionRestrictionState(ctx, j, z);
+    const CJctCommon& jc = c.Jct(j);
+    const int16_t pipe = jc.PipeIndex(1);
+    if (IsMarker(mach) || pipe <= 0 || pipe > ctx.Pipe->PipeCount()) {
+      c.Put(i, NA());
+      continue;
+    }
+    const CPipe& p = ctx.Pipe->Pipe(pipe);
+    int16_t end = PipeEndAtJunction(ctx, pipe, j);
+    if (end == 0) end = 2;
+    const double p0 = p.OutputPressureStag(end), ps0 = p.OutputPressureStatic(end);
+    const double t0 = p.OutputTemperatureStag(end), ts = p.OutputTemperatureStatic(end);
+    const double g = p.OutputGamma(end), rg = p.OutputRg(end);
+    const double tsr = ps.StaticTemperatureFromStagnation(pipe, t0, ps0, mach, g, rg);
+    const double vr = mach * std::sqrt(std::fabs(z * g * rg * tsr * 25036.849038259825));
+    switch (id) {
+      case 45: {
+        const double psr = ps.StaticPressureFromStagnation(pipe, p0, mach, g, rg, t0, ts);
+        c.Put(i, IsMarker(psr) ? NA() : ByPressure(u, psr, c.convert, c.unit));
+        break;
+      }
+      case 46:
+        c.Put(i, IsMarker(tsr) ? NA() : ByTemperature(u, tsr, c.convert, c.unit));
+        break;
+      case 47:
+        c.Put(i, f * (p.OutputEnthalpyStag(end) - vr * vr * 0.5 / 25036.849038259825));
+        break;
+      case 48: {
+        const double cda = jc.CdASolver(true);
+        if (cda == 0.0) {
+          c.Put(i, NA());
+          break;
+        }
+        const double rho = mach != 0.0 && vr != 0.0 ? std::fabs(p.OutputFlowPipe) / vr / cda
+                                                    : ps.PipeDensity(pipe, end, -1e20);
+        c.Put(i, f * rho);
+        break;
+      }
+      case 49:
+        c.Put(i, f * vr);
+        break;
+      default:
+        c.Put(i, mach);
+        break;
+    }
+  }
+}
+
 void Dispatch(Call& c) {
   JunctionOutputContext& ctx = c.ctx;
   const UnitConverter& u = c.u;
@@ -235,6 +307,21 @@ void Dispatch(Call& c) {
       });
       return;
     }
+    case 34: {
+      const float f = c.Factor(UnitFamilyIndex::Area);
+      c.Rows([&](int16_t j) {
+               float flow = -1e30f;
+               return static_cast<double>(GetJunctionSonicFlowArea(ctx, j, flow));
+             },
+             [f](double v) {
+               const float x = static_cast<float>(v);
+               return x > -0.15e30f ? static_cast<double>(f) * x : static_cast<double>(x);
+             });
+      return;
+    }
+    case 45: case 46: case 47: case 48: case 49: case 50:
+      RestrictionRows(c);
+      return;
     case 54:
       c.PlainRows([&](int16_t j) { return static_cast<double>(c.Jct(j).DesignFactor); });
       return;

@@ -730,3 +730,29 @@ float GetJunctionLossFactor(const JunctionOutputContext& ctx, int16_t jct) {
 }
 
 }  // namespace korvi
+
+namespace korvi {
+
+double GetJunctionRestrictionState(const JunctionOutputContext& ctx, int16_t jct, double& z) {
+  J j(ctx, jct);
+  const CJctCommon& c = j.jct;
+  if (!c.JctClosedBy.empty() || c.SpecialConditionSolver == 1 || ctx.Services == nullptr) return NA();
+  EndState p1 = j.Slot(1);
+  if (p1.Pipe == 0) return NA();
+  if (ctx.Pipe->Rows.FluidPropertyMethod == 2) ctx.Services->LoadObjectMixture(jct, 1);
+  double area = c.CdASolver(true);
+  if (p1.End != 1 && area > 0.0 && p1.P->ChokeStatus == 2) {
+    float flow = -1e30f;
+    area = GetJunctionSonicFlowArea(ctx, jct, flow);
+    if (IsUndefined(area)) return NA();
+  }
+  z = p1.Z();
+  if (j.Count() >= 3 || area == 0.0 || p1.P0() == 0.0) return NA();
+  const float fp = static_cast<float>(std::fabs(p1.Flow()) * std::sqrt(std::fabs(p1.T0())) / (area * p1.P0()));
+  bool ok = true;
+  const double mach = ctx.Services->MachFromFlowParameter(fp, p1.Z(), p1.G(), p1.Rg(), ok);
+  if (!ok) return NA();
+  return Finite(mach);
+}
+
+}  // namespace korvi

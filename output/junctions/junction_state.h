@@ -71,3 +71,11 @@ namespace korvi {
 //! "See Losses" marker, or -1 where none is formed.
 float GetJunctionLossFactor(const JunctionOutputContext& ctx, int16_t jct);
 }  // namespace korvi
+
+namespace korvi {
+//! Mach number at a junction's restriction (the first pipe's flow through
+//! its effective area) or "N/A": closed, three or more pipes, no flow area,
+//! or a Mach number the iteration did not settle.  \p z receives the first
+//! pipe's compressibility at its end at the junction.
+double GetJunctionRestrictionState(const JunctionOutputContext& ctx, int16_t jct, double& z);
+}  // namespace korvi
