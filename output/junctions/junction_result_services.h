@@ -72,6 +72,17 @@ class JunctionResultServices {
   //! unreduced area (from the measured drop while it controls with flow).
   virtual double ControlValveLossFactor(int16_t jct) const = 0;
 
+  //! The Cv of a valve-type junction: its own Cv data (\p estimated
+  //! false), or sized for its current flow with XT from the state
+  //! (\p estimated true; "N/A" without flow, 0 when choked).
+  virtual float RequiredValveCv(int16_t jct, bool& estimated) const = 0;
+  //! The Cv at which a valve or control valve passes its first pipe's flow,
+  //! from its opening table; 0 when the table has fewer than two Cvs.
+  virtual float ValveOperatingCv(int16_t jct) const = 0;
+  //! Loss factor of a three-way valve path of solver Cv \p cv referred to
+  //! the path's pipe, by the valve loss model's Cv-to-K relation.
+  virtual double ThreeWayPathLossFactor(int16_t jct, int16_t pipe, float cv) const = 0;
+
   //! Subsonic Mach number of a corrected flow parameter; \p ok false when
   //! the iteration runs out.  Leaves the solver's error code alone.
   virtual double MachFromFlowParameter(double flowParameter, double z, double gamma, double rg, bool& ok) const = 0;

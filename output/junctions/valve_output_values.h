@@ -21,4 +21,12 @@ void GetValveOutputValues(JunctionOutputContext& ctx, int16_t rowCount, const On
                           OneBased<double>& values, int16_t paramId, const std::string& unitName, int16_t rowSpec,
                           bool convertUnits, int32_t timeStep, bool fromResultsFile);
 
+//! The area [ft2] of a sharp-edged orifice of discharge coefficient
+//! \p dischargeCoefficient that loses what loss factor \p lossFactor loses
+//! at the flow of \p pipeIndex (0: the junction's first pipe, written
+//! back); the sonic area over the coefficient when the pipe is choked; "N/A"
+//! when the iteration does not settle or a Mach number is not found.
+float CalcEquivalentOrificeArea(const JunctionOutputContext& ctx, int16_t jct, float lossFactor, int16_t& pipeIndex,
+                                float dischargeCoefficient);
+
 }  // namespace korvi

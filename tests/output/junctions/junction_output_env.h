@@ -67,6 +67,24 @@ class FakeJunctionServices : public JunctionResultServices {
     return alone * designFactor;
   }
   double ControlValveLossFactor(int16_t) const override { return controlValveK; }
+  std::map<int16_t, float> requiredCv, operatingCv;
+  std::set<int16_t> cvEstimated;
+  float RequiredValveCv(int16_t jct, bool& estimated) const override {
+    estimated = cvEstimated.count(jct) > 0;
+    auto it = requiredCv.find(jct);
+    return it == requiredCv.end() ? 0.0f : it->second;
+  }
+  float ValveOperatingCv(int16_t jct) const override {
+    auto it = operatingCv.find(jct);
+    return it == operatingCv.end() ? 0.0f : it->second;
+  }
+  //! K = 891 d^4 / Cv^2 with d the pipe's diameter in inches.
+  PipeCollection* pipes = nullptr;
+  double ThreeWayPathLossFactor(int16_t, int16_t pipe, float cv) const override {
+    if (cv <= 0.0f || pipes == nullptr) return -1.0;
+    const double d = pipes->Pipe(pipe)->IDFeet(3) * 12.0;
+    return 891.0 * d * d * d * d / (static_cast<double>(cv) * cv);
+  }
   double MachFromFlowParameter(double fp, double z, double g, double rg, bool& ok) const override {
     ok = !machRunsOut;
     // Bisection on the ideal-gas flow parameter, subsonic branch.
@@ -81,8 +99,8 @@ class FakeJunctionServices : public JunctionResultServices {
   double FlowParameterFromMach(double m, double g, double z, double rg) const override {
     if (m > 1.0) m = 1.0;
     // lbm/s sqrt(R) / (ft2 psia): 144 sqrt(g gc / (Z R)) M (1 + (g-1)/2 M^2)^(-(g+1)/(2(g-1)))
-    const double gcR = 32.174 * rg * 778.1693 * z;
-    return 144.0 * std::sqrt(g / gcR) * m * std::pow(1.0 + (g - 1.0) / 2.0 * m * m, -(g + 1.0) / (2.0 * (g - 1.0)));
+    const double r = rg * 778.1693 * z;  // ft-lbf/lbm-R
+    return 144.0 * std::sqrt(g * 32.174 / r) * m * std::pow(1.0 + (g - 1.0) / 2.0 * m * m, -(g + 1.0) / (2.0 * (g - 1.0)));
   }
 };
 
@@ -93,6 +111,7 @@ struct JunctionOutputEnv : OutputEnv {
   JunctionOutputEnv() {
     jctx.Pipe = &ctx;
     jctx.Services = &jservices;
+    jservices.pipes = &pipes;
     ctx.EndQuantities.JunctionDPAtPipeInlet.Resize(8);
     ctx.EndQuantities.JunctionDPAtPipeOutlet.Resize(8);
   }
