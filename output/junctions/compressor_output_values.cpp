@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/support/sentinels.h"
+#include "common/text/not_specified.h"
 #include "model/junctions/compressor/jct_compressor.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_common.h"
@@ -216,7 +217,8 @@ void GetCompressorOutputValues(JunctionOutputContext& ctx, int16_t rowCount, con
         break;
       case 8: case 34: {
         const float bep = comp->BEP_Flow();
-        if (off || closedBy || !curve || bep <= 0.0f) {
+        // A curve without a flow unit gives no flow to compare with.
+        if (off || closedBy || !curve || bep <= 0.0f || !IsSpecified(comp->FlowUnits)) {
           put(i, NA());
           break;
         }
@@ -233,7 +235,7 @@ void GetCompressorOutputValues(JunctionOutputContext& ctx, int16_t rowCount, con
       }
       case 9: {
         const float bep = comp->BEP_Flow();
-        if (off || closedBy || !curve) {
+        if (off || closedBy || !curve || bep <= 0.0f || !IsSpecified(comp->FlowUnits)) {
           put(i, NA());
           break;
         }

@@ -141,6 +141,7 @@ ResolvedRow ResolveOutputRow(const OutputRowContext& ctx, const RowKind& kind, i
   int32_t slot = 0;
   int32_t position = 0;
   int32_t objectIndex = 0;
+  bool secondPath = false;
   if (rowSpec == -1) {
     objectIndex = map != nullptr ? map->ObjIndex(row) : 0;
     if (kind.AbsoluteIndex) objectIndex = std::abs(objectIndex);
@@ -148,6 +149,9 @@ ResolvedRow ResolveOutputRow(const OutputRowContext& ctx, const RowKind& kind, i
     position = kind.TypeTable ? (map != nullptr ? map->ObjTypeIndex(row) : 0) : objectIndex;
   } else if (kind.TypeTable) {
     objectIndex = (rowList != nullptr && rowList->Valid(row)) ? (*rowList)[static_cast<std::size_t>(row)] : 0;
+    // The negated row of a three-way valve: its second path, stored as the
+    // next object of the valve section.
+    secondPath = kind.AbsoluteIndex && objectIndex < 0;
     if (kind.AbsoluteIndex) objectIndex = std::abs(objectIndex);
   } else {
     objectIndex = row;
@@ -161,12 +165,14 @@ ResolvedRow ResolveOutputRow(const OutputRowContext& ctx, const RowKind& kind, i
   if (readFromFile) {
     if (rowSpec != -1) {
       slot = SettleLiveSlot(sc);
-      if (kind.TypeTable)
+      if (kind.TypeTable) {
         position = slot >= 0 ? GetTransientObjectIndex(sc, slot, kind.ObjectType,
                                                         JunctionNumber(ctx, static_cast<int16_t>(objectIndex)))
                              : 0;
-      else
+        if (secondPath && position > 0) ++position;
+      } else {
         position = objectIndex;
+      }
     }
     out.StoredValue = ReadStoredValue(sc, slot, kind.ObjectType, position, paramId, timeStep,
                                       kind.Concentration ? species : 0);
