@@ -285,9 +285,14 @@ PipeTableBuild BuildPipeOutputTable(PipeTableInputs& in, bool rebuild, int32_t t
     RemoveTabByKey(strip, pipetab::Transient);
     form.GRD_TransientPipeOutput.SetVisible(false);
   }
-  if (in.Steps.BuildHeatTransfer)
-    RunStep(
-        out, pipetab::HeatTransfer, [&] { in.Steps.BuildHeatTransfer(rebuild); },
+  RunStep(
+        out, pipetab::HeatTransfer,
+        [&] {
+          if (in.Steps.BuildHeatTransfer)
+            in.Steps.BuildHeatTransfer(rebuild);
+          else
+            BuildPipeHeatTransferTable(in, rebuild);
+        },
         [&] {
           RemoveTabByKey(strip, pipetab::HeatTransfer);
           EmptyAndHide(form.GRD_PipeHeatTransfer);

@@ -45,6 +45,7 @@ struct PipeTableSteps {
   //! Extended time, on rebuild: appends the "Pipe Transient Results" tab.
   //! Empty: BuildPipeTransientTable.
   std::function<void()> BuildTransient;
+  //! Empty: BuildPipeHeatTransferTable.
   std::function<void(bool rebuild)> BuildHeatTransfer;
   std::function<void()> BuildOptimized;
   //! The number of pipe constraint sets.
@@ -76,6 +77,8 @@ struct PipeTableInputs {
   std::function<std::string(int32_t row, bool multiScenario, int32_t timeStep)> RowLabel;
   //! The extended-time pipe column list of the output settings.
   std::vector<int16_t> TransientDataOrder;
+  //! The heat transfer column list of the output settings ("Pipe HT Data Order= ").
+  std::vector<int16_t> HeatTransferDataOrder;
   //! The junction special-condition symbol (closed pipes' labels).
   std::string SpecialConditionSymbol = "X";
   PipeTableSteps Steps;
@@ -111,6 +114,23 @@ PipeTableBuild BuildPipeOutputTable(PipeTableInputs& in, bool rebuild, int32_t t
 //! the steps of a pipe grouped under its first row, and the tab.  A save
 //! interval below 1 counts as 1.
 void BuildPipeTransientTable(PipeTableInputs& in);
+
+//! Builds the Pipe Heat Transfer Table of the current solution: one row per
+//! shown pipe, one column per chosen heat transfer parameter; with
+//! \p rebuild its tab is appended.
+void BuildPipeHeatTransferTable(PipeTableInputs& in, bool rebuild);
+
+//! Heat transfer parameter 1 ("Pipe Name"): the pipes' names, for pipe
+//! \p pipeIndex or all pipes when it is 0 or less.  Other numbers write nothing.
+void GetPipeHeatTransferTextValues(PipeOutputContext& ctx, OneBased<std::string>& values, int16_t paramNumber,
+                                   int16_t pipeIndex);
+
+//! The wall, insulation, fluid or ambient temperature of a heat transfer
+//! parameter at a pipe end, in \p units; "N/A" for a pipe without the
+//! general heat transfer model or a surface that does not exist, "No
+//! Solution" for an end without a solution.
+void GetPipeWallTemperatureValues(PipeOutputContext& ctx, OneBased<double>& values, int16_t paramNumber,
+                                  const std::string& units, int16_t pipeIndex);
 
 //! Applies a scenario colour to each row's data cells and groups
 //! consecutive rows of one object into an outline group whose first row has

@@ -9,6 +9,7 @@
 
 #include "output/pipes/pipe_output_env.h"
 #include "output/pipes/pipe_tables.h"
+#include "model/pipes/pipe_wall_ht.h"
 #include "output/window/output_form.h"
 
 namespace korvi::testing {
@@ -200,6 +201,144 @@ TEST_F(PipeTable, SteadyStateRemovesTheTransientTabAndEmptyConstraintsGoAgain) {
     EXPECT_NE(k, "Pipe Constraints");
   }
   EXPECT_FALSE(form.GRD_PipeConstraints.Visible());
+}
+
+struct TransientTable : PipeTable {
+  FakeReader file;
+  TransientTable() {
+    scenarios.AnalysisType = 0;
+    scenarios.TransientOutput = &file;
+    file.scenario = 1;
+    form.Environment().AnalysisType = 0;
+    form.Environment().TransientControl.TotalSteps = 10;
+    form.Environment().TransientControl.Frequency = 4;
+    for (int32_t step = 0; step <= 10; ++step)
+      for (int32_t pos = 1; pos <= 3; ++pos) file.values[{0, pos, kMassFlow, step}] = 10.0f * pos + step;
+    in.TransientDataOrder = {kMassFlow, kPipeName};
+    in.PipeNumbers = {{1, 1}, {2, 2}, {3, 3}};
+  }
+};
+
+TEST_F(TransientTable, StoredStepsOfEachShownPipeAreGroupedUnderItsFirstRow) {
+  pipes.Pipe(2)->ShowInOutput = 0;
+  pipes.Pipe(3)->SpecialConditionSolver = 1;
+  BuildPipeTransientTable(in);
+  Grid& g = form.GRD_TransientPipeOutput;
+  ASSERT_EQ(g.Rows(), 7);  // two shown pipes x steps 0, 4, 8
+  ASSERT_EQ(g.Cols(), 3);
+  EXPECT_EQ(g.Tag(), OutputForm::GridTagPipeTransient());
+  EXPECT_EQ(g.TextMatrix(0, 0), "Pipe\r\n(Time)");
+  const std::vector<int32_t> data{1, 1, 1, 3, 3, 3};
+  for (int32_t r = 1; r <= 6; ++r) {
+    EXPECT_EQ(g.RowData(r), data[static_cast<size_t>(r - 1)]) << r;
+    EXPECT_EQ(g.RowOutlineLevel(r), r == 1 || r == 4 ? 0 : 1) << r;
+    EXPECT_EQ(g.IsNode(r), r == 1 || r == 4) << r;
+    EXPECT_EQ(g.CellBorderOf(r, 0).top, r == 4 ? 1 : 0) << r;
+    EXPECT_EQ(g.RowHeight(r), 225);
+  }
+  EXPECT_EQ(g.TextMatrix(1, 0).rfind("1 (", 0), 0u) << g.TextMatrix(1, 0);
+  EXPECT_EQ(g.TextMatrix(4, 0).rfind("X3 (", 0), 0u) << g.TextMatrix(4, 0);
+  EXPECT_NE(g.TextMatrix(1, 1), g.TextMatrix(2, 1));
+  EXPECT_EQ(g.ColAlignment(2), gridalign::LeftBottom);
+  EXPECT_EQ(catalogues.PipeTransientOutputParams[kMassFlow].GridColumn, 1);
+  ASSERT_EQ(form.TBS_OutputPipes.Tabs(), 1);
+  EXPECT_EQ(form.TBS_OutputPipes.TabKey(0), "Pipe Transient Results");
+  EXPECT_EQ(form.TBS_OutputPipes.TabTag(0), "-7");
+}
+
+TEST_F(TransientTable, OneStoredStepMakesPlainRowsAndAZeroIntervalCountsAsOne) {
+  form.Environment().TransientControl.TotalSteps = 0;
+  form.Environment().TransientControl.Frequency = 0;
+  BuildPipeTransientTable(in);
+  Grid& g = form.GRD_TransientPipeOutput;
+  ASSERT_EQ(g.Rows(), 4);
+  for (int32_t r = 1; r <= 3; ++r) {
+    EXPECT_EQ(g.RowOutlineLevel(r), 1);
+    EXPECT_FALSE(g.IsNode(r));
+    EXPECT_EQ(g.CellBorderOf(r, 1).top, r == 1 ? 0 : 1);
+  }
+}
+
+TEST_F(TransientTable, NothingIsBuiltForSteadyStateOrWhenNoPipeIsShown) {
+  form.Environment().AnalysisType = 1;
+  form.GRD_TransientPipeOutput.SetRows(5);
+  BuildPipeTransientTable(in);
+  EXPECT_EQ(form.GRD_TransientPipeOutput.Rows(), 5);
+
+  form.Environment().AnalysisType = 0;
+  for (int16_t i = 1; i <= 3; ++i) pipes.Pipe(i)->ShowInOutput = 0;
+  BuildPipeTransientTable(in);
+  EXPECT_EQ(form.GRD_TransientPipeOutput.Rows(), 1);
+  EXPECT_FALSE(form.GRD_TransientPipeOutput.Enabled());
+  EXPECT_EQ(form.TBS_OutputPipes.Tabs(), 0);
+}
+
+struct HeatTransferTable : PipeTable {
+  HeatTransferTable() {
+    CPipe& p = *pipes.Pipe(1);
+    p.SetHeatTransferModel(2);
+    for (int16_t k = 2; k <= 6; ++k) p.SetHTResistanceOrder(k, static_cast<int16_t>(k - 1));
+    CPipeWallHT& wall = *p.PipeWallHT();
+    wall.CreateSections(2, false);
+    for (int32_t axial = 0; axial <= 2; ++axial)
+      for (int16_t node = 0; node <= 6; ++node) wall.SetTempProfile(node, axial, 600.0 - 10.0 * node - axial);
+    wall.SetTempProfile(3, 0, -1.0);  // insulation #2 not applied
+    wall.SetTempProfile(3, 2, -1.0);
+    in.HeatTransferDataOrder = {1, 2, 8, 4, 16, 6, 14};
+    for (int16_t p2 = 2; p2 <= 20; ++p2) catalogues.PipeHeatTransferParams[static_cast<size_t>(p2)].Units = "deg. R";
+  }
+  double Value(int16_t param, int16_t pipe) {
+    OneBased<double> v(3);
+    GetPipeWallTemperatureValues(ctx, v, param, "deg. R", 0);
+    return v[static_cast<size_t>(pipe)];
+  }
+};
+
+TEST_F(HeatTransferTable, TemperaturesComeFromTheProfileNodeOfEachSurface) {
+  struct Case { int16_t param; double expected; };
+  const Case cases[] = {{2, 600.0}, {8, 598.0}, {3, 600.0}, {4, 590.0}, {10, 588.0}, {15, 590.0}, {5, 580.0},
+                        {7, 560.0}, {14, 550.0}};
+  for (const Case& c : cases) EXPECT_NEAR(Value(c.param, 1), c.expected, 1e-3) << c.param;
+  // Insulation #2 missing: both of its surfaces are N/A, though node 2 holds a value.
+  EXPECT_EQ(Value(16, 1), NAValue());
+  EXPECT_EQ(Value(6, 1), NAValue());
+  // A pipe with another heat transfer model has no wall temperatures.
+  EXPECT_EQ(Value(2, 2), NAValue());
+  EXPECT_EQ(Value(99, 1), NAValue());
+  pipes.Pipe(1)->SolutionStatus = 9;
+  EXPECT_NEAR(Value(2, 1), 600.0, 1e-3);
+  EXPECT_EQ(Value(8, 1), NoSolutionValue());
+  pipes.Pipe(1)->SolutionStatus = 10;
+  EXPECT_EQ(Value(2, 1), NoSolutionValue());
+  EXPECT_NEAR(Value(8, 1), 598.0, 1e-3);
+}
+
+TEST_F(HeatTransferTable, TableRowsTabAndMarkers) {
+  pipes.Pipe(3)->ShowInOutput = 0;
+  pipes.Pipe(2)->SpecialConditionSolver = 1;
+  pipes.Pipe(2)->SolutionStatus = 8;
+  BuildPipeHeatTransferTable(in, true);
+  Grid& g = form.GRD_PipeHeatTransfer;
+  ASSERT_EQ(g.Rows(), 3);
+  ASSERT_EQ(g.Cols(), 8);
+  EXPECT_EQ(g.Tag(), OutputForm::GridTagPipeHeatTransfer());
+  EXPECT_EQ(g.TextMatrix(1, 0), "1");
+  EXPECT_EQ(g.TextMatrix(2, 0), "X2");
+  EXPECT_EQ(g.TextMatrix(1, 1), pipes.Pipe(1)->Name());
+  EXPECT_EQ(g.TextMatrix(1, 5), "N/A");
+  EXPECT_EQ(g.TextMatrix(2, 2), "No Solution");
+  EXPECT_FALSE(g.TextMatrix(1, 2).empty());
+  EXPECT_EQ(g.ColAlignment(1), gridalign::LeftBottom);
+  EXPECT_EQ(g.ColAlignment(2), gridalign::RightBottom);
+  EXPECT_EQ(catalogues.PipeHeatTransferParams[14].GridColumn, 7);
+  ASSERT_EQ(form.TBS_OutputPipes.Tabs(), 1);
+  EXPECT_EQ(form.TBS_OutputPipes.TabKey(0), "Pipe Heat Transfer Table");
+  EXPECT_EQ(form.TBS_OutputPipes.TabTag(0), "-6");
+
+  // An empty list leaves the grid as it was.
+  in.HeatTransferDataOrder.clear();
+  BuildPipeHeatTransferTable(in, true);
+  EXPECT_EQ(g.Rows(), 3);
 }
 
 }  // namespace
