@@ -297,8 +297,15 @@ PipeTableBuild BuildPipeOutputTable(PipeTableInputs& in, bool rebuild, int32_t t
           RemoveTabByKey(strip, pipetab::HeatTransfer);
           EmptyAndHide(form.GRD_PipeHeatTransfer);
         });
-  if (in.Steps.BuildOptimized)
-    RunStep(out, pipetab::Optimized, in.Steps.BuildOptimized, [&] {
+  RunStep(
+      out, pipetab::Optimized,
+      [&] {
+        if (in.Steps.BuildOptimized)
+          in.Steps.BuildOptimized();
+        else
+          BuildPipeOptimizedTable(in);
+      },
+      [&] {
       RemoveTabByKey(strip, pipetab::Optimized);
       EmptyAndHide(form.GRD_PipeOptOutput);
     });

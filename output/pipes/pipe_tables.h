@@ -47,6 +47,7 @@ struct PipeTableSteps {
   std::function<void()> BuildTransient;
   //! Empty: BuildPipeHeatTransferTable.
   std::function<void(bool rebuild)> BuildHeatTransfer;
+  //! Empty: BuildPipeOptimizedTable.
   std::function<void()> BuildOptimized;
   //! The number of pipe constraint sets.
   std::function<int16_t()> NumConstraintSets;
@@ -79,6 +80,8 @@ struct PipeTableInputs {
   std::vector<int16_t> TransientDataOrder;
   //! The heat transfer column list of the output settings ("Pipe HT Data Order= ").
   std::vector<int16_t> HeatTransferDataOrder;
+  //! The optimization column list of the output settings.
+  std::vector<int16_t> OptimizedDataOrder;
   //! The junction special-condition symbol (closed pipes' labels).
   std::string SpecialConditionSymbol = "X";
   PipeTableSteps Steps;
@@ -131,6 +134,11 @@ void GetPipeHeatTransferTextValues(PipeOutputContext& ctx, OneBased<std::string>
 //! Solution" for an end without a solution.
 void GetPipeWallTemperatureValues(PipeOutputContext& ctx, OneBased<double>& values, int16_t paramNumber,
                                   const std::string& units, int16_t pipeIndex);
+
+//! Builds the Pipe Optimized Output Table: one row per row of the optimized
+//! pipe row map, one column per chosen optimization parameter, and its tab.
+//! Nothing without an optimization or after a goal seek and control run.
+void BuildPipeOptimizedTable(PipeTableInputs& in);
 
 //! Applies a scenario colour to each row's data cells and groups
 //! consecutive rows of one object into an outline group whose first row has

@@ -341,5 +341,36 @@ TEST_F(HeatTransferTable, TableRowsTabAndMarkers) {
   EXPECT_EQ(g.Rows(), 3);
 }
 
+TEST_F(PipeTable, OptimizedTableOnlyAfterAnOptimization) {
+  maps.OptimizedPipes.AddGridItem(1, 1, 1, 1, 1, "1", 0);
+  maps.OptimizedPipes.AddGridItem(3, 3, 3, 1, 1, "3", 0);
+  in.OptimizedDataOrder = {8, 1, 4};
+  optimization.type = 0;
+  BuildPipeOptimizedTable(in);
+  EXPECT_EQ(form.TBS_OutputPipes.Tabs(), 0);
+  ctx.GscRunActive = 1;
+  optimization.type = 5;
+  BuildPipeOptimizedTable(in);
+  EXPECT_EQ(form.TBS_OutputPipes.Tabs(), 0);
+
+  ctx.GscRunActive = 0;
+  optimization.type = 2;
+  BuildPipeOptimizedTable(in);
+  Grid& g = form.GRD_PipeOptOutput;
+  ASSERT_EQ(g.Rows(), 3);
+  ASSERT_EQ(g.Cols(), 4);
+  EXPECT_EQ(g.Tag(), OutputForm::GridTagPipeOptimization());
+  EXPECT_EQ(g.TextMatrix(0, 0), "Pipe");
+  EXPECT_EQ(g.TextMatrix(2, 0), "3");
+  EXPECT_EQ(g.RowData(2), 3);
+  EXPECT_EQ(g.TextMatrix(1, 2), "N/A");  // no material in a cost-only run
+  EXPECT_EQ(g.ColAlignment(1), gridalign::LeftBottom);
+  EXPECT_EQ(g.ColAlignment(3), gridalign::RightBottom);
+  EXPECT_EQ(catalogues.OptimizedPipeParams[4].GridColumn, 3);
+  ASSERT_EQ(form.TBS_OutputPipes.Tabs(), 1);
+  EXPECT_EQ(form.TBS_OutputPipes.TabKey(0), "Pipe Optimized Output Table");
+  EXPECT_EQ(form.TBS_OutputPipes.TabTag(0), "-4");
+}
+
 }  // namespace
 }  // namespace korvi::testing
