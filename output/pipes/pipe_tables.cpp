@@ -320,9 +320,14 @@ PipeTableBuild BuildPipeOutputTable(PipeTableInputs& in, bool rebuild, int32_t t
     RunStep(out, "Range set cautions", in.Steps.ReportRangeSetCautions, [] {});
   TabbedTable(out, strip, form.GRD_PipeDBSource, pipetab::DatabaseSources, Translated(language, "Database Sources"),
               "-5", in.Steps.BuildDatabaseSources);
-  if (in.Steps.BuildComposition)
-    RunStep(
-        out, pipetab::Composition, [&] { in.Steps.BuildComposition(rebuild, timeStep); },
+  RunStep(
+        out, pipetab::Composition,
+        [&] {
+          if (in.Steps.BuildComposition)
+            in.Steps.BuildComposition(rebuild, timeStep);
+          else
+            BuildPipeCompositionTable(in, rebuild, timeStep);
+        },
         [&] {
           RemoveTabByKey(strip, pipetab::Composition);
           EmptyAndHide(form.GRD_PipeComposition);

@@ -56,7 +56,7 @@ struct PipeTableSteps {
   std::function<void()> ReportRangeSetCautions;
   //! Fills GRD_PipeDBSource.
   std::function<void(Grid&)> BuildDatabaseSources;
-  //! The composition table, last.
+  //! The composition table, last.  Empty: BuildPipeCompositionTable.
   std::function<void(bool rebuild, int32_t timeStep)> BuildComposition;
 };
 
@@ -139,6 +139,16 @@ void GetPipeWallTemperatureValues(PipeOutputContext& ctx, OneBased<double>& valu
 //! pipe row map, one column per chosen optimization parameter, and its tab.
 //! Nothing without an optimization or after a goal seek and control run.
 void BuildPipeOptimizedTable(PipeTableInputs& in);
+
+//! The values of a species parameter (56, 57, 123 to 126) of species
+//! \p species for the rows of the pipe row map, in internal units.
+void GetPipeConcentrationColumnValues(PipeOutputContext& ctx, OneBased<double>& values, int16_t paramNumber,
+                                      int16_t species, int32_t timeStep, bool multiScenario);
+
+//! Builds the Composition table of a mixture: the rows of the Pipe Output
+//! Table, the species-related parameters of the pipe column list broken
+//! down by species, and the "Composition" tab.  Nothing for a single fluid.
+void BuildPipeCompositionTable(PipeTableInputs& in, bool rebuild, int32_t timeStep);
 
 //! Applies a scenario colour to each row's data cells and groups
 //! consecutive rows of one object into an outline group whose first row has

@@ -372,5 +372,35 @@ TEST_F(PipeTable, OptimizedTableOnlyAfterAnOptimization) {
   EXPECT_EQ(form.TBS_OutputPipes.TabTag(0), "-4");
 }
 
+TEST_F(PipeTable, CompositionBreaksTheMassFlowDownBySpecies) {
+  // A single fluid: no table and no tab.
+  BuildPipeCompositionTable(in, true, -1);
+  EXPECT_EQ(form.TBS_OutputPipes.Tabs(), 0);
+
+  ctx.MixtureSpeciesCount = 3;
+  ctx.ConcentrationsTracked = true;
+  for (const char* name : {"methane", "ethane", "propane"}) ctx.MixtureSpeciesNames.Add(name);
+  for (int16_t i = 1; i <= 3; ++i) {
+    pipes.Pipe(i)->SetOutputConc(1, 0.5);
+    pipes.Pipe(i)->SetOutputConc(2, 0.25);
+    pipes.Pipe(i)->SetOutputConc(3, 0.25);
+  }
+  in.PipeDataOrder = {kMassFlow, 56};
+  BuildPipeCompositionTable(in, true, -1);
+  Grid& g = form.GRD_PipeComposition;
+  ASSERT_EQ(g.Cols(), 8);  // label, total, three species, three fractions
+  ASSERT_EQ(g.Rows(), 4);
+  EXPECT_NE(g.TextMatrix(0, 1).find("Total"), std::string::npos);
+  EXPECT_NE(g.TextMatrix(0, 2).find("Methane"), std::string::npos);
+  EXPECT_EQ(g.RowHeight(0), 625);
+  EXPECT_EQ(g.ColData(5), 56);
+  const double total = std::stod(g.TextMatrix(2, 1));
+  EXPECT_NEAR(std::stod(g.TextMatrix(2, 2)), total * 0.5, total * 1e-3);
+  EXPECT_NEAR(std::stod(g.TextMatrix(2, 3)), total * 0.25, total * 1e-3);
+  ASSERT_EQ(form.TBS_OutputPipes.Tabs(), 1);
+  EXPECT_EQ(form.TBS_OutputPipes.TabKey(0), "Composition");
+  EXPECT_EQ(form.TBS_OutputPipes.TabTag(0), "-2");
+}
+
 }  // namespace
 }  // namespace korvi::testing
