@@ -41,6 +41,9 @@ struct PipeTable : ::testing::Test, OutputEnv {
     in.PipeDataOrder = {kMassFlow, kPipeName};
     in.PipeNumbers = {{1, 1}, {2, 2}, {3, 3}};
     form.Environment().AnalysisType = 1;
+    Param(kMassFlow).Units = "lbm/sec";
+    catalogues.PipeTransientOutputParams[kMassFlow].Units = "lbm/sec";
+    catalogues.OptimizedPipeParams[4].Units = "feet";
   }
   COutputParam& Param(int16_t p) { return catalogues.PipeOutputParams[static_cast<size_t>(p)]; }
 };
@@ -52,7 +55,7 @@ TEST_F(PipeTable, SteadyTableHasOneRowPerPipeAndTheTabsInOrder) {
     g.SetCols(3);
   };
   const PipeTableBuild b = BuildPipeOutputTable(in, true, -1);
-  EXPECT_TRUE(b.Failures.empty());
+  EXPECT_TRUE(b.Failures.empty()) << (b.Failures.empty() ? "" : b.Failures.front());
   Grid& g = form.GRD_PipeOutput;
   ASSERT_EQ(g.Rows(), 4);
   ASSERT_EQ(g.Cols(), 3);
@@ -180,7 +183,7 @@ TEST_F(PipeTable, AFailingStepLeavesNoTabAndTheOthersStillRun) {
   };
   in.Steps.BuildOptimized = [&] { optimized = true; };
   const PipeTableBuild b = BuildPipeOutputTable(in, true, 0);
-  ASSERT_EQ(b.Failures.size(), 1u);
+  ASSERT_EQ(b.Failures.size(), 1u) << b.Failures.back();
   EXPECT_NE(b.Failures[0].find("no stored steps"), std::string::npos);
   EXPECT_TRUE(optimized);
   for (const std::string& k : TabKeys(form.TBS_OutputPipes)) EXPECT_NE(k, "Pipe Transient Results");
@@ -379,13 +382,17 @@ TEST_F(PipeTable, CompositionBreaksTheMassFlowDownBySpecies) {
 
   ctx.MixtureSpeciesCount = 3;
   ctx.ConcentrationsTracked = true;
+  ctx.Rows.FluidPropertyMethod = 2;
+  for (int16_t id : {101, 102, 103}) ctx.Rows.MixtureSpeciesIds.Add(id);
   for (const char* name : {"methane", "ethane", "propane"}) ctx.MixtureSpeciesNames.Add(name);
   for (int16_t i = 1; i <= 3; ++i) {
+    pipes.Pipe(i)->InitializeConcentrations(3);
     pipes.Pipe(i)->SetOutputConc(1, 0.5);
     pipes.Pipe(i)->SetOutputConc(2, 0.25);
     pipes.Pipe(i)->SetOutputConc(3, 0.25);
   }
   in.PipeDataOrder = {kMassFlow, 56};
+  Param(56).Units = "Percent";
   BuildPipeCompositionTable(in, true, -1);
   Grid& g = form.GRD_PipeComposition;
   ASSERT_EQ(g.Cols(), 8);  // label, total, three species, three fractions
@@ -394,6 +401,8 @@ TEST_F(PipeTable, CompositionBreaksTheMassFlowDownBySpecies) {
   EXPECT_NE(g.TextMatrix(0, 2).find("Methane"), std::string::npos);
   EXPECT_EQ(g.RowHeight(0), 625);
   EXPECT_EQ(g.ColData(5), 56);
+  EXPECT_NEAR(std::stod(g.TextMatrix(2, 5)), 50.0, 1e-3);  // the fraction in percent
+  for (int32_t c = 1; c <= 7; ++c) ASSERT_NE(g.TextMatrix(2, c).find_first_of("0123456789"), std::string::npos) << c << " " << g.TextMatrix(2, c);
   const double total = std::stod(g.TextMatrix(2, 1));
   EXPECT_NEAR(std::stod(g.TextMatrix(2, 2)), total * 0.5, total * 1e-3);
   EXPECT_NEAR(std::stod(g.TextMatrix(2, 3)), total * 0.25, total * 1e-3);
