@@ -110,17 +110,26 @@ TEST_F(PipeTable, EmptyRowMapEndsTheBuildBeforeTheOtherTables) {
 }
 
 TEST_F(PipeTable, ReynoldsAverageIsScientificAndMarkersShowTheirText) {
+  // Multi-scenario rows read from a results file: a value, then each marker.
+  FakeReader reader;
+  reader.scenario = 1;
+  maps.Pipes.ClearAll();
+  reader.anyParam[1] = 123456.7f;
+  reader.anyParam[2] = static_cast<float>(NAValue());
+  reader.anyParam[3] = static_cast<float>(NoSolutionValue());
+  for (int16_t pos = 1; pos <= 3; ++pos) maps.Pipes.AddGridItem(pos, pos, pos, 1, 1, std::to_string(pos), 0);
+  scenarios.OutputScenarioMode = 1;
+  scenarios.OutputScenarioNumbers.Add(1);
+  scenarios.OutputScenarioReaderIndex.Add(1);
+  scenarios.OutputResultReaders.Add(&reader);
   OutputPrefsRecord fmt;
   fmt.Digits = 4;
-  CPipe& p = *pipes.Pipe(1);
-  (void)p;
-  const auto cells = PipeOutputColumnTexts(ctx, kReynoldsAverage, 3, -1, false, fmt);
-  for (const std::string& c : cells) {
-    ASSERT_FALSE(c.empty());
-    const bool scientific = c.find("E+") != std::string::npos || c.find("E-") != std::string::npos;
-    EXPECT_TRUE(scientific || c == "N/A" || c == "No Solution") << c;
-    EXPECT_EQ(c.find("-9.000E+29"), std::string::npos);
-  }
+  const std::vector<std::string> expected{"1.235E+05", "N/A", "No Solution"};
+  EXPECT_EQ(PipeOutputColumnTexts(ctx, kReynoldsAverage, 3, -1, true, fmt), expected);
+  // Other numeric columns show markers the same way.
+  const auto flow = PipeOutputColumnTexts(ctx, kMassFlow, 3, -1, true, fmt);
+  EXPECT_EQ(flow[1], "N/A");
+  EXPECT_EQ(flow[2], "No Solution");
 }
 
 TEST_F(PipeTable, MultiScenarioRowsAreGroupedAndColouredByScenario) {
