@@ -109,6 +109,16 @@ double FluidPropertyEvaluator::ChempakProperty(int16_t code, double t, double p,
   return std::isfinite(v) ? v : 0.0;
 }
 
+double FluidPropertyEvaluator::ChempakPropertyMode(int16_t code, double t, double p, bool saturated, int16_t& status) {
+  status = 0;
+  if (chempak_ == nullptr) {
+    status = 5;
+    return 0.0;
+  }
+  const double v = chempak_->GetChempakProperty(code, p, t, saturated ? -1 : 0, status);
+  return std::isfinite(v) ? v : 0.0;
+}
+
 float FluidPropertyEvaluator::CalcSpecificHeat(double t, double p) {
   t = ClampTemperatureToFluidRange(t);
   switch (s_.FluidPropertyMethod) {

@@ -66,6 +66,8 @@ struct FluidPropertySettings {
   //! with the generalized (virial) departure, 3 the pressure table of
   //! enthalpies; any other value gives 0.
   int32_t EnthalpyModel = 1;
+  //! State property accuracy: 2 Standard (tolerance 1e-4), else High (1e-5).
+  int16_t InterpolationType = 2;
   float RefTemperature = 0.0f;  //!< deg R
   float RefEnthalpy = 0.0f;     //!< Btu/lbm
   FluidPressureTable EnthalpyTable;
@@ -115,6 +117,9 @@ class FluidPropertyEvaluator {
   //! conductivity, 8 Z, 11 Cp/Cv) at (T, P) of the selected mixture;
   //! \p status receives the engine's range status.
   double ChempakProperty(int16_t code, double t, double p, int16_t& status);
+  //! The same in saturation mode (code 1: the saturation temperature at
+  //! \p p) when \p saturated, else as ChempakProperty.
+  double ChempakPropertyMode(int16_t code, double t, double p, bool saturated, int16_t& status);
   const FluidPropertySettings& Settings() const { return s_; }
   FluidPropertyLimits& Limits() { return lim_; }
   int16_t& ErrorCode() { return err_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/support/sentinels.h"
 #include "common/text/numeric_utils.h"
 #include "common/text/polynomials.h"
 #include "model/junctions/boundary/jct_pressure_known.h"
@@ -14,6 +15,7 @@
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "solver/network/jct_roles.h"
+#include "solver/network/solver_input.h"
 #include "solver/pipeflow/gas_dynamics.h"
 #include "solver/pipeflow/pipe_flow_constants.h"
 #include "solver/solver_context.h"
@@ -233,6 +235,49 @@ double LegPressureSolver::CalcPipeHydrostaticPressureChange(int16_t pipeIndex) {
   if (n == 0) return 0.0;
   rho /= n;
   return 0.08333333 * 0.08333333 * (-rho) * p->SinePipe * p->LengthTotalFeet() * a;
+}
+
+double LegPressureSolver::CalcSaturationTemperature(int16_t pipeIndex, int16_t species, int16_t station,
+                                                    double& partialPressure) {
+  CPipe* p = ModelPipe(ctx_, pipeIndex);
+  const double na = UndefinedValue(UndefinedKind::NotApplicable);
+  if (p == nullptr) return na;
+  if (ctx_.Legs.Valid(p->PipeInWhichLeg) && ctx_.Legs[p->PipeInWhichLeg].LegType == LegTypeNum::Closed) return na;
+  FluidPropertyEvaluator& fluid = flow_.Fluid();
+  const int16_t end = station == 1 ? 1 : 2;
+  switch (fluid.Settings().FluidPropertyMethod) {
+    case 4: {
+      const double ps = fluid.ClampPressureToFluidRange(p->OutputPressureStatic(end));
+      const double t = fluid.GetSteamSaturationTemperature(ps);
+      return t > 0.0 ? t : UndefinedValue(UndefinedKind::NoSolution);
+    }
+    case 2: {
+      const int16_t n = ctx_.SpeciesCount;
+      p->SaveRestoreConcentrations(0);
+      OneBased<float> mass, mole;
+      mass.Resize(static_cast<std::size_t>(std::max<int16_t>(n, 0)));
+      for (int16_t k = 1; k <= n; ++k) mass[static_cast<std::size_t>(k)] = static_cast<float>(p->OutputConc(k));
+      ConvertConcentrationBasis(ctx_, 1, mass, mole);
+      float result = 0.0f;
+      const double ps = StagnationToStaticPressure(pipeIndex, p->OutputPressureStag(end), p->OutputMachNumber(end),
+                                                   p->OutputGamma(end), p->OutputTemperatureStag(end),
+                                                   p->OutputTemperatureStatic(end));
+      for (int16_t k = 1; k <= n; ++k) {
+        if (species != 0 && k != species) continue;
+        if (!(mass[static_cast<std::size_t>(k)] > 0.0f)) continue;
+        for (int16_t q = 1; q <= n; ++q) p->SetOutputConc(q, q == k ? 1.0 : 0.0);
+        partialPressure = (mole.Valid(k) ? mole[static_cast<std::size_t>(k)] : 1.0f) * ps;
+        if (n > 1) fluid.SelectObject(pipeIndex, 2);
+        int16_t status = 0;
+        const double tsat = fluid.ChempakPropertyMode(1, 0.0, partialPressure, true, status);
+        result = std::max(result, static_cast<float>(tsat));
+      }
+      p->SaveRestoreConcentrations(1);
+      if (n > 1) fluid.SelectObject(pipeIndex, 2);
+      return result;
+    }
+    default: return na;
+  }
 }
 
 // ================================================================ pipe inlet states

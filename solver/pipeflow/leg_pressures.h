@@ -116,6 +116,14 @@ class LegPressureSolver {
   //! a horizontal pipe.
   double CalcPipeHydrostaticPressureChange(int16_t pipeIndex);
 
+  //! The saturation temperature (deg R) at station \p station (1 the
+  //! inlet, else the outlet) of a pipe: steam at the static pressure there;
+  //! with Chempak the highest of its species (\p species 0: all) at their
+  //! partial pressures, \p partialPressure the last one evaluated.  "N/A"
+  //! (undefined kind 3) on a closed leg and for other property methods, "No
+  //! Solution" (kind 4) when steam gives none.
+  double CalcSaturationTemperature(int16_t pipeIndex, int16_t species, int16_t station, double& partialPressure);
+
   // ------------------------------------------------------------ pipe inlet states
   //! Inlet Mach number and static state for (P0, T0) given; H0 computed.
   void IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s);

@@ -286,8 +286,6 @@ double PipeFlowSolver::ChempakEnthalpy(double t, double p) {
   return fluid_.ChempakProperty(3, t, p, status);
 }
 
-float PipeFlowSolver::ChempakCp(double t, double p) { return fluid_.CalcSpecificHeat(t, p); }
-
 double PipeFlowSolver::SteamEnthalpy(double t, double p) { return fluid_.GetSteamPropertyPT(3, p, t); }
 
 float PipeFlowSolver::SteamCp(double t, double p) { return fluid_.CalcSpecificHeat(t, p); }
@@ -325,7 +323,7 @@ double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
         }
         default: return 0.0;
       }
-    case 2: return NewtonTemperature(h, p, &PipeFlowSolver::ChempakEnthalpy, &PipeFlowSolver::ChempakCp);
+    case 2: return GetChempakPropertyAtPressure(1, 3, p, h);
     case 4: return NewtonTemperature(h, p, &PipeFlowSolver::SteamEnthalpy, &PipeFlowSolver::SteamCp);
     default: return 0.0;
   }
