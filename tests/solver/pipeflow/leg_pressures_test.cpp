@@ -18,7 +18,9 @@
 #include "solver/network/solver_fluids.h"
 #include "solver/network/solver_input.h"
 #include "solver/network/solver_reset.h"
+#include "common/support/sentinels.h"
 #include "solver/pipeflow/gas_dynamics.h"
+#include "solver/pipeflow/steam_property_source.h"
 #include "solver/pipeflow/leg_pressures.h"
 
 namespace korvi::testing {
@@ -394,6 +396,45 @@ TEST_F(LegPressuresTest, StaticAssignedPressureAtTheLegStartIsRecomputedOnEveryM
   const double p0 = up.OutputPressureStag;
   legs->MarchLeg(1, 1.5, p, choked, start, 0.99f);
   EXPECT_GT(up.OutputPressureStag, p0);
+}
+
+//! Steam whose saturation line gives 700 deg R (status 0) or fails.
+class SaturationSteam final : public SteamPropertySource {
+ public:
+  int16_t status = 0;
+  void PropertiesPT(double, double, std::span<const int16_t> codes, std::span<double> out, int16_t& st) override {
+    st = status;
+    for (std::size_t i = 0; i < codes.size(); ++i) out[i] = 0.0;
+  }
+  double SaturationTemperature(double, int16_t& st) override {
+    st = status;
+    return status == 0 ? 700.0 : 0.0;
+  }
+};
+
+TEST_F(LegPressuresTest, SaturationTemperatureAtAStation) {
+  Build(2);
+  const int16_t pi = Leg().PipeIndex(1);
+  double pp = 0.0;
+  // The program's own gas has no saturation line.
+  EXPECT_EQ(legs->CalcSaturationTemperature(pi, 0, 1, pp), UndefinedValue(UndefinedKind::NotApplicable));
+  FluidPropertySettings steamSettings = gas;
+  steamSettings.FluidPropertyMethod = 4;
+  FluidPropertyEvaluator steamFluid(steamSettings, FluidPropertyLimits{}, env.sc.SolverErrorCode, 50);
+  SaturationSteam steam;
+  steamFluid.SetSteamSource(&steam);
+  PipeFlowSolver steamFlow(steamFluid, FrictionSettings{}, PipeFlowSettings{}, clamped);
+  LegPressureSolver steamLegs(env.sc, steamFlow, spipes, lossless);
+  env.pipes.Pipe(pi)->SetOutputPressureStatic(1, 100.0);
+  EXPECT_DOUBLE_EQ(steamLegs.CalcSaturationTemperature(pi, 0, 1, pp), 700.0);
+  // Out of the saturation range: no solution, no error.
+  steam.status = SteamStatus::SaturationOutOfRange;
+  EXPECT_EQ(steamLegs.CalcSaturationTemperature(pi, 0, 1, pp), UndefinedValue(UndefinedKind::NoSolution));
+  EXPECT_EQ(env.sc.SolverErrorCode, 0);
+  // A closed leg has none.
+  steam.status = 0;
+  Leg().LegType = LegTypeNum::Closed;
+  EXPECT_EQ(steamLegs.CalcSaturationTemperature(pi, 0, 1, pp), UndefinedValue(UndefinedKind::NotApplicable));
 }
 
 TEST_F(LegPressuresTest, JunctionIdentitiesOfPipeEnds) {
