@@ -630,11 +630,21 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
   double x = 0.0;
   hydrostatic_ = 0.0;
   const double flowSign = massFlow < 0.0 ? -1.0 : 1.0;
-  const double accel = set_.Gravity;
-  const bool elevation = pipe.SinePipe != 0.0f && accel != 0.0;
+  // Body force: gravity in g's, or in a rotating system the centripetal
+  // acceleration at the radius of the section's middle (pressure rising
+  // outward).
+  const bool rotating = set_.AccelerationSource == 1;
+  const bool elevation = pipe.SinePipe != 0.0f && (rotating ? set_.Rpm != 0.0f : set_.Gravity != 0.0f);
+  const double zIn = massFlow >= 0.0 ? pipe.ElevationEnd1 : pipe.ElevationEnd2;
+  auto accelAt = [&](double len) {
+    if (!elevation) return 0.0;
+    if (!rotating) return static_cast<double>(set_.Gravity);
+    return -CentrifugalAccelerationRatio(set_.Rpm, zIn + flowSign * (x + len / 2.0) * pipe.SinePipe);
+  };
   const float machStep = set_.MachSize > 0.0f ? set_.MachSize : 0.01f;
   int32_t section = 0;
   auto close = [&](const PipeEndState& b, double len) {
+    const double accel = accelAt(len);
     if (elevation) {
       double r = pipe.Rg, za = a.Z, zb = b.Z;
       const double rhoIn = fluid_.CalcGasDensity(a.Ps, a.Ts, r, za);
@@ -668,7 +678,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
                                          (f * MachCoefFriction(a.Mach, target, a.Gamma) / pipe.IDFeet)
                                    : length - x;
       if (!std::isfinite(len) || len <= 0.0) len = length - x;
-      const int status = target > a.Mach ? MachStep(pipe, m, a, b, target, accel, flowSign, f, len) : 1;
+      const int status = target > a.Mach ? MachStep(pipe, m, a, b, target, accelAt(len), flowSign, f, len) : 1;
       if (status < 0) return false;
       if (status == 0 && !overruns(len) && len <= lengthLimit * 1.0000001) {
         if (b.Mach > (pipe.HeatTransferModel == 1 ? 1.0 / std::sqrt(b.Gamma) : 1.0)) {
@@ -684,7 +694,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
       if (step <= 0.0) break;
       b = a;
       dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * step / pipe.IDFeet * a.P0;
-      const int ls = LengthStep(pipe, m, a, b, step, limit, accel, flowSign, f, dp0Est);
+      const int ls = LengthStep(pipe, m, a, b, step, limit, accelAt(step), flowSign, f, dp0Est);
       if (ls < 0) return false;
       if (ls > 0) {
         out = b;
@@ -696,7 +706,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     }
     const double len = std::min(dx, length - x);
     if (len <= 0.0) break;
-    const int ls = LengthStep(pipe, m, a, b, len, limit, accel, flowSign, f, dp0Est);
+    const int ls = LengthStep(pipe, m, a, b, len, limit, accelAt(len), flowSign, f, dp0Est);
     if (ls < 0) return false;
     if (ls > 0) {
       out = b;

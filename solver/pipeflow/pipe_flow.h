@@ -51,6 +51,10 @@ struct PipeFlowSettings {
   //! Acceleration in g's along the pipes' rise (gravity); 0 switches the
   //! body force off.
   float Gravity = 1.0f;
+  //! 1: the system rotates at Rpm revolutions per minute and the body force
+  //! is the centripetal acceleration at each section's radius (elevation).
+  int16_t AccelerationSource = 0;
+  float Rpm = 0.0f;
   //! The local-iteration monitor takes part.
   bool LocalIterationMonitorOn = false;
   //! The turbulent internal convection correlation (support file).

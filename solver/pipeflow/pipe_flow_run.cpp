@@ -80,7 +80,9 @@ PipeFlowSettings PipeFlowSettingsFromContext(const SolverContext& ctx) {
   s.LumpedSections = ctx.SolutionControl.NumInternalSectionsSimplied > 0 ? ctx.SolutionControl.NumInternalSectionsSimplied
                                                                           : int16_t{10};
   s.MaxLocalIterations = std::max<int32_t>(ctx.SolutionControl.MaximumLocalIterations, 1);
+  s.AccelerationSource = ctx.SystemData.AccelerationSource;
   s.Gravity = ctx.SystemData.AccelerationSource == 0 ? ctx.SystemData.Gravity : 0.0f;
+  s.Rpm = ctx.SystemData.AccelerationSource == 1 ? ctx.SystemData.Gravity : 0.0f;
   s.LocalIterationMonitorOn = ctx.LocalIterationMonitorOn != 0;
   s.NusseltCorrelation = ctx.NusseltCorrelation;
   return s;
