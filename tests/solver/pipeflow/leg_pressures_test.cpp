@@ -449,3 +449,52 @@ TEST_F(LegPressuresTest, JunctionIdentitiesOfPipeEnds) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST_F(LegPressuresTest, StaticAndStagnationStatesAndThePipeEndDensity) {
+  Build(2);
+  const double g = 1.4;
+  double p = 0.0, t = 0.0, p0 = 0.0, t0 = 0.0;
+  legs->StagnationToStaticState(1, 100.0, 530.0, 0.5, g, p, t);
+  EXPECT_NEAR(t, 530.0 / 1.05, 1e-9);
+  EXPECT_NEAR(p, 100.0 * std::pow(1.05, -3.5), 1e-9);
+  legs->StaticToStagnationState(1, p, t, 0.5, g, p0, t0);
+  EXPECT_NEAR(p0, 100.0, 1e-9);
+  EXPECT_NEAR(t0, 530.0, 1e-9);
+  EXPECT_NEAR(legs->StaticPressureFromStagnation(-1, 100.0, 1.0, g, 0.0, 0.0), 100.0 * std::pow(1.2, -3.5), 1e-9);
+  EXPECT_NEAR(legs->StaticTemperatureFromStagnation(1, 530.0, 50.0, 1.0, g), 530.0 / 1.2, 1e-9);
+  // The ideal gas: the improved form gives the ideal result.
+  env.sc.UseImprovedStagStaticMethod = 1;
+  env.sc.SystemData.SpecificHeatRatioAccuracy = 1;
+  const double gGas = gas.CpCurve.Coef[0] / (gas.CpCurve.Coef[0] - kR);
+  double pi = 0.0, ti = 0.0;
+  legs->StagnationToStaticState(1, 100.0, 530.0, 0.5, gGas, pi, ti);
+  EXPECT_NEAR(ti, 530.0 / (1.0 + 0.5 * (gGas - 1.0) * 0.25), 1e-3);
+  env.sc.UseImprovedStagStaticMethod = 0;
+  // Pipe end density and velocity from the stored results; the critical
+  // area of the flow at Mach 1 of its stagnation state.
+  CPipe& pipe = env.Pipe(1);
+  for (int16_t e = 1; e <= 2; ++e) {
+    pipe.SetOutputPressureStag(e, 100.0);
+    pipe.SetOutputTemperatureStag(e, 530.0);
+    pipe.SetOutputMachNumber(e, 0.2);
+    pipe.SetOutputGamma(e, gGas);
+    pipe.SetOutputZ(e, 1.0);
+  }
+  pipe.OutputFlowPipe = 0.0;
+  EXPECT_NEAR(legs->CalcPipeDensityFromState(env.PIdx(1), 1), 100.0 / (kDensityFactor * kR * 530.0), 1e-6);
+  EXPECT_EQ(legs->GetPipeVelocity(env.PIdx(1), 1), 0.0);
+  pipe.OutputFlowPipe = -2.0;
+  const double v = legs->GetPipeVelocity(env.PIdx(1), 1);
+  EXPECT_LT(v, 0.0);
+  const double ts = 530.0 / (1.0 + 0.5 * (gGas - 1.0) * 0.04);
+  EXPECT_NEAR(v, -0.2 * std::sqrt(gGas * kR * ts * kSonicFactor), 1e-2);
+  EXPECT_NEAR(legs->GetPipeDensity(env.PIdx(1), 1, 2.0), 2.0 / (pipe.Area(3) * std::fabs(v)), 1e-6);
+  const double area = legs->CalcCriticalFlowArea(env.PIdx(1), 2.0, 530.0, 100.0, 1.0, gGas, kR);
+  EXPECT_NEAR(2.0 * std::sqrt(530.0) / (area * 100.0), FlowParameterFromMach(1.0, gGas, 1.0, kR), 1e-9);
+}
+
+}  // namespace
+}  // namespace korvi::testing
