@@ -71,7 +71,14 @@ struct FluidPropertySettings {
   float RefTemperature = 0.0f;  //!< deg R
   float RefEnthalpy = 0.0f;     //!< Btu/lbm
   FluidPressureTable EnthalpyTable;
+  //! Densities (lbm/ft3) of state model 7.
+  FluidPressureTable DensityTable;
 };
+
+//! The value of a pressure table at \p tc (curve unit) and \p p: the
+//! polynomials of the two columns around P, linear in pressure (and
+//! extrapolated linearly beyond the table's pressures).
+double PressureTableValue(const FluidPressureTable& table, float tc, double p);
 
 //! The run's property range.
 struct FluidPropertyLimits {
@@ -146,6 +153,8 @@ class FluidPropertyEvaluator {
   double CalcCompressibility(double p, double t, double& guess);
   double CalcCompressibilityByEquationOfState(double p, double t, double guess, bool noClamp);
   double CalcRedlichKwongZ(double guess, double& p, double& t, bool noClamp);
+  //! Density of state model 7 from the density table at (T, P).
+  double CalcDensityFromTable(double t, double p) const;
   double CalcSpecificHeatRatio(double r, double t, double p, float cp, bool idealRatio);
   //! The real-gas factor -(v/P)(dP/dv)_T; 1 with standard accuracy and
   //! whenever the arithmetic fails.

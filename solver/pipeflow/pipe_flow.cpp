@@ -171,40 +171,10 @@ double PipeFlowSolver::CalcGeneralizedEnthalpy(double t, double p) {
   return href + GeneralizedDeparture(t, p);
 }
 
-namespace {
-
-//! The table's value at (T in the curve unit, P): the columns around P,
-//! linear between them, the end columns beyond.
-double TableValue(const FluidPressureTable& tab, float tc, double p) {
-  auto column = [&](int k) {
-    double v = 0.0, power = 1.0;
-    const int n = std::clamp<int>(tab.HighestIndex[static_cast<std::size_t>(k)], 0, 4);
-    for (int i = 0; i <= n; ++i) {
-      v += tab.Coef[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] * power;
-      power *= tc;
-    }
-    return v;
-  };
-  const int n = std::clamp<int>(tab.NumPressures, 0, 10);
-  if (n <= 1) return column(0);
-  const float pf = static_cast<float>(p);
-  if (pf <= tab.Pressure[0]) return column(0);
-  for (int k = 1; k < n; ++k) {
-    if (pf <= tab.Pressure[static_cast<std::size_t>(k)]) {
-      const double p0 = tab.Pressure[static_cast<std::size_t>(k - 1)], p1 = tab.Pressure[static_cast<std::size_t>(k)];
-      const double v0 = column(k - 1), v1 = column(k);
-      return p1 > p0 ? v0 + (v1 - v0) * (p - p0) / (p1 - p0) : v1;
-    }
-  }
-  return column(n - 1);
-}
-
-}  // namespace
-
 double PipeFlowSolver::CalcEnthalpyFromTable(double& t, double p) {
   const FluidPropertySettings& s = fluid_.Settings();
   t = fluid_.ClampTemperatureToFluidRange(t);
-  return TableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit),
+  return PressureTableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit),
                     p);
 }
 
@@ -268,8 +238,8 @@ double PipeFlowSolver::TableTemperatureFromEnthalpy(double t1, double h, double 
   while (change >= 1e-6 && i <= set_.MaxLocalIterations) {
     ++i;
     const double h0 =
-        TableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit), p);
-    const double h1 = TableValue(
+        PressureTableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit), p);
+    const double h1 = PressureTableValue(
         s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t + 0.01), s.CurveTempUnit), p);
     const double slope = (h1 - h0) / 0.01;
     const double old = t;

@@ -58,6 +58,13 @@ FluidPropertySettings FluidPropertySettingsFromContext(const SolverContext& ctx)
     s.EnthalpyTable.Pressure = t.Pressure;
     s.EnthalpyTable.Coef = t.Coef;
   }
+  if (ctx.SpeciesDensityTable.Count() >= 1) {
+    const PressureCurveTable& t = ctx.SpeciesDensityTable[1];
+    s.DensityTable.NumPressures = t.NumPressures;
+    s.DensityTable.HighestIndex = t.HighestIndex;
+    s.DensityTable.Pressure = t.Pressure;
+    s.DensityTable.Coef = t.Coef;
+  }
   return s;
 }
 
