@@ -1,9 +1,7 @@
 #include "solver/pipeflow/heat_transfer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string>
 
 #include "model/fittings/unit_conversion_adapter.h"
 #include "model/pipes/ht_resistance.h"

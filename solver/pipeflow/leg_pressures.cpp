@@ -585,6 +585,37 @@ void LegPressureSolver::IteratePipeInletStaticPressure(int16_t pipeIndex, double
   FinishIteration(pipeIndex, entry, s, s.Ps, entry.Ps, i, err, "Static Pressure", 217, 'P');
 }
 
+void LegPressureSolver::IterateIsothermalPipeInletState(int16_t pipeIndex, double massFlow, PipeEndState& s,
+                                                        float& cp) {
+  SolverPipe& sp = SPipe(pipeIndex);
+  const double m = std::fabs(massFlow);
+  const int32_t limit = flow_.Settings().MaxLocalIterations;
+  s.Ts = sp.AmbientTemperatureR;
+  s.T0 = s.Ts;
+  if (!(s.Gamma > 1.0)) s.Gamma = 1.4;
+  if (!(s.Z > 0.0)) s.Z = 1.0;
+  int32_t i = 0;
+  double err = 0.0, best = 0.0;
+  int16_t counter = -1;
+  do {
+    ++i;
+    const double old = s.Mach;
+    s.Ps = StaticPressureFromStagnation(pipeIndex, s.P0, s.Mach, s.Gamma, s.T0, s.Ts);
+    s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, s.Mach, s.Gamma, s.T0);
+    double z = s.Z;
+    s.Z = flow_.Fluid().CalcCompressibility(s.Ps, s.Ts, z);
+    if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+    s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
+    if (s.Mach == 0.0) break;
+    err = RelChange(s.Mach, old);
+    const bool stop = MonitorStep(pipeIndex, "Mach Number", 315, err, counter, best);
+    if (ctx_.SolverErrorCode < -4) return;
+    if (stop) break;
+  } while (err >= kLocalTolerance && i <= limit);
+  cp = flow_.Fluid().CalcSpecificHeat(s.Ts, s.Ps);
+  if (i > limit) flow_.Failures().Report(static_cast<int16_t>(-pipeIndex), "Mach Number", 215, err, kLocalTolerance);
+}
+
 void LegPressureSolver::IterateJunctionPipeMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
   const PipeEndState entry = s;

@@ -132,6 +132,10 @@ class LegPressureSolver {
   //! Static pressure and Mach number for P0 and the static temperature Ts
   //! given (isothermal inlets); T0 and H0 computed.
   void IteratePipeInletStaticPressure(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The inlet state of an isothermal pipe at its ambient temperature for
+  //! P0 and a flow: Ts and T0 start at the ambient temperature; \p cp the
+  //! specific heat of the state found.
+  void IterateIsothermalPipeInletState(int16_t pipeIndex, double massFlow, PipeEndState& s, float& cp);
   //! The stagnation state of a static state (Ps, Ts) and a flow (a Mach
   //! number above 1 taken as 0.999, the enthalpy of the full velocity).
   void StagnationStateFromStaticFlow(int16_t pipeIndex, double massFlow, PipeEndState& s);

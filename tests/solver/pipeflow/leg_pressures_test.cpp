@@ -342,6 +342,19 @@ TEST_F(LegPressuresTest, InletStateIterations) {
   double mach = 0.0;
   SolveMachFromFlowParameter(CalcFlowParameter(u.P0, u.T0, m, sp.Area), 1.0, g, kR, mach);
   EXPECT_NEAR(u.Mach, mach, 1e-6);
+  // An isothermal pipe at its ambient temperature.
+  spipes[pi].AmbientTemperatureR = 520.0f;
+  PipeEndState w;
+  w.P0 = 100.0;
+  w.Gamma = g;
+  float cpIso = 0.0f;
+  legs->IterateIsothermalPipeInletState(pi, m, w, cpIso);
+  EXPECT_DOUBLE_EQ(w.Ts, 520.0);
+  EXPECT_NEAR(w.T0, 520.0 * (1.0 + 0.5 * (g - 1.0) * w.Mach * w.Mach), 1e-5);
+  EXPECT_FLOAT_EQ(cpIso, gas.CpCurve.Coef[0]);
+  double machIso = 0.0;
+  SolveMachFromFlowParameter(CalcFlowParameter(w.P0, w.T0, m, sp.Area), 1.0, g, kR, machIso);
+  EXPECT_NEAR(w.Mach, machIso, 1e-6);
   // A supersonic static state: Mach 0.999, but the enthalpy of the whole
   // velocity.
   PipeEndState v;
