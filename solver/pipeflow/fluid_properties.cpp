@@ -1,5 +1,6 @@
 #include "solver/pipeflow/fluid_properties.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fluids/chempak/chempak_engine.h"
@@ -109,6 +110,16 @@ double FluidPropertyEvaluator::ChempakProperty(int16_t code, double t, double p,
   return std::isfinite(v) ? v : 0.0;
 }
 
+double FluidPropertyEvaluator::ChempakPropertyMode(int16_t code, double t, double p, bool saturated, int16_t& status) {
+  status = 0;
+  if (chempak_ == nullptr) {
+    status = 5;
+    return 0.0;
+  }
+  const double v = chempak_->GetChempakProperty(code, p, t, saturated ? -1 : 0, status);
+  return std::isfinite(v) ? v : 0.0;
+}
+
 float FluidPropertyEvaluator::CalcSpecificHeat(double t, double p) {
   t = ClampTemperatureToFluidRange(t);
   switch (s_.FluidPropertyMethod) {
@@ -180,6 +191,34 @@ double FluidPropertyEvaluator::CalcRedlichKwongZ(double guess, double& p, double
   return zNew;
 }
 
+double PressureTableValue(const FluidPressureTable& tab, float tc, double p) {
+  auto column = [&](int k) {
+    double v = 0.0, power = 1.0;
+    const int n = std::clamp<int>(tab.HighestIndex[static_cast<std::size_t>(k)], 0, 4);
+    for (int i = 0; i <= n; ++i) {
+      v += tab.Coef[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] * power;
+      power *= tc;
+    }
+    return v;
+  };
+  const int n = std::clamp<int>(tab.NumPressures, 0, 10);
+  if (n <= 1) return column(0);
+  const float pf = static_cast<float>(p);
+  int u = 0;
+  while (u < n && !(pf < tab.Pressure[static_cast<std::size_t>(u)])) ++u;
+  if (u >= n) u = n - 1;
+  const int lo = u == 0 ? 0 : u - 1;
+  const int hi = u == 0 ? 1 : u;
+  const double p0 = tab.Pressure[static_cast<std::size_t>(lo)], p1 = tab.Pressure[static_cast<std::size_t>(hi)];
+  const double v0 = column(lo), v1 = column(hi);
+  return p1 != p0 ? v0 + (v1 - v0) * (p - p0) / (p1 - p0) : v0;
+}
+
+double FluidPropertyEvaluator::CalcDensityFromTable(double t, double p) const {
+  t = ClampTemperatureToFluidRange(t);
+  return PressureTableValue(s_.DensityTable, ConvertRankineToCurveUnit(static_cast<float>(t), s_.CurveTempUnit), p);
+}
+
 double FluidPropertyEvaluator::CalcCompressibilityByEquationOfState(double p, double t, double guess, bool noClamp) {
   double z = 1.0;
   if (!noClamp) {
@@ -191,6 +230,13 @@ double FluidPropertyEvaluator::CalcCompressibilityByEquationOfState(double p, do
       switch (s_.StateModel) {
         case 2: z = s_.ZUser; break;
         case 5: z = CalcRedlichKwongZ(guess, p, t, noClamp); break;
+        case 7: {
+          // Table: Z is the ideal density over the tabulated one.
+          const double rhoTable = CalcDensityFromTable(t, p);
+          const double d = s_.GasConstant * t * kDensityFactor;
+          z = rhoTable > 0.0 && d > 0.0 ? (p / d) / rhoTable : 1.0;
+          break;
+        }
         case 6: {
           if (s_.CriticalPressure > 0.0f && s_.CriticalTemperature > 0.0f && t > 0.0) {
             const float pr = static_cast<float>(p / s_.CriticalPressure);

@@ -66,10 +66,19 @@ struct FluidPropertySettings {
   //! with the generalized (virial) departure, 3 the pressure table of
   //! enthalpies; any other value gives 0.
   int32_t EnthalpyModel = 1;
+  //! State property accuracy: 2 Standard (tolerance 1e-4), else High (1e-5).
+  int16_t InterpolationType = 2;
   float RefTemperature = 0.0f;  //!< deg R
   float RefEnthalpy = 0.0f;     //!< Btu/lbm
   FluidPressureTable EnthalpyTable;
+  //! Densities (lbm/ft3) of state model 7.
+  FluidPressureTable DensityTable;
 };
+
+//! The value of a pressure table at \p tc (curve unit) and \p p: the
+//! polynomials of the two columns around P, linear in pressure (and
+//! extrapolated linearly beyond the table's pressures).
+double PressureTableValue(const FluidPressureTable& table, float tc, double p);
 
 //! The run's property range.
 struct FluidPropertyLimits {
@@ -115,6 +124,9 @@ class FluidPropertyEvaluator {
   //! conductivity, 8 Z, 11 Cp/Cv) at (T, P) of the selected mixture;
   //! \p status receives the engine's range status.
   double ChempakProperty(int16_t code, double t, double p, int16_t& status);
+  //! The same in saturation mode (code 1: the saturation temperature at
+  //! \p p) when \p saturated, else as ChempakProperty.
+  double ChempakPropertyMode(int16_t code, double t, double p, bool saturated, int16_t& status);
   const FluidPropertySettings& Settings() const { return s_; }
   FluidPropertyLimits& Limits() { return lim_; }
   int16_t& ErrorCode() { return err_; }
@@ -141,6 +153,8 @@ class FluidPropertyEvaluator {
   double CalcCompressibility(double p, double t, double& guess);
   double CalcCompressibilityByEquationOfState(double p, double t, double guess, bool noClamp);
   double CalcRedlichKwongZ(double guess, double& p, double& t, bool noClamp);
+  //! Density of state model 7 from the density table at (T, P).
+  double CalcDensityFromTable(double t, double p) const;
   double CalcSpecificHeatRatio(double r, double t, double p, float cp, bool idealRatio);
   //! The real-gas factor -(v/P)(dP/dv)_T; 1 with standard accuracy and
   //! whenever the arithmetic fails.

@@ -1,14 +1,17 @@
 #include "solver/pipeflow/heat_transfer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string>
 
+#include "model/fittings/unit_conversion_adapter.h"
 #include "model/pipes/ht_resistance.h"
+#include "model/pipes/mat_ins_thermal_props.h"
+#include "model/pipes/pipe_collection.h"
+#include "model/pipes/pipe_context.h"
 #include "model/pipes/pipe.h"
 #include "solver/pipeflow/fluid_properties.h"
 #include "solver/pipeflow/pipe_flow_constants.h"
+#include "solver/solver_context.h"
 
 namespace korvi {
 
@@ -35,14 +38,18 @@ float ConvectionCoefFromCorrelation(float re, float mu, float cp, float k, float
   return lamAtLimit + (turbAtLimit - lamAtLimit) * (re - s.ReTransLam) / span;
 }
 
-int16_t TemperatureUnitCode(std::string_view unit) {
-  std::string u(unit);
-  std::transform(u.begin(), u.end(), u.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  if (u == "deg. c") return 1;
-  if (u == "deg. f") return 2;
-  if (u == "deg. k") return 3;
-  return 4;
+void RefreshLossesAndThermalProperties(SolverContext& ctx, const std::function<void(SolverContext&)>& refreshLosses) {
+  if (ctx.Pipes != nullptr && ctx.Pipes->Context().WallThermalProps != nullptr) {
+    if (ctx.UnitPrefs != nullptr && ctx.Units != nullptr) {
+      const UnitConverterView view(*ctx.UnitPrefs, *ctx.Units);
+      ctx.Pipes->Context().WallThermalProps->SetupObj(*ctx.Pipes, &view);
+    } else {
+      ctx.Pipes->Context().WallThermalProps->SetupObj(*ctx.Pipes, nullptr);
+    }
+  }
+  if (refreshLosses) refreshLosses(ctx);
 }
+
 
 bool PipeHeatTransfer::FilmCoefficient(const CPipe& pipe, double m, double tf, double p, float n, float a, float c,
                                        float& h) {

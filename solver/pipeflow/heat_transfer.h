@@ -8,12 +8,20 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <functional>
 
 namespace korvi {
 
 class CPipe;
 class FluidPropertyEvaluator;
+struct SolverContext;
+
+//! Before a run: the conductivity data of the pipe materials and
+//! insulations rebuilt (the pipe context's table, when there is one), then
+//! the junction and pipe losses by \p refreshLosses (the junction flow
+//! models; skipped when empty).
+void RefreshLossesAndThermalProperties(SolverContext& ctx,
+                                       const std::function<void(SolverContext&)>& refreshLosses = {});
 
 struct HeatTransferSettings {
   //! 1: 0.021 Re^0.8 Pr^0.5; any other value 0.023 Re^0.8 Pr^n with n by
@@ -32,9 +40,6 @@ using LayerFaceTemperatures = std::array<double, 7>;
 //! between the two.
 float ConvectionCoefFromCorrelation(float re, float mu, float cp, float k, float d, float prandtlExp, float reExp,
                                     float c, const HeatTransferSettings& s);
-
-//! 1 "deg. C", 2 "deg. F", 3 "deg. K", 4 any other text (case ignored).
-int16_t TemperatureUnitCode(std::string_view unit);
 
 class PipeHeatTransfer {
  public:

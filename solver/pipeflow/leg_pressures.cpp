@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/support/sentinels.h"
 #include "common/text/numeric_utils.h"
 #include "common/text/polynomials.h"
 #include "model/junctions/boundary/jct_pressure_known.h"
@@ -14,6 +15,7 @@
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "solver/network/jct_roles.h"
+#include "solver/network/solver_input.h"
 #include "solver/pipeflow/gas_dynamics.h"
 #include "solver/pipeflow/pipe_flow_constants.h"
 #include "solver/solver_context.h"
@@ -172,6 +174,123 @@ double LegPressureSolver::StagnationPressureFromStatic(int16_t pipeIndex, double
   return fluid.ClampPressureToFluidRange(p * std::pow(x, g / (g - 1.0)));
 }
 
+double LegPressureSolver::ImprovedRatio(int16_t pipeIndex, double t, double p, double mach, double gamma) {
+  FluidStateProperties props;
+  const double r = pipes_.Valid(pipeIndex) ? pipes_[pipeIndex].Rg : flow_.Fluid().Settings().GasConstant;
+  if (flow_.Fluid().EvaluateFluidProperties(r, t, p, props, false, true) && props.Gamma > 0.0) {
+    return 1.0 + (gamma / 2.0) * (1.0 - 1.0 / props.Gamma) * mach * mach;
+  }
+  return StagnationRatio(mach, gamma);
+}
+
+void LegPressureSolver::StagnationToStaticState(int16_t pipeIndex, double p0, double t0, double mach, double gamma,
+                                                double& p, double& t, double tEstimate) {
+  FluidPropertyEvaluator& fluid = flow_.Fluid();
+  double x = StagnationRatio(mach, gamma);
+  if (UseImprovedForm(pipeIndex)) {
+    const double te = tEstimate < 0.0 ? t0 / x : tEstimate;
+    x = ImprovedRatio(pipeIndex, 0.5 * (t0 + te), p0, mach, gamma);
+  }
+  const double g = gamma > 1.0 ? gamma : 1.0001;
+  p = fluid.ClampPressureToFluidRange(p0 * std::pow(x, -g / (g - 1.0)));
+  t = fluid.ClampTemperatureToFluidRange(t0 / x);
+}
+
+void LegPressureSolver::StaticToStagnationState(int16_t pipeIndex, double p, double t, double mach, double gamma,
+                                                double& p0, double& t0, double t0Estimate) {
+  FluidPropertyEvaluator& fluid = flow_.Fluid();
+  double x = StagnationRatio(mach, gamma);
+  if (UseImprovedForm(pipeIndex)) {
+    const double te = t0Estimate < 0.0 ? t * x : t0Estimate;
+    x = ImprovedRatio(pipeIndex, 0.5 * (t + te), p, mach, gamma);
+  }
+  const double g = gamma > 1.0 ? gamma : 1.0001;
+  p0 = fluid.ClampPressureToFluidRange(p * std::pow(x, g / (g - 1.0)));
+  t0 = fluid.ClampTemperatureToFluidRange(t * x);
+}
+
+double LegPressureSolver::StaticPressureFromStagnation(int16_t pipeIndex, double p0, double mach, double gamma,
+                                                       double t1, double t2) {
+  double x = StagnationRatio(mach, gamma);
+  if ((t1 > 0.0 || t2 > 0.0) && UseImprovedForm(pipeIndex)) {
+    const double t = t1 > 0.0 && t2 > 0.0 ? 0.5 * (t1 + t2) : std::max(t1, t2);
+    x = ImprovedRatio(pipeIndex, t, p0, mach, gamma);
+  }
+  const double g = gamma > 1.0 ? gamma : 1.0001;
+  return flow_.Fluid().ClampPressureToFluidRange(p0 * std::pow(x, -g / (g - 1.0)));
+}
+
+double LegPressureSolver::StaticTemperatureFromStagnation(int16_t pipeIndex, double t0, double p, double mach,
+                                                          double gamma, double tEstimate) {
+  double x = StagnationRatio(mach, gamma);
+  if (UseImprovedForm(pipeIndex)) {
+    const double te = tEstimate < 0.0 ? t0 / x : tEstimate;
+    x = ImprovedRatio(pipeIndex, 0.5 * (t0 + te), p, mach, gamma);
+  }
+  return flow_.Fluid().ClampTemperatureToFluidRange(t0 / x);
+}
+
+double LegPressureSolver::GetPipeVelocity(int16_t pipeIndex, int16_t end) {
+  const CPipe* p = ModelPipe(ctx_, pipeIndex);
+  if (p == nullptr || p->OutputFlowPipe == 0.0) return 0.0;
+  const double r = p->OutputRg(1);
+  auto endVelocity = [&](int16_t e) {
+    double ps = 0.0, ts = 0.0;
+    StagnationToStaticState(pipeIndex, p->OutputPressureStag(e), p->OutputTemperatureStag(e), p->OutputMachNumber(e),
+                            p->OutputGamma(e), ps, ts);
+    const float c = flow_.Fluid().GetSonicVelocity(ts, ps, p->OutputZ(e), p->OutputGamma(e), r);
+    return p->OutputMachNumber(e) * c;
+  };
+  const double sign = p->OutputFlowPipe < 0.0 ? -1.0 : 1.0;
+  if (end == 1 || end == 2) return sign * endVelocity(end);
+  return sign * 0.5 * (endVelocity(1) + endVelocity(2));
+}
+
+double LegPressureSolver::CalcPipeDensityFromState(int16_t pipeIndex, int16_t end) {
+  const CPipe* p = ModelPipe(ctx_, pipeIndex);
+  if (p == nullptr) return 0.0;
+  const double r = p->OutputRg(1);
+  const float k = static_cast<float>(1.0 / kDensityFactor);
+  auto density = [&](double pr, double t, double z) {
+    const double d = z * t * r;
+    return d != 0.0 ? k * pr / d : 0.0;
+  };
+  auto staticDensity = [&](int16_t e) {
+    double ps = 0.0, ts = 0.0;
+    StagnationToStaticState(pipeIndex, p->OutputPressureStag(e), p->OutputTemperatureStag(e), p->OutputMachNumber(e),
+                            p->OutputGamma(e), ps, ts);
+    return density(ps, ts, p->OutputZ(e));
+  };
+  if (GetPipeVelocity(pipeIndex, end) != 0.0) {
+    if (end == 1 || end == 2) return staticDensity(end);
+    return 0.5 * (staticDensity(1) + staticDensity(2));
+  }
+  const int16_t e = end == 2 ? 2 : 1;
+  return density(p->OutputPressureStag(e), p->OutputTemperatureStag(e), p->OutputZ(e));
+}
+
+double LegPressureSolver::GetPipeDensity(int16_t pipeIndex, int16_t end, double flow) {
+  const CPipe* p = ModelPipe(ctx_, pipeIndex);
+  if (p == nullptr) return 0.0;
+  const double m = flow > -1.2157665459056929e19 ? std::fabs(flow) : p->OutputFlowPipe;
+  const double v = end == 1 || end == 2
+                       ? std::fabs(GetPipeVelocity(pipeIndex, end))
+                       : std::fabs((GetPipeVelocity(pipeIndex, 1) + GetPipeVelocity(pipeIndex, 2)) / 2.0);
+  const double a = p->Area(3);
+  if (m > 0.0 && v >= 1e-4 && a > 0.0) return std::fabs(m / (a * v));
+  return CalcPipeDensityFromState(pipeIndex, end);
+}
+
+double LegPressureSolver::CalcCriticalFlowArea(int16_t pipeIndex, double massFlow, double t0, double p0,
+                                               double zEstimate, double gamma, double r) {
+  const double m = std::fabs(massFlow);
+  const double pStar = StaticPressureFromStagnation(-1, p0, 1.0, gamma, 0.0, 0.0);
+  const double tStar = StaticTemperatureFromStagnation(pipeIndex, t0, pStar, 1.0, gamma);
+  const double zStar = flow_.Fluid().CalcCompressibilityByEquationOfState(pStar, tStar, zEstimate, false);
+  const double fp = FlowParameterFromMach(1.0, gamma, zStar, r);
+  return fp > 0.0 && p0 > 0.0 ? std::sqrt(std::fabs(t0)) * m / p0 / fp : 0.0;
+}
+
 int16_t LegPressureSolver::UpdateStaticPressureJunctionState(int16_t jctIndex, int16_t legIndex) {
   CJctCommon* j = SolverJct(ctx_, jctIndex);
   if (j == nullptr || (!ctx_.Legs.Valid(legIndex) && legIndex != 0)) return ctx_.SolverErrorCode;
@@ -235,6 +354,49 @@ double LegPressureSolver::CalcPipeHydrostaticPressureChange(int16_t pipeIndex) {
   return 0.08333333 * 0.08333333 * (-rho) * p->SinePipe * p->LengthTotalFeet() * a;
 }
 
+double LegPressureSolver::CalcSaturationTemperature(int16_t pipeIndex, int16_t species, int16_t station,
+                                                    double& partialPressure) {
+  CPipe* p = ModelPipe(ctx_, pipeIndex);
+  const double na = UndefinedValue(UndefinedKind::NotApplicable);
+  if (p == nullptr) return na;
+  if (ctx_.Legs.Valid(p->PipeInWhichLeg) && ctx_.Legs[p->PipeInWhichLeg].LegType == LegTypeNum::Closed) return na;
+  FluidPropertyEvaluator& fluid = flow_.Fluid();
+  const int16_t end = station == 1 ? 1 : 2;
+  switch (fluid.Settings().FluidPropertyMethod) {
+    case 4: {
+      const double ps = fluid.ClampPressureToFluidRange(p->OutputPressureStatic(end));
+      const double t = fluid.GetSteamSaturationTemperature(ps);
+      return t > 0.0 ? t : UndefinedValue(UndefinedKind::NoSolution);
+    }
+    case 2: {
+      const int16_t n = ctx_.SpeciesCount;
+      p->SaveRestoreConcentrations(0);
+      OneBased<float> mass, mole;
+      mass.Resize(static_cast<std::size_t>(std::max<int16_t>(n, 0)));
+      for (int16_t k = 1; k <= n; ++k) mass[static_cast<std::size_t>(k)] = static_cast<float>(p->OutputConc(k));
+      ConvertConcentrationBasis(ctx_, 1, mass, mole);
+      float result = 0.0f;
+      const double ps = StagnationToStaticPressure(pipeIndex, p->OutputPressureStag(end), p->OutputMachNumber(end),
+                                                   p->OutputGamma(end), p->OutputTemperatureStag(end),
+                                                   p->OutputTemperatureStatic(end));
+      for (int16_t k = 1; k <= n; ++k) {
+        if (species != 0 && k != species) continue;
+        if (!(mass[static_cast<std::size_t>(k)] > 0.0f)) continue;
+        for (int16_t q = 1; q <= n; ++q) p->SetOutputConc(q, q == k ? 1.0 : 0.0);
+        partialPressure = (mole.Valid(k) ? mole[static_cast<std::size_t>(k)] : 1.0f) * ps;
+        if (n > 1) fluid.SelectObject(pipeIndex, 2);
+        int16_t status = 0;
+        const double tsat = fluid.ChempakPropertyMode(1, 0.0, partialPressure, true, status);
+        result = std::max(result, static_cast<float>(tsat));
+      }
+      p->SaveRestoreConcentrations(1);
+      if (n > 1) fluid.SelectObject(pipeIndex, 2);
+      return result;
+    }
+    default: return na;
+  }
+}
+
 // ================================================================ pipe inlet states
 
 namespace {
@@ -279,7 +441,7 @@ void LegPressureSolver::IteratePipeInletMachNumber(int16_t pipeIndex, double mas
   if (ctx_.SolverErrorCode != 0) return;
   if (!Evaluate(sp, s.T0, s.P0, s, c)) return;
   s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
-  StagnationToStatic(s.P0, s.T0, s.Mach, s.Gamma, s.Ps, s.Ts);
+  StagnationToStaticState(pipeIndex, s.P0, s.T0, s.Mach, s.Gamma, s.Ps, s.Ts);
   c = FluidPropertyEvaluator::SonicVelocity(s.Ts, s.Z, s.Gamma, sp.Rg);
   s.Ts = flow_.CalcTemperatureFromEnthalpy(s.H0 - (s.Mach * c) * (s.Mach * c) * 0.5 / kSonicFactor, s.Ps);
   s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, s.Mach, s.Gamma, s.T0);
@@ -350,12 +512,6 @@ void LegPressureSolver::FinishIteration(int16_t pipeIndex, const PipeEndState& e
   back(s.Gamma, entry.Gamma);
 }
 
-double LegPressureSolver::StagnationToStaticPressure(int16_t pipeIndex, double p0, double mach, double gamma,
-                                                     double t0, double ts) {
-  // The inverse of the stagnation pressure relation: P = P0 / X'^(g/(g-1)).
-  const double p0FromUnit = StagnationPressureFromStatic(pipeIndex, 1.0, mach, gamma, t0, ts);
-  return p0FromUnit > 0.0 ? flow_.Fluid().ClampPressureToFluidRange(p0 / p0FromUnit) : p0;
-}
 
 void LegPressureSolver::IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
@@ -375,7 +531,7 @@ void LegPressureSolver::IteratePipeInletMachFromStagnation(int16_t pipeIndex, do
       if (sp.AmbientTemperatureR > 0.0f) s.Ts = sp.AmbientTemperatureR;
       s.Ps = StagnationToStaticPressure(pipeIndex, s.P0, s.Mach, s.Gamma, s.T0, s.Ts);
     } else {
-      StagnationToStatic(s.P0, s.T0, s.Mach, s.Gamma, s.Ps, s.Ts);
+      StagnationToStaticState(pipeIndex, s.P0, s.T0, s.Mach, s.Gamma, s.Ps, s.Ts);
     }
     if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
     s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
@@ -429,6 +585,37 @@ void LegPressureSolver::IteratePipeInletStaticPressure(int16_t pipeIndex, double
   FinishIteration(pipeIndex, entry, s, s.Ps, entry.Ps, i, err, "Static Pressure", 217, 'P');
 }
 
+void LegPressureSolver::IterateIsothermalPipeInletState(int16_t pipeIndex, double massFlow, PipeEndState& s,
+                                                        float& cp) {
+  SolverPipe& sp = SPipe(pipeIndex);
+  const double m = std::fabs(massFlow);
+  const int32_t limit = flow_.Settings().MaxLocalIterations;
+  s.Ts = sp.AmbientTemperatureR;
+  s.T0 = s.Ts;
+  if (!(s.Gamma > 1.0)) s.Gamma = 1.4;
+  if (!(s.Z > 0.0)) s.Z = 1.0;
+  int32_t i = 0;
+  double err = 0.0, best = 0.0;
+  int16_t counter = -1;
+  do {
+    ++i;
+    const double old = s.Mach;
+    s.Ps = StaticPressureFromStagnation(pipeIndex, s.P0, s.Mach, s.Gamma, s.T0, s.Ts);
+    s.T0 = StagnationTemperatureFromStatic(pipeIndex, s.Ts, s.Ps, s.Mach, s.Gamma, s.T0);
+    double z = s.Z;
+    s.Z = flow_.Fluid().CalcCompressibility(s.Ps, s.Ts, z);
+    if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
+    s.Mach = MachOfFlow(sp, m, s.P0, s.T0, s);
+    if (s.Mach == 0.0) break;
+    err = RelChange(s.Mach, old);
+    const bool stop = MonitorStep(pipeIndex, "Mach Number", 315, err, counter, best);
+    if (ctx_.SolverErrorCode < -4) return;
+    if (stop) break;
+  } while (err >= kLocalTolerance && i <= limit);
+  cp = flow_.Fluid().CalcSpecificHeat(s.Ts, s.Ps);
+  if (i > limit) flow_.Failures().Report(static_cast<int16_t>(-pipeIndex), "Mach Number", 215, err, kLocalTolerance);
+}
+
 void LegPressureSolver::IterateJunctionPipeMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
   const PipeEndState entry = s;
@@ -444,7 +631,7 @@ void LegPressureSolver::IterateJunctionPipeMachNumber(int16_t pipeIndex, double 
   s.Ts = s.T0 / StagnationRatio(s.Mach, s.Gamma);
   c = FluidPropertyEvaluator::SonicVelocity(s.Ts, s.Z, s.Gamma, sp.Rg);
   s.Ts = flow_.CalcTemperatureFromEnthalpy(s.H0 - s.Mach * s.Mach * c * c * 0.5 / kSonicFactor, s.Ps);
-  StaticToStagnation(s.Ps, s.Ts, s.Mach, s.Gamma, s.P0, s.T0);
+  StaticToStagnationState(pipeIndex, s.Ps, s.Ts, s.Mach, s.Gamma, s.P0, s.T0);
   if (!Evaluate(sp, s.Ts, s.Ps, s, c)) return;
   int32_t i = 0;
   double err = 0.0, best = 0.0;
@@ -458,7 +645,7 @@ void LegPressureSolver::IterateJunctionPipeMachNumber(int16_t pipeIndex, double 
     const double rho = flow_.Fluid().CalcGasDensity(s.Ps, s.Ts, r, z);
     if (ctx_.SolverErrorCode == PipeFlowError::Steam) return;
     s.Mach = rho > 0.0 && c > 0.0 && sp.Area > 0.0f ? std::min(m / sp.Area / rho / c, 1.0) : 0.0;
-    StaticToStagnation(s.Ps, s.Ts, s.Mach, s.Gamma, s.P0, s.T0);
+    StaticToStagnationState(pipeIndex, s.Ps, s.Ts, s.Mach, s.Gamma, s.P0, s.T0);
     if (s.Mach == 0.0) break;
     if (s.Mach > 0.99 && old > 0.99 && std::fabs(s.Mach - old) < 1e-4) break;
     err = RelChange(s.Mach, old);
@@ -640,10 +827,10 @@ void LegPressureSolver::MarchLeg(int16_t legIndex, double legFlow, double& press
       s.Mach = mach;
       if (method == 7) {
         s.Ts = cp->IsothermalTemperatureDegR();
-        s.Ps = fluid.ClampPressureToFluidRange(
-            s.P0 / std::pow(StagnationRatio(mach, s.Gamma), s.Gamma / (s.Gamma - 1.0)));
+        s.Ps = StaticPressureFromStagnation(pi, s.P0, mach, cp->OutputGamma(inEnd) > 1.0 ? cp->OutputGamma(inEnd) : s.Gamma,
+                                            s.T0, s.Ts);
       } else {
-        StagnationToStatic(s.P0, s.T0, mach, s.Gamma, s.Ps, s.Ts);
+        StagnationToStaticState(pi, s.P0, s.T0, mach, s.Gamma, s.Ps, s.Ts);
       }
     } else if (upType == T::Compressor) {
       if (IsFlowControlledCompressor(ctx_, upJ) || IsControllingSuctionPressureCompressor(ctx_, upJ)) {
@@ -665,7 +852,7 @@ void LegPressureSolver::MarchLeg(int16_t legIndex, double legFlow, double& press
         IteratePipeInletMachNumber(pi, legFlow, s);
       }
       if (err <= PipeFlowError::General) return;
-      const double aStar = CalcCriticalFlowArea(std::fabs(legFlow), s.T0, s.P0, s.Z, s.Gamma, r);
+      const double aStar = CalcCriticalFlowArea(pi, std::fabs(legFlow), s.T0, s.P0, s.Z, s.Gamma, r);
       if (s.Mach > 1.0 || static_cast<float>(aStar) > cp->Area(3)) {
         choked = true;
         pressureOut = s.P0 + leg.dPAddLeg();

@@ -116,6 +116,14 @@ class LegPressureSolver {
   //! a horizontal pipe.
   double CalcPipeHydrostaticPressureChange(int16_t pipeIndex);
 
+  //! The saturation temperature (deg R) at station \p station (1 the
+  //! inlet, else the outlet) of a pipe: steam at the static pressure there;
+  //! with Chempak the highest of its species (\p species 0: all) at their
+  //! partial pressures, \p partialPressure the last one evaluated.  "N/A"
+  //! (undefined kind 3) on a closed leg and for other property methods, "No
+  //! Solution" (kind 4) when steam gives none.
+  double CalcSaturationTemperature(int16_t pipeIndex, int16_t species, int16_t station, double& partialPressure);
+
   // ------------------------------------------------------------ pipe inlet states
   //! Inlet Mach number and static state for (P0, T0) given; H0 computed.
   void IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s);
@@ -124,6 +132,10 @@ class LegPressureSolver {
   //! Static pressure and Mach number for P0 and the static temperature Ts
   //! given (isothermal inlets); T0 and H0 computed.
   void IteratePipeInletStaticPressure(int16_t pipeIndex, double massFlow, PipeEndState& s);
+  //! The inlet state of an isothermal pipe at its ambient temperature for
+  //! P0 and a flow: Ts and T0 start at the ambient temperature; \p cp the
+  //! specific heat of the state found.
+  void IterateIsothermalPipeInletState(int16_t pipeIndex, double massFlow, PipeEndState& s, float& cp);
   //! The stagnation state of a static state (Ps, Ts) and a flow (a Mach
   //! number above 1 taken as 0.999, the enthalpy of the full velocity).
   void StagnationStateFromStaticFlow(int16_t pipeIndex, double massFlow, PipeEndState& s);
@@ -132,7 +144,41 @@ class LegPressureSolver {
   void IterateJunctionPipeMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s);
   //! The static pressure of a stagnation pressure (inverse of
   //! StagnationPressureFromStatic).
-  double StagnationToStaticPressure(int16_t pipeIndex, double p0, double mach, double gamma, double t0, double ts);
+  double StagnationToStaticPressure(int16_t pipeIndex, double p0, double mach, double gamma, double t0, double ts) {
+    return StaticPressureFromStagnation(pipeIndex, p0, mach, gamma, t0, ts);
+  }
+
+  // ------------------------------------------------------------ stagnation and static states
+  // The ideal relations with X = 1 + (g - 1)/2 M^2, or, when the settings
+  // ask for the improved form and the pipe index is positive, X' with the
+  // ratio of specific heats of the fluid at the evaluation state; results
+  // clamped to the property range.  A pipe index of -1 is the ideal form.
+
+  //! Static pressure and temperature of a stagnation state; \p tEstimate
+  //! (negative for none) the static temperature estimate.
+  void StagnationToStaticState(int16_t pipeIndex, double p0, double t0, double mach, double gamma, double& p,
+                               double& t, double tEstimate = -1.0);
+  //! Stagnation pressure and temperature of a static state.
+  void StaticToStagnationState(int16_t pipeIndex, double p, double t, double mach, double gamma, double& p0,
+                               double& t0, double t0Estimate = -1.0);
+  //! The static pressure of \p p0; the temperatures (0 for none) set the
+  //! evaluation state of the improved form.
+  double StaticPressureFromStagnation(int16_t pipeIndex, double p0, double mach, double gamma, double t1, double t2);
+  double StaticTemperatureFromStagnation(int16_t pipeIndex, double t0, double p, double mach, double gamma,
+                                         double tEstimate = -1.0);
+  //! Density (lbm/ft3) at end 1 or 2 of a pipe from its results, or the
+  //! mean of both for 0.
+  double CalcPipeDensityFromState(int16_t pipeIndex, int16_t end);
+  //! Velocity (ft/s, signed like the flow) at an end, or the mean for an
+  //! end below 1.
+  double GetPipeVelocity(int16_t pipeIndex, int16_t end);
+  //! Density from a flow (below -1.2158e19: the pipe's own) and the end's
+  //! velocity, else from the state.
+  double GetPipeDensity(int16_t pipeIndex, int16_t end, double flow);
+  //! The flow area (ft2) at which \p massFlow from (P0, T0) reaches Mach 1,
+  //! with Z at the sonic state from the equation of state.
+  double CalcCriticalFlowArea(int16_t pipeIndex, double massFlow, double t0, double p0, double zEstimate, double gamma,
+                              double r);
 
   SolverContext& Context() { return ctx_; }
   PipeFlowSolver& Flow() { return flow_; }
@@ -153,6 +199,8 @@ class LegPressureSolver {
                        int32_t passes, double err, const char* what, int16_t code, char iterated);
   double EnthalpyOf(const PipeEndState& s, double r);
   bool UseImprovedForm(int16_t pipeIndex) const;
+  //! X' of the improved form at (T, P), or X when the fluid gives no ratio.
+  double ImprovedRatio(int16_t pipeIndex, double t, double p, double mach, double gamma);
   //! The loss (psi) of junction \p jct for \p pipe at the flow; K times the
   //! dynamic pressure of the reference pipe end.
   float JunctionLossDP(int16_t jct, int16_t pipe, double legFlow, int16_t pipeSign);

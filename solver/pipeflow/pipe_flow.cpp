@@ -171,40 +171,10 @@ double PipeFlowSolver::CalcGeneralizedEnthalpy(double t, double p) {
   return href + GeneralizedDeparture(t, p);
 }
 
-namespace {
-
-//! The table's value at (T in the curve unit, P): the columns around P,
-//! linear between them, the end columns beyond.
-double TableValue(const FluidPressureTable& tab, float tc, double p) {
-  auto column = [&](int k) {
-    double v = 0.0, power = 1.0;
-    const int n = std::clamp<int>(tab.HighestIndex[static_cast<std::size_t>(k)], 0, 4);
-    for (int i = 0; i <= n; ++i) {
-      v += tab.Coef[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] * power;
-      power *= tc;
-    }
-    return v;
-  };
-  const int n = std::clamp<int>(tab.NumPressures, 0, 10);
-  if (n <= 1) return column(0);
-  const float pf = static_cast<float>(p);
-  if (pf <= tab.Pressure[0]) return column(0);
-  for (int k = 1; k < n; ++k) {
-    if (pf <= tab.Pressure[static_cast<std::size_t>(k)]) {
-      const double p0 = tab.Pressure[static_cast<std::size_t>(k - 1)], p1 = tab.Pressure[static_cast<std::size_t>(k)];
-      const double v0 = column(k - 1), v1 = column(k);
-      return p1 > p0 ? v0 + (v1 - v0) * (p - p0) / (p1 - p0) : v1;
-    }
-  }
-  return column(n - 1);
-}
-
-}  // namespace
-
 double PipeFlowSolver::CalcEnthalpyFromTable(double& t, double p) {
   const FluidPropertySettings& s = fluid_.Settings();
   t = fluid_.ClampTemperatureToFluidRange(t);
-  return TableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit),
+  return PressureTableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit),
                     p);
 }
 
@@ -268,8 +238,8 @@ double PipeFlowSolver::TableTemperatureFromEnthalpy(double t1, double h, double 
   while (change >= 1e-6 && i <= set_.MaxLocalIterations) {
     ++i;
     const double h0 =
-        TableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit), p);
-    const double h1 = TableValue(
+        PressureTableValue(s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t), s.CurveTempUnit), p);
+    const double h1 = PressureTableValue(
         s.EnthalpyTable, FluidPropertyEvaluator::ConvertRankineToCurveUnit(static_cast<float>(t + 0.01), s.CurveTempUnit), p);
     const double slope = (h1 - h0) / 0.01;
     const double old = t;
@@ -285,8 +255,6 @@ double PipeFlowSolver::ChempakEnthalpy(double t, double p) {
   int16_t status = 0;
   return fluid_.ChempakProperty(3, t, p, status);
 }
-
-float PipeFlowSolver::ChempakCp(double t, double p) { return fluid_.CalcSpecificHeat(t, p); }
 
 double PipeFlowSolver::SteamEnthalpy(double t, double p) { return fluid_.GetSteamPropertyPT(3, p, t); }
 
@@ -325,7 +293,7 @@ double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
         }
         default: return 0.0;
       }
-    case 2: return NewtonTemperature(h, p, &PipeFlowSolver::ChempakEnthalpy, &PipeFlowSolver::ChempakCp);
+    case 2: return GetChempakPropertyAtPressure(1, 3, p, h);
     case 4: return NewtonTemperature(h, p, &PipeFlowSolver::SteamEnthalpy, &PipeFlowSolver::SteamCp);
     default: return 0.0;
   }
@@ -632,11 +600,21 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
   double x = 0.0;
   hydrostatic_ = 0.0;
   const double flowSign = massFlow < 0.0 ? -1.0 : 1.0;
-  const double accel = set_.Gravity;
-  const bool elevation = pipe.SinePipe != 0.0f && accel != 0.0;
+  // Body force: gravity in g's, or in a rotating system the centripetal
+  // acceleration at the radius of the section's middle (pressure rising
+  // outward).
+  const bool rotating = set_.AccelerationSource == 1;
+  const bool elevation = pipe.SinePipe != 0.0f && (rotating ? set_.Rpm != 0.0f : set_.Gravity != 0.0f);
+  const double zIn = massFlow >= 0.0 ? pipe.ElevationEnd1 : pipe.ElevationEnd2;
+  auto accelAt = [&](double len) {
+    if (!elevation) return 0.0;
+    if (!rotating) return static_cast<double>(set_.Gravity);
+    return -CentrifugalAccelerationRatio(set_.Rpm, zIn + flowSign * (x + len / 2.0) * pipe.SinePipe);
+  };
   const float machStep = set_.MachSize > 0.0f ? set_.MachSize : 0.01f;
   int32_t section = 0;
   auto close = [&](const PipeEndState& b, double len) {
+    const double accel = accelAt(len);
     if (elevation) {
       double r = pipe.Rg, za = a.Z, zb = b.Z;
       const double rhoIn = fluid_.CalcGasDensity(a.Ps, a.Ts, r, za);
@@ -670,7 +648,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
                                          (f * MachCoefFriction(a.Mach, target, a.Gamma) / pipe.IDFeet)
                                    : length - x;
       if (!std::isfinite(len) || len <= 0.0) len = length - x;
-      const int status = target > a.Mach ? MachStep(pipe, m, a, b, target, accel, flowSign, f, len) : 1;
+      const int status = target > a.Mach ? MachStep(pipe, m, a, b, target, accelAt(len), flowSign, f, len) : 1;
       if (status < 0) return false;
       if (status == 0 && !overruns(len) && len <= lengthLimit * 1.0000001) {
         if (b.Mach > (pipe.HeatTransferModel == 1 ? 1.0 / std::sqrt(b.Gamma) : 1.0)) {
@@ -686,7 +664,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
       if (step <= 0.0) break;
       b = a;
       dp0Est = 0.5 * a.Gamma * a.Mach * a.Mach * (f > 0.0f ? f : 0.02f) * step / pipe.IDFeet * a.P0;
-      const int ls = LengthStep(pipe, m, a, b, step, limit, accel, flowSign, f, dp0Est);
+      const int ls = LengthStep(pipe, m, a, b, step, limit, accelAt(step), flowSign, f, dp0Est);
       if (ls < 0) return false;
       if (ls > 0) {
         out = b;
@@ -698,7 +676,7 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
     }
     const double len = std::min(dx, length - x);
     if (len <= 0.0) break;
-    const int ls = LengthStep(pipe, m, a, b, len, limit, accel, flowSign, f, dp0Est);
+    const int ls = LengthStep(pipe, m, a, b, len, limit, accelAt(len), flowSign, f, dp0Est);
     if (ls < 0) return false;
     if (ls > 0) {
       out = b;

@@ -51,6 +51,10 @@ struct PipeFlowSettings {
   //! Acceleration in g's along the pipes' rise (gravity); 0 switches the
   //! body force off.
   float Gravity = 1.0f;
+  //! 1: the system rotates at Rpm revolutions per minute and the body force
+  //! is the centripetal acceleration at each section's radius (elevation).
+  int16_t AccelerationSource = 0;
+  float Rpm = 0.0f;
   //! The local-iteration monitor takes part.
   bool LocalIterationMonitorOn = false;
   //! The turbulent internal convection correlation (support file).
@@ -135,6 +139,14 @@ class PipeFlowSolver {
   //! Temperature of an enthalpy at a pressure (inverse of CalcEnthalpy);
   //! -22, -12, -23 or -16 when the model's inversion does not settle.
   double CalcTemperatureFromEnthalpy(double h, double p);
+  //! A Chempak property \p outCode at pressure \p p for the input \p value
+  //! of property \p inCode (1 a temperature); code 1 out gives the
+  //! temperature.  The selected object's mixture is used.
+  double GetChempakPropertyAtPressure(int16_t outCode, int16_t inCode, double p, double value);
+  //! The temperature at which Chempak property \p code at \p p equals
+  //! \p target: bracketed outward from the saturated state, refined by
+  //! quadratic fits; -16 and 100 deg R when no bracket is found.
+  double ChempakTemperatureFromProperty(int16_t code, double target, double p);
   //! The enthalpy models of the own library and their inverses.
   double CalcReferenceEnthalpy(double t);
   double CalcGeneralizedEnthalpy(double t, double p);
@@ -158,7 +170,6 @@ class PipeFlowSolver {
   double NewtonTemperature(double h, double p, double (PipeFlowSolver::*enthalpy)(double, double),
                            float (PipeFlowSolver::*cp)(double, double));
   double ChempakEnthalpy(double t, double p);
-  float ChempakCp(double t, double p);
   double SteamEnthalpy(double t, double p);
   float SteamCp(double t, double p);
   //! Outlet of one section for a given outlet stagnation pressure; false when

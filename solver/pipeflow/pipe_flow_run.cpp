@@ -7,6 +7,13 @@
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "solver/network/jct_roles.h"
+#include "solver/network/model_initialization.h"
+#include "solver/steady/dependent_flows.h"
+#include "solver/steady/enthalpy_mixing.h"
+#include "solver/steady/leg_flow_iteration.h"
+#include "solver/steady/leg_flows.h"
+#include "solver/steady/pressure_update.h"
+#include "solver/steady/species.h"
 #include "solver/network/solver_fluids.h"
 #include "solver/solver_context.h"
 
@@ -51,6 +58,13 @@ FluidPropertySettings FluidPropertySettingsFromContext(const SolverContext& ctx)
     s.EnthalpyTable.Pressure = t.Pressure;
     s.EnthalpyTable.Coef = t.Coef;
   }
+  if (ctx.SpeciesDensityTable.Count() >= 1) {
+    const PressureCurveTable& t = ctx.SpeciesDensityTable[1];
+    s.DensityTable.NumPressures = t.NumPressures;
+    s.DensityTable.HighestIndex = t.HighestIndex;
+    s.DensityTable.Pressure = t.Pressure;
+    s.DensityTable.Coef = t.Coef;
+  }
   return s;
 }
 
@@ -80,9 +94,35 @@ PipeFlowSettings PipeFlowSettingsFromContext(const SolverContext& ctx) {
   s.LumpedSections = ctx.SolutionControl.NumInternalSectionsSimplied > 0 ? ctx.SolutionControl.NumInternalSectionsSimplied
                                                                           : int16_t{10};
   s.MaxLocalIterations = std::max<int32_t>(ctx.SolutionControl.MaximumLocalIterations, 1);
+  s.AccelerationSource = ctx.SystemData.AccelerationSource;
   s.Gravity = ctx.SystemData.AccelerationSource == 0 ? ctx.SystemData.Gravity : 0.0f;
+  s.Rpm = ctx.SystemData.AccelerationSource == 1 ? ctx.SystemData.Gravity : 0.0f;
   s.LocalIterationMonitorOn = ctx.LocalIterationMonitorOn != 0;
   s.NusseltCorrelation = ctx.NusseltCorrelation;
+  return s;
+}
+
+InitializationSteps NetworkSolutionSteps() {
+  InitializationSteps s;
+  s.GetDependentLegFlow = [](SolverContext& ctx, int16_t leg) { return static_cast<double>(GetDependentLegFlow(ctx, leg)); };
+  s.LegFlowInUserUnits = [](SolverContext& ctx, int16_t leg) { return GetControlledLegFlowUserUnits(ctx, leg); };
+  s.PropagateDependentLegFlows = [](SolverContext& ctx) { UpdateDependentLegFlows(ctx); };
+  s.UpdateSpeciesConcentrations = [](SolverContext& ctx, int16_t a, int16_t b) {
+    UpdateSpeciesConcentrations(ctx, a != 0, b != 0);
+  };
+  s.MixJunctionEnthalpies = [](SolverContext& ctx, int16_t flag) { MixJunctionEnthalpies(ctx, flag != 0); };
+  s.UpdateSpecialValveCdA = [](SolverContext& ctx) { UpdateSpecialValveCdA(ctx); };
+  s.UpdateCompressorPowerAndEfficiency = [](SolverContext& ctx, int16_t jct) {
+    JunctionModelsOf(ctx).UpdateCompressorPowerAndEfficiency(ctx, jct);
+  };
+  s.UpdateDischargeJunctionResistances = [](SolverContext& ctx) {
+    JunctionModelsOf(ctx).UpdateDischargeJunctionResistances(ctx);
+  };
+  s.CheckLegChoking = [](SolverContext& ctx, int16_t leg, double& flow, bool& changed, float limit) {
+    UpdateLegChokeState(ctx, leg, flow, changed, limit);
+  };
+  s.CheckForCancelOrPause = [](SolverContext& ctx) { return CheckForCancelOrPause(ctx); };
+  s.RefreshElapsedTimeDisplay = [](SolverContext& ctx) { RefreshElapsedTimeDisplay(ctx); };
   return s;
 }
 
@@ -96,6 +136,7 @@ PipeFlowRun::PipeFlowRun(SolverContext& ctx, LegJunctionModel* junctions) : ctx_
   flow_->DimensionSections(n, std::max<int32_t>(ctx.MaxSectionsPerPipe, 1));
   BuildSolverPipes(ctx, pipes_);
   legs_ = std::make_unique<LegPressureSolver>(ctx, *flow_, pipes_, junctions != nullptr ? *junctions : lossless_);
+  legs_->CheckForCancelOrPause = [&ctx] { return ::korvi::CheckForCancelOrPause(ctx); };
 }
 
 void PipeFlowRun::RefreshPipes() { BuildSolverPipes(ctx_, pipes_); }

@@ -35,6 +35,13 @@ FrictionSettings FrictionSettingsFromContext(const SolverContext& ctx);
 //! monitor and correlation switches.
 PipeFlowSettings PipeFlowSettingsFromContext(const SolverContext& ctx);
 
+struct InitializationSteps;
+
+//! The network solution's steps as the model initialization calls them
+//! (dependent leg flows, enthalpy mixing, choking check, cancel and
+//! elapsed-time display, compressor and discharge updates).
+InitializationSteps NetworkSolutionSteps();
+
 class PipeFlowRun : public LegMarchService {
  public:
   //! \p junctions may be null (lossless junctions).

@@ -17,6 +17,8 @@ SolverPipe SolverPipeFromModel(CPipe& pipe, int16_t index) {
   p.Geometry = pipe.Geometry();
   p.CoilDRatio = pipe.Coil_D_Ratio();
   p.SinePipe = pipe.SinePipe;
+  p.ElevationEnd1 = pipe.ElevationFeetAt(1);
+  p.ElevationEnd2 = pipe.ElevationFeetAt(2);
   p.HeatTransferModel = pipe.HeatTransferModel();
   p.HTAreaRatio = pipe.HTAreaRatio;
   p.Perimeter = p.IDFeet > 0.0 ? static_cast<float>(4.0 * p.Area / p.IDFeet) : 0.0f;

@@ -22,6 +22,7 @@ struct SolverPipe {
   int16_t Geometry = 0;           //!< 3 helical tube
   float CoilDRatio = 0.0f;        //!< tube to coil diameter of a helical tube
   float SinePipe = 0.0f;          //!< sine of the inclination from end 1 to end 2
+  float ElevationEnd1 = 0.0f, ElevationEnd2 = 0.0f;  //!< ft (radius in a rotating system)
   int16_t HeatTransferModel = 0;  //!< 0 adiabatic, 1 isothermal, 2 general, 3 constant flux
   double HeatFlux = 0.0;          //!< Btu/(s ft2) into the gas (model 3)
   float Perimeter = 0.0f;         //!< heated perimeter, ft (4 A / D)

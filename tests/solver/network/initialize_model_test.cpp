@@ -208,6 +208,16 @@ TEST_F(InitializeModelTest, RunBuiltFromTheContextMarchesItsLegs) {
   EXPECT_NEAR(MarchOf(env.sc).CalcTemperatureFromEnthalpy(env.sc, 120.0, 100.0, -1), 500.0, 1e-3);
 }
 
+TEST_F(InitializeModelTest, WithTheNetworkSolutionsSteps) {
+  Network();
+  Prepare();
+  PipeFlowRun pf(env.sc);
+  InitializeModel(pf.Legs(), NetworkSolutionSteps(), true);
+  EXPECT_EQ(env.sc.SolverErrorCode, 0);
+  EXPECT_GT(std::fabs(env.sc.Legs[1].FlowLeg), 0.0);
+  EXPECT_EQ(env.progress.Lines().back(), "Checking if sonic choking exists based on initial guesses...");
+}
+
 TEST_F(InitializeModelTest, LumpedFlowOfAOnePipeLeg) {
   Tank(1, 100.0f);
   Tank(2, 98.0f);  // a choked pipe would leave about 94 % of the pressure

@@ -82,5 +82,28 @@ TEST(ChempakProperties, MixtureIsRebuiltOnlyWhenConcentrationsChange) {
   EXPECT_TRUE(rig.link->HaveConcentrationsChanged(2, 2));
 }
 
+
+TEST(ChempakProperties, TemperatureFromEnthalpyAtPressureRoundTrips) {
+  ChempakRig rig;
+  ASSERT_TRUE(rig.ok) << rig.engine.LastError();
+  std::vector<ClampedPipeEnd> clamped;
+  PipeFlowSolver solver(rig.fluid, FrictionSettings{}, PipeFlowSettings{}, clamped);
+  for (int16_t pipe : {1, 2}) {
+    rig.fluid.SelectObject(pipe, 2);
+    for (double t : {400.0, 530.0, 800.0}) {
+      const double h = solver.CalcEnthalpy(t, 100.0);
+      EXPECT_NEAR(solver.CalcTemperatureFromEnthalpy(h, 100.0), t, 1e-3 * t) << pipe << " " << t;
+      // An input code of 1 is a plain property call at (P, T).
+      EXPECT_DOUBLE_EQ(solver.GetChempakPropertyAtPressure(3, 1, 100.0, t), h);
+      EXPECT_DOUBLE_EQ(solver.GetChempakPropertyAtPressure(1, 1, 100.0, t), t);
+    }
+  }
+  EXPECT_EQ(rig.error, 0);
+  // A pressure of 0 is taken as 14.7 psia.
+  rig.fluid.SelectObject(1, 2);
+  const double h = solver.CalcEnthalpy(530.0, 14.7);
+  EXPECT_NEAR(solver.ChempakTemperatureFromProperty(3, h, 0.0), 530.0, 0.5);
+}
+
 }  // namespace
 }  // namespace korvi::testing

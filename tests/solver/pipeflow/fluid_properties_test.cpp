@@ -256,7 +256,7 @@ TEST(Enthalpy, ModelsAndTheirInverses) {
     std::vector<ClampedPipeEnd> clamped;
     PipeFlowSolver solver(rig.fluid, FrictionSettings{}, PipeFlowSettings{}, clamped);
     EXPECT_NEAR(solver.CalcEnthalpy(600.0, 150.0), 0.25 * 600.0 - 1.0, 1e-4);
-    EXPECT_NEAR(solver.CalcEnthalpy(600.0, 50.0), 0.25 * 600.0, 1e-4);  // below the first column
+    EXPECT_NEAR(solver.CalcEnthalpy(600.0, 50.0), 0.25 * 600.0 + 1.0, 1e-4);  // extrapolated below the first column
     EXPECT_NEAR(solver.CalcTemperatureFromEnthalpy(0.25 * 600.0 - 1.0, 150.0), 600.0, 1e-3);
     EXPECT_EQ(rig.error, 0);
   }
@@ -270,6 +270,25 @@ TEST(Enthalpy, ModelsAndTheirInverses) {
     EXPECT_EQ(solver.CalcEnthalpy(600.0, 100.0), 0.0);
     EXPECT_EQ(solver.CalcTemperatureFromEnthalpy(100.0, 100.0), 0.0);
   }
+}
+
+TEST(FluidProperties, DensityTableGivesTheCompressibility) {
+  FluidPropertySettings s = IdealGas(1.4);
+  s.StateModel = 7;
+  s.DensityTable.NumPressures = 2;
+  s.DensityTable.Pressure = {100.0f, 300.0f};
+  s.DensityTable.HighestIndex = {0, 0};
+  // 95 % and 90 % of the ideal density at 530 deg R.
+  const double ideal100 = 100.0 / (kDensityFactor * kAirR * 530.0);
+  const double ideal300 = 300.0 / (kDensityFactor * kAirR * 530.0);
+  s.DensityTable.Coef[0][0] = static_cast<float>(ideal100 / 0.95);
+  s.DensityTable.Coef[1][0] = static_cast<float>(ideal300 / 0.90);
+  Rig rig(s);
+  EXPECT_NEAR(rig.fluid.CalcCompressibilityByEquationOfState(100.0, 530.0, 1.0, false), 0.95, 1e-6);
+  EXPECT_NEAR(rig.fluid.CalcCompressibilityByEquationOfState(300.0, 530.0, 1.0, false), 0.90, 1e-6);
+  // Between the pressures the density is linear in pressure.
+  const double rho200 = 0.5 * (s.DensityTable.Coef[0][0] + s.DensityTable.Coef[1][0]);
+  EXPECT_NEAR(rig.fluid.CalcDensityFromTable(530.0, 200.0), rho200, 1e-6);
 }
 
 TEST(Enthalpy, ReferenceInverseThatDoesNotSettleIsAnError) {

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "model/pipes/ht_resistance.h"
+#include "model/pipes/mat_ins_thermal_props.h"
+#include "model/pipes/pipe_context.h"
 #include "model/pipes/pipe.h"
 #include "pipe_flow_test_env.h"
 #include "solver/network/network_test_env.h"
@@ -31,6 +33,21 @@ TEST(HeatTransfer, CorrelationAcrossTheTransition) {
   EXPECT_FLOAT_EQ(ConvectionCoefFromCorrelation(1e5f, mu, cp, k, d, 0.4f, 0.8f, 0.023f, s), turbulent(1e5f));
   EXPECT_FLOAT_EQ(ConvectionCoefFromCorrelation(10.0f, mu, cp, k, d, 0.4f, 0.8f, 0.023f, s), laminar);
   EXPECT_EQ(ConvectionCoefFromCorrelation(1e5f, mu, cp, k, 0.0f, 0.4f, 0.8f, 0.023f, s), 0.0f);
+}
+
+TEST(HeatTransfer, RefreshBeforeARunRebuildsConductivitiesThenLosses) {
+  NetEnv env;
+  CMatInsThermalProps table;
+  env.pipes.Context().WallThermalProps = &table;
+  CPipe& p = env.AddPipe(1);
+  p.SetHeatTransferModel(1);
+  p.SetSolverHeatTransferModel(0);
+  int refreshed = 0;
+  RefreshLossesAndThermalProperties(env.sc, [&](SolverContext&) { ++refreshed; });
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(p.SolverHeatTransferModel(), 1);  // set from the pipe's model by the rebuild
+  env.pipes.Context().WallThermalProps = nullptr;
+  RefreshLossesAndThermalProperties(env.sc);  // no table, no hook: nothing to do
 }
 
 TEST(HeatTransfer, TemperatureUnitCodes) {

@@ -18,7 +18,9 @@
 #include "solver/network/solver_fluids.h"
 #include "solver/network/solver_input.h"
 #include "solver/network/solver_reset.h"
+#include "common/support/sentinels.h"
 #include "solver/pipeflow/gas_dynamics.h"
+#include "solver/pipeflow/steam_property_source.h"
 #include "solver/pipeflow/leg_pressures.h"
 
 namespace korvi::testing {
@@ -340,6 +342,19 @@ TEST_F(LegPressuresTest, InletStateIterations) {
   double mach = 0.0;
   SolveMachFromFlowParameter(CalcFlowParameter(u.P0, u.T0, m, sp.Area), 1.0, g, kR, mach);
   EXPECT_NEAR(u.Mach, mach, 1e-6);
+  // An isothermal pipe at its ambient temperature.
+  spipes[pi].AmbientTemperatureR = 520.0f;
+  PipeEndState w;
+  w.P0 = 100.0;
+  w.Gamma = g;
+  float cpIso = 0.0f;
+  legs->IterateIsothermalPipeInletState(pi, m, w, cpIso);
+  EXPECT_DOUBLE_EQ(w.Ts, 520.0);
+  EXPECT_NEAR(w.T0, 520.0 * (1.0 + 0.5 * (g - 1.0) * w.Mach * w.Mach), 1e-5);
+  EXPECT_FLOAT_EQ(cpIso, gas.CpCurve.Coef[0]);
+  double machIso = 0.0;
+  SolveMachFromFlowParameter(CalcFlowParameter(w.P0, w.T0, m, sp.Area), 1.0, g, kR, machIso);
+  EXPECT_NEAR(w.Mach, machIso, 1e-6);
   // A supersonic static state: Mach 0.999, but the enthalpy of the whole
   // velocity.
   PipeEndState v;
@@ -396,6 +411,45 @@ TEST_F(LegPressuresTest, StaticAssignedPressureAtTheLegStartIsRecomputedOnEveryM
   EXPECT_GT(up.OutputPressureStag, p0);
 }
 
+//! Steam whose saturation line gives 700 deg R (status 0) or fails.
+class SaturationSteam final : public SteamPropertySource {
+ public:
+  int16_t status = 0;
+  void PropertiesPT(double, double, std::span<const int16_t> codes, std::span<double> out, int16_t& st) override {
+    st = status;
+    for (std::size_t i = 0; i < codes.size(); ++i) out[i] = 0.0;
+  }
+  double SaturationTemperature(double, int16_t& st) override {
+    st = status;
+    return status == 0 ? 700.0 : 0.0;
+  }
+};
+
+TEST_F(LegPressuresTest, SaturationTemperatureAtAStation) {
+  Build(2);
+  const int16_t pi = Leg().PipeIndex(1);
+  double pp = 0.0;
+  // The program's own gas has no saturation line.
+  EXPECT_EQ(legs->CalcSaturationTemperature(pi, 0, 1, pp), UndefinedValue(UndefinedKind::NotApplicable));
+  FluidPropertySettings steamSettings = gas;
+  steamSettings.FluidPropertyMethod = 4;
+  FluidPropertyEvaluator steamFluid(steamSettings, FluidPropertyLimits{}, env.sc.SolverErrorCode, 50);
+  SaturationSteam steam;
+  steamFluid.SetSteamSource(&steam);
+  PipeFlowSolver steamFlow(steamFluid, FrictionSettings{}, PipeFlowSettings{}, clamped);
+  LegPressureSolver steamLegs(env.sc, steamFlow, spipes, lossless);
+  env.pipes.Pipe(pi)->SetOutputPressureStatic(1, 100.0);
+  EXPECT_DOUBLE_EQ(steamLegs.CalcSaturationTemperature(pi, 0, 1, pp), 700.0);
+  // Out of the saturation range: no solution, no error.
+  steam.status = SteamStatus::SaturationOutOfRange;
+  EXPECT_EQ(steamLegs.CalcSaturationTemperature(pi, 0, 1, pp), UndefinedValue(UndefinedKind::NoSolution));
+  EXPECT_EQ(env.sc.SolverErrorCode, 0);
+  // A closed leg has none.
+  steam.status = 0;
+  Leg().LegType = LegTypeNum::Closed;
+  EXPECT_EQ(steamLegs.CalcSaturationTemperature(pi, 0, 1, pp), UndefinedValue(UndefinedKind::NotApplicable));
+}
+
 TEST_F(LegPressuresTest, JunctionIdentitiesOfPipeEnds) {
   Build(2);
   const int16_t p1 = env.PIdx(1);
@@ -404,6 +458,55 @@ TEST_F(LegPressuresTest, JunctionIdentitiesOfPipeEnds) {
   EXPECT_EQ(GetPipeEndAtJunction(env.sc, p1, env.JIdx(2)), 0);
   EXPECT_TRUE(IsStagnationPressureJunction(env.sc, env.JIdx(1)));
   EXPECT_TRUE(IsStagnationPressureJunction(env.sc, env.JIdx(3)));
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST_F(LegPressuresTest, StaticAndStagnationStatesAndThePipeEndDensity) {
+  Build(2);
+  const double g = 1.4;
+  double p = 0.0, t = 0.0, p0 = 0.0, t0 = 0.0;
+  legs->StagnationToStaticState(1, 100.0, 530.0, 0.5, g, p, t);
+  EXPECT_NEAR(t, 530.0 / 1.05, 1e-9);
+  EXPECT_NEAR(p, 100.0 * std::pow(1.05, -3.5), 1e-9);
+  legs->StaticToStagnationState(1, p, t, 0.5, g, p0, t0);
+  EXPECT_NEAR(p0, 100.0, 1e-9);
+  EXPECT_NEAR(t0, 530.0, 1e-9);
+  EXPECT_NEAR(legs->StaticPressureFromStagnation(-1, 100.0, 1.0, g, 0.0, 0.0), 100.0 * std::pow(1.2, -3.5), 1e-9);
+  EXPECT_NEAR(legs->StaticTemperatureFromStagnation(1, 530.0, 50.0, 1.0, g), 530.0 / 1.2, 1e-9);
+  // The ideal gas: the improved form gives the ideal result.
+  env.sc.UseImprovedStagStaticMethod = 1;
+  env.sc.SystemData.SpecificHeatRatioAccuracy = 1;
+  const double gGas = gas.CpCurve.Coef[0] / (gas.CpCurve.Coef[0] - kR);
+  double pi = 0.0, ti = 0.0;
+  legs->StagnationToStaticState(1, 100.0, 530.0, 0.5, gGas, pi, ti);
+  EXPECT_NEAR(ti, 530.0 / (1.0 + 0.5 * (gGas - 1.0) * 0.25), 1e-3);
+  env.sc.UseImprovedStagStaticMethod = 0;
+  // Pipe end density and velocity from the stored results; the critical
+  // area of the flow at Mach 1 of its stagnation state.
+  CPipe& pipe = env.Pipe(1);
+  for (int16_t e = 1; e <= 2; ++e) {
+    pipe.SetOutputPressureStag(e, 100.0);
+    pipe.SetOutputTemperatureStag(e, 530.0);
+    pipe.SetOutputMachNumber(e, 0.2);
+    pipe.SetOutputGamma(e, gGas);
+    pipe.SetOutputZ(e, 1.0);
+  }
+  pipe.OutputFlowPipe = 0.0;
+  EXPECT_NEAR(legs->CalcPipeDensityFromState(env.PIdx(1), 1), 100.0 / (kDensityFactor * kR * 530.0), 1e-6);
+  EXPECT_EQ(legs->GetPipeVelocity(env.PIdx(1), 1), 0.0);
+  pipe.OutputFlowPipe = -2.0;
+  const double v = legs->GetPipeVelocity(env.PIdx(1), 1);
+  EXPECT_LT(v, 0.0);
+  const double ts = 530.0 / (1.0 + 0.5 * (gGas - 1.0) * 0.04);
+  EXPECT_NEAR(v, -0.2 * std::sqrt(gGas * kR * ts * kSonicFactor), 1e-2);
+  EXPECT_NEAR(legs->GetPipeDensity(env.PIdx(1), 1, 2.0), 2.0 / (pipe.Area(3) * std::fabs(v)), 1e-6);
+  const double area = legs->CalcCriticalFlowArea(env.PIdx(1), 2.0, 530.0, 100.0, 1.0, gGas, kR);
+  EXPECT_NEAR(2.0 * std::sqrt(530.0) / (area * 100.0), FlowParameterFromMach(1.0, gGas, 1.0, kR), 1e-9);
 }
 
 }  // namespace

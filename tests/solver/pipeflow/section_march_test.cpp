@@ -168,6 +168,31 @@ TEST(SectionMarch, RisingPipeLosesItsStaticHead) {
   EXPECT_NEAR(out.P0, in.P0, 1e-9 * in.P0);
 }
 
+TEST(SectionMarch, RotatingSystemRaisesThePressureOutward) {
+  PipeFlowRig rig(1.4, 5);
+  rig.settings.AccelerationSource = 1;
+  rig.settings.Rpm = 600.0f;
+  rig.settings.Gravity = 0.0f;
+  rig.Remake();
+  SolverPipe pipe = ExplicitPipe(1.0);
+  pipe.ExplicitFriction = 0.0f;
+  pipe.LengthFeet = 10.0f;
+  pipe.SinePipe = 1.0f;  // radial, from the axis outward
+  pipe.ElevationEnd1 = 0.0f;
+  pipe.ElevationEnd2 = 10.0f;
+  pipe.NumCompSectionsMin = 40;
+  const PipeEndState in = InletFromStagnation(100.0, 530.0, 0.001, 1.4);
+  const double m = pipe.Area * 100.0 * FlowParameterFromMach(0.001, 1.4, 1.0, kAirR) / std::sqrt(530.0);
+  PipeEndState out;
+  rig.solver->MarchPipeSections(pipe, m, in, out, 1.0, false);
+  ASSERT_EQ(rig.error, 0);
+  // A gas at rest in a rotating tube: P rises as exp(w^2 r^2 / (2 gc R T J)).
+  const double w = 600.0 * 2.0 * M_PI / 60.0;
+  const double ratio = std::exp(w * w * 100.0 / 2.0 / 32.17404 * kBtuPerFtLbf / (kAirR * 530.0));
+  EXPECT_NEAR(out.P0 / in.P0 / ratio, 1.0, 2e-3);
+  EXPECT_LT(rig.solver->LastHydrostaticChange(), 0.0);  // a gain, not a loss
+}
+
 TEST(LocalIterationFailures, MessagesAndUpdates) {
   LocalIterationFailures list;
   list.Report(-3, "Stagnation Pressure", 304, 2.5e-3, 5e-5);
