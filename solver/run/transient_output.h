@@ -25,6 +25,7 @@
 namespace korvi {
 
 class UnitConverter;
+struct UnitState;
 
 //! Object kinds of the results file.
 namespace ResultsKind {
@@ -80,6 +81,9 @@ class TransientOutputModel {
   virtual float ProgramVersion() const { return 0.0f; }
   //! Days since 30 December 1899, time of day as fraction.
   virtual double CreationDate() const;
+  //! The saved step nearest \p timeSeconds under the current transient
+  //! control settings (never negative, at most TotalSteps).
+  virtual int32_t TransientTimeIndex(float timeSeconds) const;
 
   // ---- objects
   virtual int32_t PipeCount() const = 0;
@@ -164,15 +168,19 @@ class CTransientOutput {
 
   CTransientOutput() = default;
   CTransientOutput(const TransientOutputModel* model, TransientOutputScenarios* scenarios,
-                   const UnitConverter* units = nullptr)
-      : model_(model), scenarios_(scenarios), units_(units) {}
+                   const UnitConverter* units = nullptr, const UnitState* unitState = nullptr)
+      : model_(model), scenarios_(scenarios), units_(units), unitState_(unitState) {}
   ~CTransientOutput();
   CTransientOutput(const CTransientOutput&) = delete;
   CTransientOutput& operator=(const CTransientOutput&) = delete;
 
   void SetModel(const TransientOutputModel* model) { model_ = model; }
   void SetScenarios(TransientOutputScenarios* scenarios) { scenarios_ = scenarios; }
-  void SetUnits(const UnitConverter* units) { units_ = units; }
+  //! The converter and the unit families used to return values in units.
+  void SetUnits(const UnitConverter* units, const UnitState* unitState) {
+    units_ = units;
+    unitState_ = unitState;
+  }
 
   // ---- public data
   bool FileInfoExists = false;
@@ -193,8 +201,9 @@ class CTransientOutput {
   //! Rewrites the tank section of the block of \p currentTimeStep.
   int16_t UpdateReservoirOutput(int32_t currentTimeStep);
   //! Closes the file (a file being written is put in place); with
-  //! \p clearFileInfo forgets the file information.
-  void CloseFile(bool clearFileInfo);
+  //! \p clearFileInfo forgets the file information.  False when the written
+  //! file could not be put in place.
+  bool CloseFile(bool clearFileInfo);
   //! Closes the file, deletes the active scenario's results file and clears
   //! its name and the file information.
   void CloseAndDeleteFile();
@@ -251,18 +260,17 @@ class CTransientOutput {
   bool IsValueInFile(int32_t objectType, int16_t objectIndex, int16_t paramType, int16_t objectFluidId) const;
 
  private:
-  struct KindInfo;  // defined in the implementation
   void SetupFileContents();
   bool WriteGeneralHeader();
   bool WriteParameterLists();
   bool WriteObjectTags();
   bool WriteStaticValues();
-  bool WriteBlockSection(int32_t kind, int16_t numParams, const OneBased<int16_t>& positions, int16_t catSize,
-                         const std::vector<int32_t>& indexes);
+  bool WriteSection(int32_t kind, const OneBased<int16_t>& positions, const std::vector<int32_t>& indexes);
   void ReadGeneralHeader();
   void ReadParameterLists();
   void ReadObjectTags();
   int32_t SectionOffset(int32_t kind) const;
+  bool Fail();
   float ConvertFromBaseUnits(float value, const std::string& units) const;
   bool WriteRecord(float value);
   bool WriteRecordAt(int32_t record, float value);
@@ -276,6 +284,7 @@ class CTransientOutput {
   const TransientOutputModel* model_ = nullptr;
   TransientOutputScenarios* scenarios_ = nullptr;
   const UnitConverter* units_ = nullptr;
+  const UnitState* unitState_ = nullptr;
 
   TransientOutputHeader h_;
   int16_t numHeaderLines_ = 0;
