@@ -5,7 +5,13 @@
 //! solver context (SolverContext::Run) and is reset by the run driver.
 
 #include <chrono>
+#include <string>
+#include <utility>
 #include <cstdint>
+#include <vector>
+
+#include "common/support/transient_control.h"
+#include "solver/run/run_services.h"
 
 namespace korvi {
 
@@ -90,6 +96,40 @@ struct SolverRunState {
   float CurrentTime = 0.0f;
   //! Step being solved (0 for a steady run).
   int32_t CurrentStep = 0;
+
+  //! The steps of other subsystems the run calls.
+  RunServices Services;
+
+  // ---- extended-time run data (set before the step loop)
+  //! The extended-time settings of the run (TotalSteps, Frequency,
+  //! DifferenceMethod, MaxIterations, times in seconds).
+  TransientControlRecord TransientControl;
+  //! Start time and time step of an extended-time run (s).
+  float TransientStartTime = 0.0f;
+  float TransientTimeStep = 0.0f;
+  //! Some junction waits for an event.
+  bool TransientEventsExist = false;
+  //! Tanks whose level varies (TankType above 0).
+  int16_t VariableTankCount = 0;
+  //! Extrapolate time tables through their last two points (else hold the
+  //! last value).
+  bool ExtrapolateTransientData = false;
+  //! Stop time of the run (s): a table read beyond its range up to here is
+  //! reported as extrapolated.
+  float TransientStopTime = 0.0f;
+
+  //! Accumulated totals of the junctions kept in double (the junction
+  //! objects hold single copies where they have a field): per junction
+  //! index, mass, volume and the four powers of compressors (kW-hr), mass of
+  //! valves (Mass2: the second path of a three-way valve), mass and heat of
+  //! heat exchangers.  The compressor and plain valve mass totals live only
+  //! here.
+  struct JunctionTotals {
+    double Mass = 0.0, Volume = 0.0;
+    double OverallPower = 0.0, IdealPower = 0.0, ShaftPower = 0.0, MotorPower = 0.0;
+    double Mass2 = 0.0, Energy = 0.0;
+  };
+  std::vector<JunctionTotals> Totals;
 
   //! Updates RunElapsedSeconds from the clock and returns it.
   float UpdateElapsed() {
