@@ -50,6 +50,9 @@ struct RunServices {
   std::function<float(SolverContext&, int16_t jct, double flow, float lossValue)> ValveLossFactors;
   //! Dynamic pressure at the end of \p pipe at junction \p jct (psi).
   std::function<double(SolverContext&, int16_t jct, int16_t pipe, double flow)> CalcPipeEndDynamicPressure;
+  //! The solver loss value of junction \p jct's type object (Cv, K, Cd or
+  //! open percentage by its loss type).  Unset: the type's loss value.
+  std::function<float(SolverContext&, int16_t jct)> SolverLossValue;
   //! A temperature (deg R) limited to the fluid's property range.
   std::function<double(SolverContext&, double temperatureR)> ClampTemperatureToFluidRange;
 
@@ -137,6 +140,22 @@ struct RunServices {
   std::function<void()> UnarchiveGscData;
   //! Results copied into the initial guesses (after a run, when asked).
   std::function<void()> TransferResultsToInitialGuesses;
+  //! The confirmation before results are cleared: shows \p message with a
+  //! check box captioned \p remember; true for OK (with \p ticked telling
+  //! whether the box was ticked), false for Cancel or the close box.
+  //! Unset: OK without the box ticked.
+  std::function<bool(const std::string& message, const std::string& remember, bool& ticked)> ConfirmClear;
+  //! Species concentrations restored with the results.
+  std::function<void()> UpdateSpeciesConcentrations;
+  //! Output cost parameters set up again.
+  std::function<void()> SetupCostOutputParams;
+  //! Counts of a converged solution's doubtful values: pipes whose local
+  //! iteration failed, legs that are choked, steam states moved to
+  //! saturated vapour.
+  std::function<void(SolverContext&, int32_t& localFailures, int32_t& chokedLegs, int32_t& forcedSteam)>
+      CountDoubtfulResults;
+  //! The model has junctions whose state depends on the solution.
+  std::function<bool()> HasSpecialStateJunctions;
 };
 
 }  // namespace korvi

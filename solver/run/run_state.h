@@ -15,6 +15,8 @@
 
 namespace korvi {
 
+class CTransientOutput;
+
 //! Phase of a run, kept for a resume after a pause.
 namespace RunPhase {
 inline constexpr int16_t Solving = 0;
@@ -91,6 +93,27 @@ struct SolverRunState {
   int16_t DiscretePhaseStage = 0;
   //! The archived results of a scenario were put back (not solved).
   bool ResultsRestoredFromArchive = false;
+  //! An older model file was just converted: its object states need one
+  //! reset at the next clear.
+  bool ModelConvertedFlag = false;
+  //! A scenario was just loaded: its archive may still hold old results.
+  bool ScenarioJustLoaded = false;
+  //! General preference "ConfirmClear": ask before results are cleared.
+  bool ConfirmClear = true;
+  //! The workspace redraws everything when it is next activated.
+  bool WorkspaceRedrawPending = false;
+
+  // ---- settings a run reads
+  //! Optimization control: 0 none, 2 cost report, 4 continuous, 5 discrete.
+  int16_t OptimizationLevel = 0;
+  //! Output preference "Auto Transfer Results= " is 1.
+  bool AutoTransferResults = false;
+  //! Output preferences "Output To Printer= " or "Output To File= " are 1.
+  bool AutoOutput = false;
+  //! KeepIterationHistory is 1: the History button is offered.
+  bool KeepIterationHistory = false;
+  //! The results file of the active scenario (null: no file is written).
+  CTransientOutput* ResultsFile = nullptr;
 
   //! Current time of the extended-time step being solved (s).
   float CurrentTime = 0.0f;
