@@ -92,6 +92,8 @@ class Driver {
     run_.TransientTimeStep = tc.TimeStepInternal;
     run_.TransientStopTime = tc.StopTimeInternal;
     run_.VariableTankCount = 0;
+    if (ctx_.Junctions) ctx_.Junctions->Context().TransientStartTime = tc.StartTimeInternal;
+    SetupAllInitialSolverData(ctx_, transient_ ? 0 : 1, true);
     if (ctx_.Junctions) {
       for (int16_t i = 1; i <= ctx_.Junctions->JunctionCount(); ++i) {
         const CJctCommon* j = ctx_.Junctions->Junction(i);

@@ -222,7 +222,7 @@ void ProcessTransientEvents(SolverContext& ctx, int16_t jctIndex, int16_t eventN
   const float x = GetEventStartOffset(ctx, jctIndex, k);
   j->EventStartTime = time - x;
   j->TimeLastEvent = time;
-  AddJunctionMessage(*j, j->TransEventFlag == 1 ? "first event started" : "second event started", time);
+  AddJunctionMessage(ctx, *j, j->TransEventFlag == 1 ? "first event started" : "second event started", time);
 }
 
 void ProcessAllJunctionEvents(SolverContext& ctx, float time) {

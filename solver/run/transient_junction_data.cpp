@@ -28,6 +28,7 @@
 #include "solver/network/model_status.h"
 #include "solver/network/sum_legs.h"
 #include "solver/solver_context.h"
+#include "solver/steady/valve_states.h"
 #include "units/unit_converter.h"
 
 namespace korvi {
@@ -123,13 +124,13 @@ double InterpolateJunctionTransientValue(SolverContext& ctx, int16_t jctIndex, f
   return relative ? steady * y : y;
 }
 
-std::string BuildJunctionMessage(const CJctCommon& jct, const std::string& text, float time) {
-  return GetJctTypeName(jct.JctType) + " Junction " + std::to_string(jct.Number()) + " " + text +
-         " at Time: " + NumberText(time) + " seconds";
-}
-
-void AddJunctionMessage(CJctCommon& jct, const std::string& text, float time) {
-  jct.AddTransientMessage(BuildJunctionMessage(jct, text, time), time);
+void AddJunctionMessage(SolverContext& ctx, CJctCommon& jct, const std::string& text, float time) {
+  std::string message = BuildJunctionMessage(ctx, jct.JctIndex(), time, text);
+  if (message.empty()) {
+    message = GetJctTypeName(jct.JctType) + " Junction " + std::to_string(jct.Number()) + " " + text +
+              " at Time: " + NumberText(time) + " seconds";
+  }
+  jct.AddTransientMessage(message, time);
 }
 
 void ResetDependentLegTypes(SolverContext& ctx) {
@@ -179,11 +180,11 @@ void ApplyTypeRule(SolverContext& ctx, int16_t jIdx, CJctCommon& j, float t, flo
         if (type->ValveState() == 0) {
           type->SetValveState(1);
           j.ModelStatus = 5;
-          AddJunctionMessage(j, "closed on reverse flow", tNext);
+          AddJunctionMessage(ctx, j, "closed on reverse flow", tNext);
         } else if (type->ValveState() == 1) {
           type->SetValveState(0);
           j.ModelStatus = 0;
-          AddJunctionMessage(j, "reopened on forward flow", tNext);
+          AddJunctionMessage(ctx, j, "reopened on forward flow", tNext);
         }
       }
       break;
@@ -219,7 +220,7 @@ void ApplyTypeRule(SolverContext& ctx, int16_t jIdx, CJctCommon& j, float t, flo
             j.SpecialConditionSolver = 0;
             j.PutJctState(0);
             f.stateChanged = true;
-            AddJunctionMessage(j, "regained control", t);
+            AddJunctionMessage(ctx, j, "regained control", t);
           } else if (withData) {
             if (j.SpecialConditionSolver == 0 && flow == 0.0f) {
               j.SpecialConditionSolver = 1;

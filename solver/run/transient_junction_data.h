@@ -37,10 +37,8 @@ void ResetDependentLegTypes(SolverContext& ctx);
 //! Closed-by texts of junctions (dead ends excepted) and pipes emptied.
 void ClearClosedByNames(SolverContext& ctx);
 
-//! "<type> Junction <number> <text> at Time: <time> seconds".
-std::string BuildJunctionMessage(const CJctCommon& jct, const std::string& text, float time);
-
-//! Adds a junction message (junction list and run list).
-void AddJunctionMessage(CJctCommon& jct, const std::string& text, float time);
+//! Adds a junction message built by the valve state messages' builder
+//! (junction list and run list).
+void AddJunctionMessage(SolverContext& ctx, CJctCommon& jct, const std::string& text, float time);
 
 }  // namespace korvi

@@ -13,7 +13,7 @@
 
 namespace korvi::testing {
 
-class FakeResultsModel : public TransientOutputModel {
+class ResultsFileModel : public TransientOutputModel {
  public:
   int16_t analysisType = 1;
   int16_t gsc = 0;
@@ -64,9 +64,9 @@ class FakeResultsModel : public TransientOutputModel {
   float GscGoalActualSolver(int32_t i) const override { return 7.25f * i + step; }
 };
 
-class FakeScenarios : public TransientOutputScenarios {
+class ResultsScenarios : public TransientOutputScenarios {
  public:
-  explicit FakeScenarios(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit ResultsScenarios(std::filesystem::path folder) : folder_(std::move(folder)) {}
   std::map<int16_t, std::string> names;
   int16_t current = 1;
   int16_t CurrentNumber() const override { return current; }

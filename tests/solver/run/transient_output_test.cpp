@@ -15,8 +15,8 @@
 namespace korvi {
 namespace {
 
-using testing::FakeResultsModel;
-using testing::FakeScenarios;
+using testing::ResultsFileModel;
+using testing::ResultsScenarios;
 using testing::TempFolder;
 
 std::vector<float> ReadAllRecords(const std::string& path) {
@@ -37,8 +37,8 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, 4) == 0; }
 class ResultsFileTest : public ::testing::Test {
  protected:
   TempFolder folder{"results"};
-  FakeResultsModel model;
-  FakeScenarios scenarios{folder.Path()};
+  ResultsFileModel model;
+  ResultsScenarios scenarios{folder.Path()};
 };
 
 TEST_F(ResultsFileTest, SteadyRunHeaderLayoutAndOneBlockReadBackBitForBit) {
@@ -79,13 +79,13 @@ TEST_F(ResultsFileTest, SteadyRunHeaderLayoutAndOneBlockReadBackBitForBit) {
     const int32_t n = kind == 0 ? 3 : 4;
     for (int16_t i = 1; i <= n; ++i) {
       const float v = reader.GetSingleValue(kind, i, param, 0.0f, 0, "", true);
-      EXPECT_TRUE(SameBits(v, static_cast<float>(FakeResultsModel::Value(kind, param, i, 0))))
+      EXPECT_TRUE(SameBits(v, static_cast<float>(ResultsFileModel::Value(kind, param, i, 0))))
           << kind << "/" << param << "/" << i;
     }
   }
   // Compressor 1 is junction 3; valve entries are junction 2 and its second path.
-  EXPECT_TRUE(SameBits(reader.GetSingleValue(2, 1, 1, 0, 0, "", true), static_cast<float>(FakeResultsModel::Value(2, 1, 3, 0))));
-  EXPECT_TRUE(SameBits(reader.GetSingleValue(3, 2, 3, 0, 0, "", true), static_cast<float>(FakeResultsModel::Value(3, 3, -2, 0))));
+  EXPECT_TRUE(SameBits(reader.GetSingleValue(2, 1, 1, 0, 0, "", true), static_cast<float>(ResultsFileModel::Value(2, 1, 3, 0))));
+  EXPECT_TRUE(SameBits(reader.GetSingleValue(3, 2, 3, 0, 0, "", true), static_cast<float>(ResultsFileModel::Value(3, 3, -2, 0))));
   EXPECT_EQ(reader.GetObjIndexFromTag(ResultsKind::Valve, 2), 1);
   EXPECT_EQ(reader.GetObjIndexFromTag(ResultsKind::Valve, -2), 2);
   EXPECT_EQ(reader.GetObjIndexFromTag(ResultsKind::Pipe, 30), 3);
@@ -123,9 +123,9 @@ TEST_F(ResultsFileTest, ExtendedRunFrequencyRangesGoalsAndReservoirRewrite) {
   ASSERT_EQ(out.WriteCurrentOutput(), 0);
 
   // Read through the instance that wrote it (information in memory).
-  EXPECT_FLOAT_EQ(out.GetSingleValue(0, 1, 1, 0, 3, "", true), static_cast<float>(FakeResultsModel::Value(0, 1, 1, 3)));
-  EXPECT_FLOAT_EQ(out.GetSingleValue(5, 1, 7, 0, 6, "", true), static_cast<float>(FakeResultsModel::Value(5, 7, 4, 60)));
-  EXPECT_FLOAT_EQ(out.GetSingleValue(5, 1, 7, 0, 3, "", true), static_cast<float>(FakeResultsModel::Value(5, 7, 4, 3)));
+  EXPECT_FLOAT_EQ(out.GetSingleValue(0, 1, 1, 0, 3, "", true), static_cast<float>(ResultsFileModel::Value(0, 1, 1, 3)));
+  EXPECT_FLOAT_EQ(out.GetSingleValue(5, 1, 7, 0, 6, "", true), static_cast<float>(ResultsFileModel::Value(5, 7, 4, 60)));
+  EXPECT_FLOAT_EQ(out.GetSingleValue(5, 1, 7, 0, 3, "", true), static_cast<float>(ResultsFileModel::Value(5, 7, 4, 3)));
   EXPECT_FLOAT_EQ(out.GetSingleValue(6, 2, 1, 0, 9, "", true), 5.5f * 2 + 9);
   EXPECT_FLOAT_EQ(out.GetSingleValue(7, 1, 1, 0, 3, "", true), 7.25f + 3);
   EXPECT_EQ(out.GetSingleValue(7, 2, 1, 0, 3, "", true), UndefinedValueSingle(UndefinedKind::NotApplicable));
@@ -142,17 +142,17 @@ TEST_F(ResultsFileTest, ExtendedRunFrequencyRangesGoalsAndReservoirRewrite) {
   reader.GetRangeValues(0, 2, 5, n, values, 0, 0, 0, 10, "", true);
   ASSERT_EQ(n, 4);  // steps 0, 3, 6, 9
   for (int i = 1; i <= 4; ++i)
-    EXPECT_FLOAT_EQ(values[i], static_cast<float>(FakeResultsModel::Value(0, 5, 2, 3 * (i - 1))));
+    EXPECT_FLOAT_EQ(values[i], static_cast<float>(ResultsFileModel::Value(0, 5, 2, 3 * (i - 1))));
   float t0 = 5, t1 = 5;
   int32_t s0 = 4, s1 = 4;
   const float mx = reader.GetMaxMinValue(0, 2, 5, 1, true, t0, t1, s0, s1, "", true);
-  EXPECT_FLOAT_EQ(mx, static_cast<float>(FakeResultsModel::Value(0, 5, 2, 9)));
+  EXPECT_FLOAT_EQ(mx, static_cast<float>(ResultsFileModel::Value(0, 5, 2, 9)));
   EXPECT_EQ(s0, 0);
   EXPECT_EQ(s1, 10);
   EXPECT_EQ(t0, 0.0f);
   EXPECT_EQ(t1, -1.0f);
   // Time of a step from the current settings: 12 s is step 6.
-  EXPECT_FLOAT_EQ(reader.GetSingleValue(0, 1, 1, 12.0f, -1, "", true), static_cast<float>(FakeResultsModel::Value(0, 1, 1, 6)));
+  EXPECT_FLOAT_EQ(reader.GetSingleValue(0, 1, 1, 12.0f, -1, "", true), static_cast<float>(ResultsFileModel::Value(0, 1, 1, 6)));
   EXPECT_EQ(reader.CheckMultiScenFile(10, 3, 0.0f, 2.0f), 0);
   EXPECT_EQ(reader.CheckMultiScenFile(11, 4, 1.0f, 3.0f), 2);
   EXPECT_EQ(reader.CheckMultiScenFile(10, 4, 1.0f, 3.0f), 3);
@@ -181,7 +181,7 @@ TEST_F(ResultsFileTest, NewFileReplacesOldAndDeleteClearsName) {
 }
 
 TEST_F(ResultsFileTest, UnwritableFolderGivesFileError) {
-  FakeScenarios nowhere{folder.Path() / "missing" / "folder"};
+  ResultsScenarios nowhere{folder.Path() / "missing" / "folder"};
   CTransientOutput out(&model, &nowhere);
   EXPECT_EQ(out.CreateAndOpenFile(), -54);
   EXPECT_FALSE(out.FileIsOpen);
