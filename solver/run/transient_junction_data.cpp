@@ -115,9 +115,10 @@ double InterpolateJunctionTransientValue(SolverContext& ctx, int16_t jctIndex, f
   }
   if (!table) return steady;
   if (repeat) tableTime = FoldRepeatTime(tableTime, *table);
-  bool outside = false;
   double y = table->GetInterpolatedValueSolverUnits(tableTime, 1, ctx.Run.ExtrapolateTransientData,
-                                                    static_cast<int16_t>(j->StartIndex), &outside);
+                                                    static_cast<int16_t>(j->StartIndex));
+  // The lookup does not say whether it went beyond the table; its range does.
+  const bool outside = table->NumDataPoints() > 0 && (tableTime < table->MinXSolver || tableTime > table->MaxXSolver);
   const bool relative = j->PctDependentValues == 1;
   if (y <= UndefinedValue(UndefinedKind::NoValue, true)) y = relative ? 1.0 : steady;
   if (outside && time <= ctx.Run.TransientStopTime) j->TransientDataExtrapolated = true;

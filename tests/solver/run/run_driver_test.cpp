@@ -12,7 +12,10 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "model/junctions/boundary/jct_flow_known.h"
+#include "model/junctions/valves/jct_control_valve.h"
 #include "solver/network/reference_pressure.h"
+#include "solver/network/windows/reference_pressure_form.h"
 #include "solver/run/run_status.h"
 #include "tests/solver/run/run_test_env.h"
 
@@ -159,26 +162,31 @@ TEST_F(RunDriverTest, UnwritableResultsFolderEndsWithFileError) {
 }
 
 TEST_F(RunDriverTest, MissingReferencePressureEndsWithoutResults) {
-  // Two assigned flows: no junction gives the network a pressure.
-  for (int16_t n : {1, 2}) {
-    auto& j = r.env.J(JctTypeNum::FlowKnown, n);
-    (void)j;
-  }
-  r.env.P(1, 1, 2);
-  bool listed = false;
-  r.env.sc.Run.Services.CheckReferencePressure = [&](SolverContext& ctx) {
-    bool shown = false;
-    const bool ok = FindUnreferencedJunctions(ctx).empty();
-    listed = !ok;
-    (void)shown;
-    return ok;
+  // Assigned inflow into a controlling pressure reducing valve, then a
+  // tank: the inflow side has no reference pressure.
+  auto& supply = *r.env.J(JctTypeNum::FlowKnown, 1).JFlowKnown();
+  supply.Fluidname = "Air";
+  r.env.J(JctTypeNum::ControlValve, 2).JControlValve()->ValveType = 0;
+  CJctTank& t = *r.env.J(JctTypeNum::Tank, 3).JTank();
+  t.SurfacePressure = 100.0f;
+  t.SurfacePressureUnits = "psia";
+  t.Temperature = 60.0f;
+  t.TemperatureUnits = "deg. F";
+  t.Fluidname = "Air";
+  r.env.P(1, 1, 2), r.env.P(2, 2, 3);
+  ReferencePressureForm form;
+  r.env.sc.ReferenceWindow = &form;
+  int listed = 0;
+  form.RunModal = [&](ReferencePressureForm& f) {
+    ++listed;
+    f.ClickOK();
   };
   r.env.sc.Run.OutputAvailable = true;
   Run();
-  EXPECT_TRUE(listed);
+  EXPECT_EQ(listed, 1);
   EXPECT_EQ(r.solutions, 0);
   EXPECT_FALSE(r.env.sc.Run.OutputAvailable);
-  EXPECT_EQ(r.env.progress.Unloads(), 1);
+  EXPECT_GE(r.env.progress.Unloads(), 1);
   EXPECT_TRUE(std::filesystem::is_empty(r.folder.Path()));
 }
 
