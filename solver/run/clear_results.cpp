@@ -1,9 +1,18 @@
 #include "solver/run/clear_results.h"
 
+#include <algorithm>
+#include <string>
+
+#include "model/junctions/jct_collection.h"
+#include "model/junctions/jct_common.h"
+#include "model/pipes/pipe.h"
+#include "model/pipes/pipe_collection.h"
 #include "solver/network/model_status.h"
 #include "solver/network/solver_reset.h"
 #include "solver/run/run_status.h"
 #include "solver/solver_context.h"
+#include "units/unit_converter.h"
+#include "units/unit_state.h"
 
 namespace korvi {
 
@@ -55,7 +64,23 @@ bool ClearResults(SolverContext& ctx, const ClearResultsOptions& o) {
   run.OutputAvailable = false;
   if (o.ClearArchives && svc.ClearCurrentArchive) svc.ClearCurrentArchive(!o.Force);
   run.ScenarioJustLoaded = false;
-  Call(svc.ResetCostAmounts);
+  if (svc.ResetCostAmounts) {
+    svc.ResetCostAmounts();
+  } else {
+    if (ctx.Pipes) {
+      for (int16_t i = 1; i <= ctx.Pipes->PipeCount(); ++i) {
+        if (CPipe* p = ctx.Pipes->Pipe(i)) {
+          p->ResetCostTypeAmounts(0, 2);
+          p->ResetCostTypeAmounts(0, 5);
+        }
+      }
+    }
+    if (ctx.Junctions) {
+      for (int16_t i = 1; i <= ctx.Junctions->JunctionCount(); ++i) {
+        if (CJctCommon* j = ctx.Junctions->Junction(i)) j->ResetCostTypeAmounts(0);
+      }
+    }
+  }
   Call(svc.ResetResultWindows);
   if (o.Redraw) {
     SetModelStatus(ctx, o.Force, false, true);
@@ -88,6 +113,64 @@ void RestoreScenarioResults(SolverContext& ctx) {
   ctx.SolverErrorCode = 0;
   run.ResultsRestoredFromArchive = true;
   Call(svc.BuildOutput);
+}
+
+namespace {
+
+std::string Trimmed(std::string s) {
+  const auto b = s.find_first_not_of(' ');
+  const auto e = s.find_last_not_of(' ');
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+void TransferResultsToInitialGuesses(SolverContext& ctx, bool silent, bool& modelSaved) {
+  if (!silent && ctx.Run.OptimizationLevel >= 4) return;
+  if (!ctx.Units || !ctx.UnitPrefs) return;
+  const UnitConverter& u = *ctx.Units;
+  const UnitState& prefs = *ctx.UnitPrefs;
+  const JctPreferences* jp = ctx.Junctions ? &ctx.Junctions->Context().Prefs : nullptr;
+  const int16_t flowType = jp ? jp->PreferredFlowType : int16_t{1};
+  const int16_t pressureType = jp ? jp->PreferredPressureType : int16_t{1};
+  const bool mass = flowType == 1;
+  const std::string flowUnit =
+      Trimmed(prefs.PreferredUnits[mass ? UnitFamilyIndex::MassFlow : UnitFamilyIndex::VolumeFlow]);
+  const double factor = mass ? u.LbmPerSecToMassFlowFactor(flowUnit) : u.CuFtPerSecToVolumeFlowFactor(flowUnit);
+  if (ctx.Pipes) {
+    for (int16_t i = 1; i <= ctx.Pipes->PipeCount(); ++i) {
+      CPipe* p = ctx.Pipes->Pipe(i);
+      if (!p) continue;
+      p->InitialFlowType = flowType;
+      p->InitialFlowUnits = flowUnit;
+      if (mass) {
+        p->InitialFlow = factor * p->OutputFlowPipe;
+      } else {
+        // The mean density of the pipe's two ends; no flow gives 0.
+        const double rho = 0.5 * (p->OutputRhoStatic(1) + p->OutputRhoStatic(2));
+        p->InitialFlow = p->OutputFlowPipe == 0.0 || rho <= 0.0 ? 0.0 : factor * p->OutputFlowPipe / rho;
+      }
+    }
+  }
+  if (ctx.Junctions) {
+    const std::string pressureUnit = Trimmed(prefs.PreferredUnits[pressureType == 0 ? UnitFamilyIndex::Length
+                                                                                    : UnitFamilyIndex::Pressure]);
+    const std::string temperatureUnit = Trimmed(prefs.PreferredUnits[UnitFamilyIndex::Temperature]);
+    for (int16_t i = 1; i <= ctx.Junctions->JunctionCount(); ++i) {
+      CJctCommon* j = ctx.Junctions->Junction(i);
+      if (!j) continue;
+      j->InitialPressureType = pressureType;
+      j->InitialPressureUnits = pressureUnit;
+      // A head guess is not formed from the results: the value stays.
+      if (j->InitialPressureType != 0)
+        j->InitialPressure = u.ConvertPressure(static_cast<float>(j->OutputPressureStag), "psia", pressureUnit);
+      j->InitialTemperatureUnits = temperatureUnit;
+      double t = j->OutputTemperatureStag;
+      if (ctx.Run.Services.ClampTemperatureToFluidRange) t = ctx.Run.Services.ClampTemperatureToFluidRange(ctx, t);
+      j->InitialTemperature = u.ConvertTemperature(static_cast<float>(t), "deg. R", temperatureUnit);
+    }
+  }
+  if (!silent) modelSaved = false;
 }
 
 }  // namespace korvi

@@ -32,6 +32,13 @@ bool ConfirmClearResults(SolverContext& ctx, bool force);
 //! Rebuilds the current scenario's results from its archive.
 void RestoreScenarioResults(SolverContext& ctx);
 
+//! Copies the current results into the initial guesses of every pipe
+//! (flow, in the preferred mass or volumetric flow unit) and junction
+//! (pressure and temperature, in the preferred units).  Not \p silent and an
+//! optimization run: nothing (an optimization's sizes are offered apart).
+//! Not \p silent: the model has an unsaved change (\p modelSaved false).
+void TransferResultsToInitialGuesses(SolverContext& ctx, bool silent, bool& modelSaved);
+
 //! The confirmation text and the check box caption.
 inline constexpr const char* kConfirmClearMessage =
     "This action will clear all output and optimization results and delete the output file for the current "

@@ -427,6 +427,56 @@ void UpdateTransientProgress(SolverContext& ctx, int32_t step) {
   ctx.Progress->Yield();
 }
 
+NumberSortedIndexLists BuildNumberSortedIndexLists(const SolverContext& ctx) {
+  NumberSortedIndexLists lists;
+  auto build = [](int16_t count, auto numberOf, OneBased<int16_t>& out) {
+    std::vector<std::pair<int16_t, int16_t>> byNumber;
+    for (int16_t i = 1; i <= count; ++i) byNumber.emplace_back(numberOf(i), i);
+    std::stable_sort(byNumber.begin(), byNumber.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    out = OneBased<int16_t>(byNumber.size());
+    for (std::size_t k = 0; k < byNumber.size(); ++k) out[k + 1] = byNumber[k].second;
+  };
+  if (ctx.Pipes) {
+    build(ctx.Pipes->PipeCount(), [&](int16_t i) { return ctx.Pipes->Pipe(i) ? ctx.Pipes->Pipe(i)->Number() : int16_t{0}; },
+          lists.PipeIndexByNumber);
+  }
+  if (ctx.Junctions) {
+    build(ctx.Junctions->JunctionCount(),
+          [&](int16_t i) { return ctx.Junctions->Junction(i) ? ctx.Junctions->Junction(i)->Number() : int16_t{0}; },
+          lists.JunctionIndexByNumber);
+  }
+  return lists;
+}
+
+void SaveLastGoodSolution(SolverContext& ctx) {
+  if (ctx.Junctions) {
+    for (int16_t i = 1; i <= ctx.Junctions->JunctionCount(); ++i)
+      if (CJctCommon* j = ctx.Junctions->Junction(i)) j->SaveRecentOutputToTempVars();
+  }
+  if (ctx.Pipes) {
+    for (int16_t i = 1; i <= ctx.Pipes->PipeCount(); ++i)
+      if (CPipe* p = ctx.Pipes->Pipe(i)) p->SaveRecentOutputToTempVars();
+  }
+}
+
+void RestoreLastGoodSolution(SolverContext& ctx) {
+  if (ctx.Junctions) {
+    for (int16_t i = 1; i <= ctx.Junctions->JunctionCount(); ++i)
+      if (CJctCommon* j = ctx.Junctions->Junction(i)) j->LoadRecentOutputFromTempVars();
+  }
+  if (ctx.Pipes) {
+    for (int16_t i = 1; i <= ctx.Pipes->PipeCount(); ++i)
+      if (CPipe* p = ctx.Pipes->Pipe(i)) p->LoadRecentOutputFromTempVars();
+  }
+  for (CLegObject& leg : ctx.Legs) {
+    leg.FlowLeg = 1.0;
+    if (leg.NumPipes() < 1 || !ctx.Pipes) continue;
+    const int16_t signedIndex = leg.PipeIndexSigned(1);
+    const CPipe* p = ctx.Pipes->Pipe(static_cast<int16_t>(signedIndex < 0 ? -signedIndex : signedIndex));
+    if (p) leg.FlowLeg = (signedIndex < 0 ? -1.0 : 1.0) * p->OutputFlowPipe;
+  }
+}
+
 void RunSolver(SolverContext& ctx, int16_t mode, int16_t& errorFlag, std::string& text) {
   Driver(ctx, mode, errorFlag, text).Run();
 }

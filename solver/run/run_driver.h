@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/containers/one_based.h"
+
 namespace korvi {
 
 struct SolverContext;
@@ -30,5 +32,20 @@ void RunSolver(SolverContext& ctx, int16_t mode, int16_t& errorFlag, std::string
 //! Progress of an extended-time run: \p step of TotalSteps in percent
 //! (limited to 100); nothing for a negative step.
 void UpdateTransientProgress(SolverContext& ctx, int32_t step);
+
+//! Pipe and junction indexes in the order of their numbers.
+struct NumberSortedIndexLists {
+  OneBased<int16_t> PipeIndexByNumber;
+  OneBased<int16_t> JunctionIndexByNumber;
+};
+//! The index lists that cost and model diagnostics take, so that their
+//! messages list objects in number order.
+NumberSortedIndexLists BuildNumberSortedIndexLists(const SolverContext& ctx);
+
+//! Every junction and pipe keeps its latest results in its save slots.
+void SaveLastGoodSolution(SolverContext& ctx);
+//! The saved results come back; each leg's flow takes the sign of its first
+//! pipe times that pipe's flow.
+void RestoreLastGoodSolution(SolverContext& ctx);
 
 }  // namespace korvi
