@@ -131,7 +131,6 @@ std::optional<double> EventPresentValue(SolverContext& ctx, int16_t jctIndex, in
 float GetEventStartOffset(SolverContext& ctx, int16_t jctIndex, int16_t k) {
   CJctCommon* j = ctx.Junctions ? ctx.Junctions->Junction(jctIndex) : nullptr;
   if (!j) return 0.0f;
-  CJctType* type = j->SpecificJunctionType();
   const bool relative = j->PctDependentValues == 1;
   auto ratio = [relative](double v, double steady) { return relative ? (steady != 0.0 ? v / steady : 0.0) : v; };
   double value = 0.0;
@@ -199,7 +198,6 @@ float GetEventStartOffset(SolverContext& ctx, int16_t jctIndex, int16_t k) {
       break;
     default: value = 0.0; break;
   }
-  (void)type;
   const CRawDataSet* table = k == 0 ? j->TransientData0 : j->TransientData1;
   if (!table) return 0.0f;
   const float x = table->GetInterpolatedXValueFromY(static_cast<float>(value), 1, true, 0, kTable);

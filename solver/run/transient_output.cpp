@@ -150,19 +150,6 @@ int32_t CTransientOutput::ObjectCount(int32_t kind) const {
   }
 }
 
-int16_t CTransientOutput::ParamCount(int32_t kind) const {
-  switch (kind) {
-    case ResultsKind::Pipe: return h_.NumPipeParams;
-    case ResultsKind::Junction: return h_.NumJctParams;
-    case ResultsKind::Compressor: return h_.NumCompressorParams;
-    case ResultsKind::Valve: return h_.NumValveParams;
-    case ResultsKind::HeatExchanger: return h_.NumHexParams;
-    case ResultsKind::Tank: return h_.NumReservoirParams;
-    case ResultsKind::OptimizedPipe: return h_.NumOptPipeParams;
-    default: return 0;
-  }
-}
-
 const OneBased<int16_t>* CTransientOutput::StepMap(int32_t kind) const {
   switch (kind) {
     case ResultsKind::Pipe: return &pipeStep_;

@@ -277,9 +277,7 @@ class CTransientOutput {
   float ReadRecord(int32_t record);
   void RebuildTagIndex();
   int32_t ObjectCount(int32_t kind) const;
-  int16_t ParamCount(int32_t kind) const;
   const OneBased<int16_t>* StepMap(int32_t kind) const;
-  const TransientControlRecord* CurrentTransientControl() const;
 
   const TransientOutputModel* model_ = nullptr;
   TransientOutputScenarios* scenarios_ = nullptr;

@@ -220,5 +220,30 @@ TEST_F(RunDriverTest, TwoRunsGiveIdenticalResults) {
   EXPECT_DOUBLE_EQ(r.env.Pipe(1).OutputFlowAccPipe, total);
 }
 
+TEST_F(RunDriverTest, SystemCurvePointIsSilentAndReportsFailureWithItsText) {
+  r.AssignedPressures();
+  text = " at flow 3 lbm/sec";
+  r.solve = [&](int32_t, int16_t type) {
+    EXPECT_EQ(type, RunMode::SystemCurve);
+    r.env.sc.SolverErrorCode = RunError::FlowNotConverged;
+  };
+  Run(RunMode::SystemCurve);
+  EXPECT_EQ(flag, -1);
+  EXPECT_TRUE(r.env.progress.Lines().empty());
+  ASSERT_EQ(r.env.messages.Boxes().size(), 1u);
+  EXPECT_EQ(r.env.messages.Boxes()[0].text, "Error occurred while running Solver. at flow 3 lbm/sec");
+  EXPECT_TRUE(std::filesystem::is_empty(r.folder.Path()));  // no results file
+}
+
+TEST_F(RunDriverTest, SetupOnlyPreparesAndTransfersWithoutSolving) {
+  r.AssignedPressures();
+  int transfers = 0;
+  r.env.sc.Run.Services.TransferLegResultsToPipes = [&](SolverContext&) { ++transfers; };
+  Run(RunMode::SetupOnly);
+  EXPECT_EQ(r.solutions, 0);
+  EXPECT_EQ(transfers, 1);
+  EXPECT_EQ(r.env.sc.LegCount(), 1);
+}
+
 }  // namespace
 }  // namespace korvi::testing
