@@ -102,6 +102,31 @@ TEST_F(GscVariablesTest, ThreeWayValveAndRestoreOfOneJunctionLeaveLegsAlone) {
   EXPECT_EQ(rebuilds, before);
 }
 
+TEST_F(GscVariablesTest, StaticSetPressureOfAPrvAddsTheOutletDynamicPressure) {
+  FlowIntoPressure();
+  CJctCommon& cv = r.env.J(T::ControlValve, 3);
+  r.env.P(2, 2, 3);
+  r.env.P(3, 3, 0);
+  CJctControlValve& v = *cv.JControlValve();
+  v.ValveType = 0;
+  v.PressureControlSolver = 80.0f;
+  int16_t askedPipe = 0;
+  r.env.sc.Run.Services.CalcPipeEndDynamicPressure = [&](SolverContext&, int16_t, int16_t pipe, double) {
+    askedPipe = pipe;
+    return 1.5;
+  };
+  for (int16_t stagnation : {1, 0}) {
+    v.Stagnation = stagnation;
+    cv.GSCDesignVariableDirty = true;
+    const int before = setPressures;
+    ApplyGscVariables(r.env.sc, 0, false, false);
+    EXPECT_FLOAT_EQ(v.PrSet, stagnation == 1 ? 81.5f : 80.0f);
+    EXPECT_DOUBLE_EQ(cv.OutputPressureStag, v.PrSet);
+    EXPECT_GT(setPressures, before);  // a PRV's set pressure always counts as changed
+  }
+  EXPECT_EQ(askedPipe, cv.GetConnectedPipeIndex(2, false));
+}
+
 TEST_F(GscVariablesTest, ResetRestoresTheUsersSpecialCondition) {
   FlowIntoPressure();
   CJctCommon& j = r.env.Jct(1);

@@ -247,6 +247,47 @@ TEST_F(TransientTest, VelocityEventComparesAtTheNamedPipeEnd) {
   EXPECT_NEAR(*EventPresentValue(env.sc, 1, 0, 2.0f), 25.0, 1e-9);
 }
 
+TEST_F(TransientTest, StartedTableIsEnteredWhereItMeetsThePresentValue) {
+  TwoPressures();
+  CJctCommon& j = env.Jct(1);
+  DefineEvent(env, j, 1, 0, 0, 1, 5.0f, "seconds");
+  SolverSetUp(j);
+  auto falling = Table(env, {{0, 100}, {6, 40}});
+  j.TransientData0 = falling.get();
+  j.JPresKnown()->PressureSolver = 70.0f;  // met at 3 s of the table
+  ProcessAllJunctionEvents(env.sc, 5.0f);
+  ASSERT_EQ(j.TransEventFlag, 1);
+  EXPECT_NEAR(j.EventStartTime, 2.0f, 1e-5f);
+  // A table that starts at the present value is entered at its start.
+  NetEnv other;
+  other.J(T::PressureKnown, 1);
+  other.J(T::PressureKnown, 2);
+  other.P(1, 1, 2);
+  CJctCommon& k = other.Jct(1);
+  DefineEvent(other, k, 1, 0, 0, 1, 5.0f, "seconds");
+  SolverSetUp(k);
+  k.TransientData0 = falling.get();
+  k.JPresKnown()->PressureSolver = 100.0f;
+  ProcessAllJunctionEvents(other.sc, 5.0f);
+  EXPECT_FLOAT_EQ(k.EventStartTime, 5.0f);
+}
+
+TEST_F(TransientTest, VolumetricFlowAndSprayOutflowHaveValues) {
+  env.J(T::PressureKnown, 1);
+  env.J(T::Spray, 2);
+  env.P(1, 1, 2);
+  CPipe& p = env.Pipe(1);
+  p.OutputFlowPipe = 3.0;
+  p.SetOutputRhoStatic(1, 0.25);
+  CJctCommon& j = env.Jct(1);
+  env.messages.SetDefaultAnswer(msg::ResultOk);  // the trigger values' units are not at issue here
+  DefineEvent(env, j, 2, 0, 4, 0, 1.0f, "ft3/sec", 1, 1);
+  DefineEvent(env, j, 2, 1, 19, 0, 1.0f, "lbm/sec", 2, 1);
+  SolverSetUp(j);
+  EXPECT_DOUBLE_EQ(*EventPresentValue(env.sc, 1, 0, 1.0f), 12.0);
+  EXPECT_DOUBLE_EQ(*EventPresentValue(env.sc, 1, 1, 1.0f), 3.0);
+}
+
 TEST_F(TransientTest, ComparisonCodes) {
   EXPECT_TRUE(CompareEventValue(11.0, 10.0, 0));
   EXPECT_FALSE(CompareEventValue(10.0, 10.0, 0));
