@@ -2,6 +2,9 @@
 
 #include "solver/junctions/discharge_resistance.h"
 #include "solver/junctions/junction_env.h"
+#include "solver/junctions/pipe_end_states.h"
+#include "solver/junctions/valve_models.h"
+#include "solver/network/solver_fluids.h"
 #include "solver/run/run_services.h"
 #include "solver/solver_context.h"
 #include "solver/steady/dependent_flows.h"
@@ -39,6 +42,24 @@ void BindSolverServices(RunServices& s) {
     s.ReliefValveMustChange = [](SolverContext& ctx, int16_t j) {
       float value = 0.0f;
       return ReliefValveStateMismatch(ctx, j, value);
+    };
+  }
+  if (!s.ValveLossFactors) {
+    // The valve model reads the valve's own solver loss value.
+    s.ValveLossFactors = [](SolverContext& ctx, int16_t jct, double flow, float) {
+      JunctionSolverEnv env(ctx);
+      return ValveLossFactors(env, jct, flow);
+    };
+  }
+  if (!s.CalcPipeEndDynamicPressure) {
+    s.CalcPipeEndDynamicPressure = [](SolverContext& ctx, int16_t jct, int16_t pipe, double flow) {
+      JunctionSolverEnv env(ctx);
+      return CalcPipeEndDynamicPressure(env, jct, pipe, flow, false, true);
+    };
+  }
+  if (!s.ClampTemperatureToFluidRange) {
+    s.ClampTemperatureToFluidRange = [](SolverContext& ctx, double t) {
+      return ctx.Fluids ? ctx.Fluids->ClampTemperatureToFluidRange(ctx, t) : t;
     };
   }
   if (!s.UpdateDischargeJunctionResistances) {
