@@ -11,6 +11,7 @@
 #include "model/junctions/jct_common.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
+#include "platform/message_service.h"
 #include "platform/run_progress.h"
 #include "solver/network/flow_paths.h"
 #include "solver/network/reference_pressure.h"
@@ -74,8 +75,15 @@ class Driver {
     if (ctx_.Progress && mode_ != RunMode::SystemCurve) ctx_.Progress->AddLine(line);
   }
   bool Batch() const { return run_.BatchMode || (ctx_.App && ctx_.App->BatchRunning); }
+  // Shown, or written to the batch log in a batch run.
   void Message(const std::string& text, int style) {
-    if (ctx_.App) ShowMessage(*ctx_.App, text, style);
+    if (!ctx_.App) return;
+    MessageTarget target;
+    target.service = ctx_.App->Messages;
+    target.batchRunning = Batch();
+    target.modelFilePath = ctx_.App->ModelFilePath;
+    target.title = ctx_.App->ApplicationTitle;
+    ShowOrLog(target, text, style);
   }
   void Beep() {
     if (ctx_.App && ctx_.App->Messages && !Batch()) ctx_.App->Messages->Beep();

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/run_progress_recorder.h"
+#include "solver/run/run_services.h"
 #include "solver/run/run_state.h"
+#include "solver/run/solver_services_binding.h"
+#include "solver/solver_context.h"
 
 namespace korvi {
 namespace {
@@ -145,6 +148,29 @@ TEST(RunClock, PausedIntervalsAreExcluded) {
   EXPECT_GE(clock.Elapsed(), 100.0);
   clock.Exclude(50.0);
   EXPECT_LT(clock.Elapsed(), 51.0);
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST(SolverServicesBinding, FillsUnsetStepsAndKeepsGivenOnes) {
+  RunServices s;
+  int mine = 0;
+  s.ResetChokeStatus = [&mine](SolverContext&) { ++mine; };
+  BindSolverServices(s);
+  EXPECT_TRUE(s.SolveSteadyState);
+  EXPECT_TRUE(s.ApplyControlSetPressures);
+  EXPECT_TRUE(s.GetDependentLegFlow);
+  EXPECT_TRUE(s.TransferLegResultsToPipes);
+  EXPECT_TRUE(s.CheckValveControlStates);
+  EXPECT_TRUE(s.ValveLossFactors);
+  EXPECT_TRUE(s.UpdateDischargeJunctionResistances);
+  SolverContext ctx;
+  s.ResetChokeStatus(ctx);
+  EXPECT_EQ(mine, 1);
 }
 
 }  // namespace
