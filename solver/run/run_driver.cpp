@@ -20,6 +20,7 @@
 #include "solver/network/solver_reset.h"
 #include "solver/network/solver_services.h"
 #include "solver/network/sum_legs.h"
+#include "solver/run/gsc_variables.h"
 #include "solver/run/pre_run_checks.h"
 #include "solver/run/run_status.h"
 #include "solver/run/transient_events.h"
@@ -121,13 +122,10 @@ class Driver {
     }
     stepsSinceOutput_ = 0;
 
-    if (ctx_.GscAccess == 1 && mode_ != RunMode::SystemCurve) {
-      // Goal seek and control needs the optimization engine's passes.
-      Message("This model uses Goal Seek and Control, which this version cannot run. Turn Goal Seek and Control "
-              "off in the Analysis menu to run the model.",
-              msg::Exclamation);
-      Code() = RunError::GoalSeekSetup;
-      return RunEnd::ErrorExit;
+    gscActive_ = ctx_.GscAccess == 1 && mode_ != RunMode::SystemCurve;
+    if (gscActive_) {
+      const RunEnd gsc = SetUpGoalSeek();
+      if (gsc != RunEnd::FinalStatus) return gsc;
     }
     if (run_.OptimizationLevel >= 1 && mode_ != RunMode::SystemCurve) {
       Message("This model asks for cost calculation or optimization, which this version cannot run. Set the "
@@ -169,8 +167,117 @@ class Driver {
       Code() = RunError::General;
       return RunEnd::ErrorExit;
     }
+    if (gscActive_) Call(svc_.PrepareOptimizerParameters);
+    run_.RunState = RunPhase::Solving;
     Progress("Running Solver...");
     return StepLoop();
+  }
+
+  // Goal seek and control set-up and checks; FinalStatus means go on.
+  RunEnd SetUpGoalSeek() {
+    if (!svc_.ContinuousOptimizerStep || !svc_.GscSetupSolver) {
+      Message("This model uses Goal Seek and Control, which this version cannot run. Turn Goal Seek and Control "
+              "off in the Analysis menu to run the model.",
+              msg::Exclamation);
+      Code() = RunError::GoalSeekSetup;
+      return RunEnd::ErrorExit;
+    }
+    run_.GscOptimizationMode = 1;
+    std::string problems;
+    if (!svc_.GscSetupSolver(ctx_, problems)) {
+      RunInfoList list;
+      list.Caption = "Goal Seek and Control Initialization Problems";
+      list.Header = "The information listed below describes potential problems with the Goal Seek and Control input "
+                    "data. Do you want to continue the run?";
+      list.Lines = Lines(problems);
+      list.OkCancel = true;
+      if (svc_.ShowInfo && !svc_.ShowInfo(list)) {
+        Code() = RunError::GoalSeekSetup;
+        return RunEnd::ErrorExit;
+      }
+    }
+    problems.clear();
+    if (svc_.GscCheckVariablesAndGoals && !svc_.GscCheckVariablesAndGoals(ctx_, problems)) {
+      RunInfoList list;
+      list.Caption = "Goal Seek and Control Inconsistencies";
+      list.Lines = Lines(problems);
+      if (svc_.ShowInfo) svc_.ShowInfo(list);
+      Code() = RunError::GoalSeekSetup;
+      return RunEnd::ErrorExit;
+    }
+    return RunEnd::FinalStatus;
+  }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      out.push_back(line);
+      start = end + 1;
+    }
+    return out;
+  }
+
+  void Call(const std::function<void(SolverContext&)>& f) {
+    if (f) f(ctx_);
+  }
+
+  // The solution passes of one step (with goal seek and control, one per
+  // candidate the optimizer asks for).  FinalStatus or ErrorExit end the
+  // run; Return means the passes are done.
+  RunEnd SolutionPasses(int32_t step, int16_t& stepFlag) {
+    int32_t request = 0;
+    do {
+      if (gscActive_) {
+        if (run_.SolverCallCount == 0) {
+          request = 1;  // the first solution evaluates the starting point
+        } else {
+          if (run_.SolverCallCount == 1) request = 0;
+          svc_.ContinuousOptimizerStep(ctx_, request, false);
+          if (Code() != 0) return RunEnd::FinalStatus;
+          Call(svc_.ApplyDesignVariables);
+          ApplyGscVariables(ctx_, 0, stepFlag != 0, false);
+          InitializeRelaxation(ctx_, false);
+          Call(svc_.ApplyControlSetPressures);
+        }
+      } else {
+        request = 0;
+      }
+      const int16_t runType = transient_ && step > 0 ? int16_t{4} : mode_;
+      int16_t flag = 0;
+      std::string none;
+      svc_.SolveSteadyState(ctx_, runType, flag, none, step, stepFlag);
+      if (Code() == RunError::Cancelled) return RunEnd::FinalStatus;
+      if (gscActive_) {
+        if (run_.SolverCallCount == 0) {
+          Call(svc_.GscInitializeGoals);
+          if (svc_.EvaluateCurrentDesign) svc_.EvaluateCurrentDesign(ctx_, true);
+        } else {
+          if (Code() == 0) SaveLastGoodSolution(ctx_);
+          if (svc_.EvaluateCurrentDesign) svc_.EvaluateCurrentDesign(ctx_, false);
+        }
+        if (Code() == RunError::Cancelled) return RunEnd::FinalStatus;
+        if (Code() != 0) {
+          // A failed candidate costs one evaluation: back to the last good solution.
+          Code() = 0;
+          RestoreLastGoodSolution(ctx_);
+        }
+        ++run_.SolverCallCount;
+        if (ctx_.Progress) {
+          ctx_.Progress->SetOptimizerValues(run_.SolverCallCount, "", "");
+          ctx_.Progress->Yield();
+        }
+        if (request == 3) return RunEnd::ErrorExit;
+      } else {
+        ++run_.SolverCallCount;
+      }
+    } while (request > 0);
+    if (gscActive_) Call(svc_.GscUpdateFinalValues);
+    return RunEnd::Return;
   }
 
   RunEnd SetUp() {
@@ -272,13 +379,10 @@ class Driver {
       }
       run_.StepRepeatCount = 1;
       run_.SolverCallCount = 0;
+      if (gscActive_) Call(svc_.ResetBestObjectiveValues);
       for (;;) {
-        const int16_t runType = transient_ && step > 0 ? int16_t{4} : mode_;
-        int16_t flag = 0;
-        std::string none;
-        svc_.SolveSteadyState(ctx_, runType, flag, none, step, stepFlag);
-        ++run_.SolverCallCount;
-        if (Code() == RunError::Cancelled) return RunEnd::FinalStatus;
+        const RunEnd passes = SolutionPasses(step, stepFlag);
+        if (passes != RunEnd::Return) return passes;
         if (transient_) ReviewControlValveConditions(ctx_, run_.CurrentTime);
         if (Code() != 0) {
           CloseAndDeleteFile();
@@ -419,6 +523,7 @@ class Driver {
   int16_t& errorFlag_;
   std::string& text_;
   bool transient_ = false;
+  bool gscActive_ = false;
   int32_t lastStep_ = 0;
   int32_t stepsSinceOutput_ = 0;
   std::string faultText_;

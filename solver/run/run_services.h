@@ -95,6 +95,19 @@ struct RunServices {
   //! Set-up of goal seek and control; false with problem lines.
   std::function<bool(SolverContext&, std::string& problems)> GscSetupSolver;
   std::function<bool(SolverContext&, std::string& problems)> GscCheckVariablesAndGoals;
+  //! The optimization engine serving goal seek and control: the step
+  //! parameter, best values reset, one reverse-communication step (request
+  //! in/out; above 0 asks for another design, 3 ends the run), the design
+  //! written into the junctions' type objects, goals initialised, the
+  //! design evaluated (\p first fixes the objective scale), final values.
+  //! Goal seek and control runs only when ContinuousOptimizerStep is set.
+  std::function<void(SolverContext&)> PrepareOptimizerParameters;
+  std::function<void(SolverContext&)> ResetBestObjectiveValues;
+  std::function<void(SolverContext&, int32_t& request, bool gradient)> ContinuousOptimizerStep;
+  std::function<void(SolverContext&)> ApplyDesignVariables;
+  std::function<void(SolverContext&)> GscInitializeGoals;
+  std::function<void(SolverContext&, bool first)> EvaluateCurrentDesign;
+  std::function<void(SolverContext&)> GscUpdateFinalValues;
 
   // ------------------------------------------------------------ checks of other subsystems
   //! Curve fit of compressor \p jct closes off the first quadrant.

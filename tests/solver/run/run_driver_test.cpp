@@ -190,7 +190,7 @@ TEST_F(RunDriverTest, MissingReferencePressureEndsWithoutResults) {
   EXPECT_TRUE(std::filesystem::is_empty(r.folder.Path()));
 }
 
-TEST_F(RunDriverTest, GoalSeekAndOptimizationEndWithAClearMessage) {
+TEST_F(RunDriverTest, GoalSeekAndOptimizationEndWithAClearMessageWhileUnavailable) {
   r.AssignedPressures();
   r.env.sc.GscAccess = 1;
   Run();
@@ -203,6 +203,34 @@ TEST_F(RunDriverTest, GoalSeekAndOptimizationEndWithAClearMessage) {
   EXPECT_EQ(r.env.sc.SolverErrorCode, RunError::OptimizationSetup);
   EXPECT_EQ(r.env.messages.Boxes().size(), 2u);
   EXPECT_EQ(r.solutions, 0);
+}
+
+TEST_F(RunDriverTest, GoalSeekPassesEvaluateCandidatesAndSurviveAFailedOne) {
+  r.AssignedPressures();
+  r.env.sc.GscAccess = 1;
+  RunServices& s = r.env.sc.Run.Services;
+  std::vector<std::string> calls;
+  int steps = 0;
+  s.GscSetupSolver = [&](SolverContext&, std::string&) { return true; };
+  s.ContinuousOptimizerStep = [&](SolverContext&, int32_t& request, bool) {
+    calls.push_back("step" + std::to_string(request));
+    request = ++steps < 3 ? 1 : 0;  // two candidates, then done
+  };
+  s.ApplyDesignVariables = [&](SolverContext&) { calls.push_back("apply"); };
+  s.EvaluateCurrentDesign = [&](SolverContext&, bool first) { calls.push_back(first ? "eval first" : "eval"); };
+  s.GscInitializeGoals = [&](SolverContext&) { calls.push_back("goals"); };
+  s.GscUpdateFinalValues = [&](SolverContext&) { calls.push_back("final"); };
+  r.solve = [&](int32_t, int16_t) {
+    if (r.solutions == 3) r.env.sc.SolverErrorCode = RunError::FlowNotConverged;  // the second candidate fails
+  };
+  Run();
+  EXPECT_EQ(r.env.sc.SolverErrorCode, 0);
+  EXPECT_EQ(r.solutions, 4);
+  EXPECT_EQ(r.env.sc.Run.SolverCallCount, 4);
+  EXPECT_EQ(calls, (std::vector<std::string>{"goals", "eval first", "step0", "apply", "eval", "step1", "apply",
+                                             "eval", "step1", "apply", "eval", "final"}));
+  EXPECT_EQ(r.env.progress.Caption(), "Converged");
+  EXPECT_EQ(r.Blocks(), 1);
 }
 
 TEST_F(RunDriverTest, TwoRunsGiveIdenticalResults) {
