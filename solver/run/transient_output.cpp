@@ -86,6 +86,11 @@ double TransientOutputModel::CreationDate() const {
   return days + fraction;
 }
 
+const TransientControlRecord& TransientOutputModel::TransientControl() const {
+  static const TransientControlRecord kDefaults;
+  return kDefaults;
+}
+
 int32_t TransientOutputModel::TransientTimeIndex(float timeSeconds) const {
   const TransientControlRecord& tc = TransientControl();
   if (tc.TimeStepInternal == 0.0f) return 0;

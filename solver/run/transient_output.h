@@ -57,7 +57,10 @@ inline constexpr int16_t kTankParamCount = 7;
 inline constexpr int16_t kOptPipeParamCount = 16;
 
 //! What the writer needs of the live model, its results and the run
-//! settings, and what the reader needs of goal seek and control.  Object
+//! settings, and what the reader needs of goal seek and control and of the
+//! transient control settings.  Every member has a neutral default, so a
+//! reader overrides only GscAccess, the variable and goal identifiers and
+//! TransientControl (or TransientTimeIndex).  Object
 //! indexes are model indexes (1-based); a negative valve index asks for the
 //! second flow path of a three-way valve.
 class TransientOutputModel {
@@ -66,12 +69,12 @@ class TransientOutputModel {
 
   // ---- settings
   //! 0 extended time, 1 steady state.
-  virtual int16_t AnalysisType() const = 0;
+  virtual int16_t AnalysisType() const { return 1; }
   //! 1 when goal seek and control is in use.
   virtual int16_t GscAccess() const { return 0; }
   //! The optimization control's mode (costs are calculated above 1).
   virtual int16_t OptimizationLevel() const { return 0; }
-  virtual const TransientControlRecord& TransientControl() const = 0;
+  virtual const TransientControlRecord& TransientControl() const;
   //! Atmospheric pressure of the system properties, psia.
   virtual float AtmosphericPressure() const { return 14.696f; }
   //! 1 own library, 2 or 3 Chempak, 4 steam.
@@ -86,24 +89,26 @@ class TransientOutputModel {
   virtual int32_t TransientTimeIndex(float timeSeconds) const;
 
   // ---- objects
-  virtual int32_t PipeCount() const = 0;
-  virtual int16_t PipeNumber(int32_t pipe) const = 0;
+  virtual int32_t PipeCount() const { return 0; }
+  virtual int16_t PipeNumber(int32_t /*pipe*/) const { return 0; }
   virtual bool IsPipeDiscreteOrDependent(int32_t /*pipe*/) const { return false; }
-  virtual int32_t JunctionCount() const = 0;
-  virtual int16_t JunctionNumber(int32_t jct) const = 0;
-  virtual int16_t JunctionType(int32_t jct) const = 0;
+  virtual int32_t JunctionCount() const { return 0; }
+  virtual int16_t JunctionNumber(int32_t /*jct*/) const { return 0; }
+  virtual int16_t JunctionType(int32_t /*jct*/) const { return 0; }
 
   // ---- catalogue
   //! ArchiveTransient of parameter \p param of kind \p kind (0 to 5, 8);
   //! 0 for a parameter not stored.
-  virtual int32_t ArchiveTransient(int32_t kind, int16_t param) const = 0;
+  virtual int32_t ArchiveTransient(int32_t /*kind*/, int16_t /*param*/) const { return 0; }
 
   // ---- values (internal units, undefined values as they are)
   //! Values of parameter \p param of kind \p kind (0 to 5, 8) for the
   //! objects \p indexes (model indexes).  False when the values cannot be
   //! had; the block then holds the undefined value there.
-  virtual bool GetValues(int32_t kind, int16_t param, const std::vector<int32_t>& indexes,
-                         std::vector<double>& values) const = 0;
+  virtual bool GetValues(int32_t /*kind*/, int16_t /*param*/, const std::vector<int32_t>& /*indexes*/,
+                         std::vector<double>& /*values*/) const {
+    return false;
+  }
 
   // ---- goal seek and control (manager order)
   virtual int32_t GscVariableCount() const { return 0; }
