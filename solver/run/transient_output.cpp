@@ -110,7 +110,12 @@ int32_t TransientOutputModel::TransientTimeIndex(float timeSeconds) const {
 
 // ============================================================== records
 
-CTransientOutput::~CTransientOutput() { CloseFile(false); }
+CTransientOutput::~CTransientOutput() {
+  // A file still being written was never completed by its run: it is not
+  // put in place as if it were valid.
+  if (file_.is_open()) file_.close();
+  RemoveFile(tempPath_);
+}
 
 bool CTransientOutput::WriteRecord(float value) {
   const uint32_t bits = std::bit_cast<uint32_t>(value);

@@ -180,6 +180,15 @@ TEST_F(ResultsFileTest, NewFileReplacesOldAndDeleteClearsName) {
   EXPECT_FALSE(reader.FileIsOpen);
 }
 
+TEST_F(ResultsFileTest, FileOfARunThatNeverClosedItIsNotKept) {
+  {
+    CTransientOutput out(&model, &scenarios);
+    ASSERT_EQ(out.CreateAndOpenFile(), 0);
+    ASSERT_EQ(out.WriteCurrentOutput(), 0);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 TEST_F(ResultsFileTest, UnwritableFolderGivesFileError) {
   ResultsScenarios nowhere{folder.Path() / "missing" / "folder"};
   CTransientOutput out(&model, &nowhere);
