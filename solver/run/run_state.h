@@ -5,9 +5,17 @@
 //! solver context (SolverContext::Run) and is reset by the run driver.
 
 #include <chrono>
+#include <string>
+#include <utility>
 #include <cstdint>
+#include <vector>
+
+#include "common/support/transient_control.h"
+#include "solver/run/run_services.h"
 
 namespace korvi {
+
+class CTransientOutput;
 
 //! Phase of a run, kept for a resume after a pause.
 namespace RunPhase {
@@ -85,11 +93,66 @@ struct SolverRunState {
   int16_t DiscretePhaseStage = 0;
   //! The archived results of a scenario were put back (not solved).
   bool ResultsRestoredFromArchive = false;
+  //! An older model file was just converted: its object states need one
+  //! reset at the next clear.
+  bool ModelConvertedFlag = false;
+  //! A scenario was just loaded: its archive may still hold old results.
+  bool ScenarioJustLoaded = false;
+  //! General preference "ConfirmClear": ask before results are cleared.
+  bool ConfirmClear = true;
+  //! The workspace redraws everything when it is next activated.
+  bool WorkspaceRedrawPending = false;
+
+  // ---- settings a run reads
+  //! Optimization control: 0 none, 2 cost report, 4 continuous, 5 discrete.
+  int16_t OptimizationLevel = 0;
+  //! Output preference "Auto Transfer Results= " is 1.
+  bool AutoTransferResults = false;
+  //! Output preferences "Output To Printer= " or "Output To File= " are 1.
+  bool AutoOutput = false;
+  //! KeepIterationHistory is 1: the History button is offered.
+  bool KeepIterationHistory = false;
+  //! The results file of the active scenario (null: no file is written).
+  CTransientOutput* ResultsFile = nullptr;
 
   //! Current time of the extended-time step being solved (s).
   float CurrentTime = 0.0f;
   //! Step being solved (0 for a steady run).
   int32_t CurrentStep = 0;
+
+  //! The steps of other subsystems the run calls.
+  RunServices Services;
+
+  // ---- extended-time run data (set before the step loop)
+  //! The extended-time settings of the run (TotalSteps, Frequency,
+  //! DifferenceMethod, MaxIterations, times in seconds).
+  TransientControlRecord TransientControl;
+  //! Start time and time step of an extended-time run (s).
+  float TransientStartTime = 0.0f;
+  float TransientTimeStep = 0.0f;
+  //! Some junction waits for an event.
+  bool TransientEventsExist = false;
+  //! Tanks whose level varies (TankType above 0).
+  int16_t VariableTankCount = 0;
+  //! Extrapolate time tables through their last two points (else hold the
+  //! last value).
+  bool ExtrapolateTransientData = false;
+  //! Stop time of the run (s): a table read beyond its range up to here is
+  //! reported as extrapolated.
+  float TransientStopTime = 0.0f;
+
+  //! Accumulated totals of the junctions kept in double (the junction
+  //! objects hold single copies where they have a field): per junction
+  //! index, mass, volume and the four powers of compressors (kW-hr), mass of
+  //! valves (Mass2: the second path of a three-way valve), mass and heat of
+  //! heat exchangers.  The compressor and plain valve mass totals live only
+  //! here.
+  struct JunctionTotals {
+    double Mass = 0.0, Volume = 0.0;
+    double OverallPower = 0.0, IdealPower = 0.0, ShaftPower = 0.0, MotorPower = 0.0;
+    double Mass2 = 0.0, Energy = 0.0;
+  };
+  std::vector<JunctionTotals> Totals;
 
   //! Updates RunElapsedSeconds from the clock and returns it.
   float UpdateElapsed() {

@@ -25,6 +25,7 @@
 namespace korvi {
 
 class UnitConverter;
+struct UnitState;
 
 //! Object kinds of the results file.
 namespace ResultsKind {
@@ -56,7 +57,10 @@ inline constexpr int16_t kTankParamCount = 7;
 inline constexpr int16_t kOptPipeParamCount = 16;
 
 //! What the writer needs of the live model, its results and the run
-//! settings, and what the reader needs of goal seek and control.  Object
+//! settings, and what the reader needs of goal seek and control and of the
+//! transient control settings.  Every member has a neutral default, so a
+//! reader overrides only GscAccess, the variable and goal identifiers and
+//! TransientControl (or TransientTimeIndex).  Object
 //! indexes are model indexes (1-based); a negative valve index asks for the
 //! second flow path of a three-way valve.
 class TransientOutputModel {
@@ -65,12 +69,12 @@ class TransientOutputModel {
 
   // ---- settings
   //! 0 extended time, 1 steady state.
-  virtual int16_t AnalysisType() const = 0;
+  virtual int16_t AnalysisType() const { return 1; }
   //! 1 when goal seek and control is in use.
   virtual int16_t GscAccess() const { return 0; }
   //! The optimization control's mode (costs are calculated above 1).
   virtual int16_t OptimizationLevel() const { return 0; }
-  virtual const TransientControlRecord& TransientControl() const = 0;
+  virtual const TransientControlRecord& TransientControl() const;
   //! Atmospheric pressure of the system properties, psia.
   virtual float AtmosphericPressure() const { return 14.696f; }
   //! 1 own library, 2 or 3 Chempak, 4 steam.
@@ -80,26 +84,31 @@ class TransientOutputModel {
   virtual float ProgramVersion() const { return 0.0f; }
   //! Days since 30 December 1899, time of day as fraction.
   virtual double CreationDate() const;
+  //! The saved step nearest \p timeSeconds under the current transient
+  //! control settings (never negative, at most TotalSteps).
+  virtual int32_t TransientTimeIndex(float timeSeconds) const;
 
   // ---- objects
-  virtual int32_t PipeCount() const = 0;
-  virtual int16_t PipeNumber(int32_t pipe) const = 0;
+  virtual int32_t PipeCount() const { return 0; }
+  virtual int16_t PipeNumber(int32_t /*pipe*/) const { return 0; }
   virtual bool IsPipeDiscreteOrDependent(int32_t /*pipe*/) const { return false; }
-  virtual int32_t JunctionCount() const = 0;
-  virtual int16_t JunctionNumber(int32_t jct) const = 0;
-  virtual int16_t JunctionType(int32_t jct) const = 0;
+  virtual int32_t JunctionCount() const { return 0; }
+  virtual int16_t JunctionNumber(int32_t /*jct*/) const { return 0; }
+  virtual int16_t JunctionType(int32_t /*jct*/) const { return 0; }
 
   // ---- catalogue
   //! ArchiveTransient of parameter \p param of kind \p kind (0 to 5, 8);
   //! 0 for a parameter not stored.
-  virtual int32_t ArchiveTransient(int32_t kind, int16_t param) const = 0;
+  virtual int32_t ArchiveTransient(int32_t /*kind*/, int16_t /*param*/) const { return 0; }
 
   // ---- values (internal units, undefined values as they are)
   //! Values of parameter \p param of kind \p kind (0 to 5, 8) for the
   //! objects \p indexes (model indexes).  False when the values cannot be
   //! had; the block then holds the undefined value there.
-  virtual bool GetValues(int32_t kind, int16_t param, const std::vector<int32_t>& indexes,
-                         std::vector<double>& values) const = 0;
+  virtual bool GetValues(int32_t /*kind*/, int16_t /*param*/, const std::vector<int32_t>& /*indexes*/,
+                         std::vector<double>& /*values*/) const {
+    return false;
+  }
 
   // ---- goal seek and control (manager order)
   virtual int32_t GscVariableCount() const { return 0; }
@@ -164,15 +173,19 @@ class CTransientOutput {
 
   CTransientOutput() = default;
   CTransientOutput(const TransientOutputModel* model, TransientOutputScenarios* scenarios,
-                   const UnitConverter* units = nullptr)
-      : model_(model), scenarios_(scenarios), units_(units) {}
+                   const UnitConverter* units = nullptr, const UnitState* unitState = nullptr)
+      : model_(model), scenarios_(scenarios), units_(units), unitState_(unitState) {}
   ~CTransientOutput();
   CTransientOutput(const CTransientOutput&) = delete;
   CTransientOutput& operator=(const CTransientOutput&) = delete;
 
   void SetModel(const TransientOutputModel* model) { model_ = model; }
   void SetScenarios(TransientOutputScenarios* scenarios) { scenarios_ = scenarios; }
-  void SetUnits(const UnitConverter* units) { units_ = units; }
+  //! The converter and the unit families used to return values in units.
+  void SetUnits(const UnitConverter* units, const UnitState* unitState) {
+    units_ = units;
+    unitState_ = unitState;
+  }
 
   // ---- public data
   bool FileInfoExists = false;
@@ -193,8 +206,9 @@ class CTransientOutput {
   //! Rewrites the tank section of the block of \p currentTimeStep.
   int16_t UpdateReservoirOutput(int32_t currentTimeStep);
   //! Closes the file (a file being written is put in place); with
-  //! \p clearFileInfo forgets the file information.
-  void CloseFile(bool clearFileInfo);
+  //! \p clearFileInfo forgets the file information.  False when the written
+  //! file could not be put in place.
+  bool CloseFile(bool clearFileInfo);
   //! Closes the file, deletes the active scenario's results file and clears
   //! its name and the file information.
   void CloseAndDeleteFile();
@@ -251,31 +265,29 @@ class CTransientOutput {
   bool IsValueInFile(int32_t objectType, int16_t objectIndex, int16_t paramType, int16_t objectFluidId) const;
 
  private:
-  struct KindInfo;  // defined in the implementation
   void SetupFileContents();
   bool WriteGeneralHeader();
   bool WriteParameterLists();
   bool WriteObjectTags();
   bool WriteStaticValues();
-  bool WriteBlockSection(int32_t kind, int16_t numParams, const OneBased<int16_t>& positions, int16_t catSize,
-                         const std::vector<int32_t>& indexes);
+  bool WriteSection(int32_t kind, const OneBased<int16_t>& positions, const std::vector<int32_t>& indexes);
   void ReadGeneralHeader();
   void ReadParameterLists();
   void ReadObjectTags();
   int32_t SectionOffset(int32_t kind) const;
+  bool Fail();
   float ConvertFromBaseUnits(float value, const std::string& units) const;
   bool WriteRecord(float value);
   bool WriteRecordAt(int32_t record, float value);
   float ReadRecord(int32_t record);
   void RebuildTagIndex();
   int32_t ObjectCount(int32_t kind) const;
-  int16_t ParamCount(int32_t kind) const;
   const OneBased<int16_t>* StepMap(int32_t kind) const;
-  const TransientControlRecord* CurrentTransientControl() const;
 
   const TransientOutputModel* model_ = nullptr;
   TransientOutputScenarios* scenarios_ = nullptr;
   const UnitConverter* units_ = nullptr;
+  const UnitState* unitState_ = nullptr;
 
   TransientOutputHeader h_;
   int16_t numHeaderLines_ = 0;
