@@ -335,4 +335,29 @@ PipeTableBuild BuildPipeOutputTable(PipeTableInputs& in, bool rebuild, int32_t t
   return out;
 }
 
+void SetParameterColumnHeaders(Grid& grid, const OutputForm& form, const OutputParamArray& params,
+                               const std::vector<int16_t>& columns, bool wrapHeaders) {
+  const auto n = static_cast<int32_t>(columns.size());
+  for (int32_t c = 1; c <= n; ++c) {
+    const int16_t p = columns[static_cast<size_t>(c - 1)];
+    if (!params.Valid(p)) continue;
+    const COutputParam& param = params[static_cast<size_t>(p)];
+    const auto col = static_cast<int16_t>(c);
+    GridTwips width = 0;
+    if (wrapHeaders) {
+      grid.SetTextMatrix(0, c, "");
+      const float cells = form.GetGridColumnWidth(grid, col, false);
+      grid.SetTextMatrix(0, c, param.HeaderNoUnits());
+      float header = form.GetGridColumnWidth(grid, col, true);
+      grid.SetTextMatrix(0, c, cells < header ? param.HeaderText3Lines() : param.HeaderText2LineFeeds());
+      header = form.GetGridColumnWidth(grid, col, true);
+      width = static_cast<GridTwips>(std::max(cells, header));
+    } else {
+      grid.SetTextMatrix(0, c, param.HeaderText());
+      width = static_cast<GridTwips>(form.GetGridColumnWidth(grid, col, false));
+    }
+    grid.SetColWidth(c, width);
+  }
+}
+
 }  // namespace korvi

@@ -155,4 +155,10 @@ void BuildPipeCompositionTable(PipeTableInputs& in, bool rebuild, int32_t timeSt
 //! a top border (multi-scenario tables).
 void ApplyScenarioGroups(Grid& grid, const CMSOutput& map, const OneBased<Color>& colors, int32_t lastCol);
 
+//! Headers and widths of columns 1..n, column c showing parameter
+//! columns[c - 1] of \p params: with \p wrapHeaders the header takes three
+//! lines when its name is wider than the cells, else two; without, one line.
+void SetParameterColumnHeaders(Grid& grid, const OutputForm& form, const OutputParamArray& params,
+                               const std::vector<int16_t>& columns, bool wrapHeaders);
+
 }  // namespace korvi

@@ -154,26 +154,7 @@ void BuildPipeTransientTable(PipeTableInputs& in) {
     }
   }
   // Headers and widths.
-  for (int32_t c = 1; c <= n; ++c) {
-    const int16_t p = columns[static_cast<size_t>(c - 1)];
-    if (!params.Valid(p)) continue;
-    const COutputParam& param = params[static_cast<size_t>(p)];
-    const auto col = static_cast<int16_t>(c);
-    GridTwips width = 0;
-    if (in.WrapHeaders) {
-      grid.SetTextMatrix(0, c, "");
-      const float cells = form.GetGridColumnWidth(grid, col, false);
-      grid.SetTextMatrix(0, c, param.HeaderNoUnits());
-      float header = form.GetGridColumnWidth(grid, col, true);
-      grid.SetTextMatrix(0, c, cells < header ? param.HeaderText3Lines() : param.HeaderText2LineFeeds());
-      header = form.GetGridColumnWidth(grid, col, true);
-      width = static_cast<GridTwips>(std::max(cells, header));
-    } else {
-      grid.SetTextMatrix(0, c, param.HeaderText());
-      width = static_cast<GridTwips>(form.GetGridColumnWidth(grid, col, false));
-    }
-    grid.SetColWidth(c, width);
-  }
+  SetParameterColumnHeaders(grid, form, params, columns, in.WrapHeaders);
   grid.SetRow(0);
   grid.SetCol(0);
   grid.SetColData(0, 0);
