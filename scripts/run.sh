@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Korvi and starts it (with the example
-# model data/examples/example.krv once there is one).  Without a display it
-# runs under xvfb-run and says so.
+# Installs what is missing, builds Korvi and starts it with the example model
+# data/examples/example.krv.  Without a display it runs under xvfb-run and
+# says so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
