@@ -743,23 +743,35 @@ class TreeBinding : public Binding {
     // tree's logic takes edited labels.
     w->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     connect(w, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
-      if (filling_) return;
+      if (filling_ || inEdit_) return;
       TreeNode* n = NodeOf(item);
       if (!n) return;
       const std::string text = FromQString(item->text(0));
       if (text == n->Text()) return;
+      // The tree's logic may rebuild the tree while Qt still holds the edited
+      // item: a rebuild asked for meanwhile runs once control is back in the
+      // event loop.
+      inEdit_ = true;
       tree_.UserEditLabel(*n, text);
-      // A refused edit shows the node's own text again.
-      if (TreeNode* still = NodeOf(item)) {
-        filling_ = true;
-        item->setText(0, ToQString(still->Text()));
-        filling_ = false;
+      inEdit_ = false;
+      if (rebuildPending_) {
+        rebuildPending_ = false;
+        QTimer::singleShot(0, this, [this] { MirrorItems(); });
+        return;
       }
+      // A refused edit shows the node's own text again.
+      filling_ = true;
+      item->setText(0, ToQString(n->Text()));
+      filling_ = false;
     });
   }
 
  protected:
   void MirrorItems() override {
+    if (inEdit_) {
+      rebuildPending_ = true;
+      return;
+    }
     if (tree_.Count() == static_cast<int>(items_.size()) + 1 && AddNewest()) {
       MirrorValue();
       return;
@@ -852,6 +864,8 @@ class TreeBinding : public Binding {
   QTreeWidgetItem* justSelected_ = nullptr;  // compared only, never dereferenced
   QObject* viewport_ = nullptr;               // compared only, never dereferenced
   bool filling_ = false;                      // items being built: no edit events
+  bool inEdit_ = false;                       // the tree's logic takes an edited label
+  bool rebuildPending_ = false;               // a rebuild asked for during the edit
 };
 
 class ListViewBinding : public Binding {

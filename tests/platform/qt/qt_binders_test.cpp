@@ -281,6 +281,10 @@ TEST_F(QtBinders, TreeLabelEditsAndRightClicksReachTheTree) {
   EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
   item->setText(0, "Renamed");  // as the in-place editor commits
   EXPECT_EQ(tree.NodeByKey("r").Text(), "Renamed");
+  // The view rebuilds once control is back in the event loop.
+  QCoreApplication::processEvents();
+  item = tw->topLevelItem(0);
+  EXPECT_EQ(item->text(0), "Renamed");
   item->setText(0, "a/b");  // refused: the item shows the node's text again
   EXPECT_EQ(tree.NodeByKey("r").Text(), "Renamed");
   EXPECT_EQ(item->text(0), "Renamed");
