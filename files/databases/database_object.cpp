@@ -83,35 +83,6 @@ bool NextInteger(std::string_view text, int32_t& pos, int16_t& value) {
 
 }  // namespace
 
-// ================================================================ junction types
-
-std::string ComponentSectionHeader(int16_t jctType) {
-  switch (jctType) {
-    case 1: return "[Branch List]";
-    case 2: return "[Tank List]";
-    case 3: return "[Flow List]";
-    case 4: return "[Pressure List]";
-    case 5: return "[Area Change List]";
-    case 6: return "[Elbow List]";
-    case 7: return "[Tee/Wye List]";
-    case 8: return "[Valve List]";
-    case 9: return "[Control Valve List]";
-    case 10: return "[Check Valve List]";
-    case 11: return "[Dead End List]";
-    case 12: return "[Orifice List]";
-    case 13: return "[Venturi List]";
-    case 14: return "[Screen List]";
-    case 15: return "[Heat Exchanger List]";
-    case 16: return "[Spray Discharge List]";
-    case 17: return "[Compressor/Fan List]";
-    case 20: return "[General Component List]";
-    case 21: return "[Relief Valve List]";
-    case 26: return "[Separator List]";
-    case 27: return "[Three Way Valve List]";
-    default: return {};
-  }
-}
-
 // ================================================================ the object
 
 CDatabaseObject::CDatabaseObject() {

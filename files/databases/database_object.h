@@ -72,10 +72,6 @@ inline constexpr int16_t UserList = 4;   //!< listed in the user's directory fil
 inline constexpr int16_t ModelFile = 5;  //!< the current model file as a source of items
 }  // namespace DBSourceCode
 
-//! Header line of the component section of a junction type ("[Valve List]");
-//! empty for a number without one.
-std::string ComponentSectionHeader(int16_t jctType);
-
 //! Looks a database file up by description (FindDBFileFromDescription of the
 //! connected table); "None" when none.
 using DatabaseFileFinder = std::function<std::string(std::string_view description)>;

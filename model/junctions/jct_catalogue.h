@@ -60,5 +60,8 @@ bool JctTypeHasThreeSlots(int16_t jctType);
 bool IsJctTypeAvailable(int16_t jctType);
 //! The junction types the program offers, in type number order.
 const std::vector<int16_t>& AvailableJctTypes();
+//! Header line of the component section of a junction type ("[Valve List]");
+//! empty for a number without one.
+std::string ComponentSectionHeader(int16_t jctType);
 
 }  // namespace korvi

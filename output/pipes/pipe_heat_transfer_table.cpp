@@ -196,15 +196,7 @@ void BuildPipeHeatTransferTable(PipeTableInputs& in, bool rebuild) {
   grid.SetColWidth(0, static_cast<GridTwips>(form.GetGridColumnWidth(grid, 0, false)));
   grid.SetFixedAlignment(0, gridalign::CenterCenter);
   grid.SetColAlignment(0, gridalign::CenterCenter);
-  for (int32_t c = 1; c <= n; ++c) {
-    const int16_t p = columns[static_cast<size_t>(c - 1)];
-    const COutputParam* param = params.Valid(p) ? &params[static_cast<size_t>(p)] : nullptr;
-    grid.SetFixedAlignment(c, gridalign::CenterTop);
-    grid.SetColAlignment(c, param && param->TextOnlyOutput ? gridalign::LeftBottom : gridalign::RightBottom);
-    grid.SetColData(c, !param || param->UnitType < 0 || !ctx.UnitPrefs
-                           ? -1
-                           : GetUnitIndexInFamily(*ctx.UnitPrefs, param->UnitType, param->Units));
-  }
+  SetParameterColumnFormats(grid, params, columns, ctx.UnitPrefs);
   grid.SetRedraw(true);
 }
 

@@ -360,4 +360,18 @@ void SetParameterColumnHeaders(Grid& grid, const OutputForm& form, const OutputP
   }
 }
 
+void SetParameterColumnFormats(Grid& grid, const OutputParamArray& params, const std::vector<int16_t>& columns,
+                               const UnitState* unitPrefs) {
+  const auto n = static_cast<int32_t>(columns.size());
+  for (int32_t c = 1; c <= n; ++c) {
+    const int16_t p = columns[static_cast<size_t>(c - 1)];
+    const COutputParam* param = params.Valid(p) ? &params[static_cast<size_t>(p)] : nullptr;
+    grid.SetFixedAlignment(c, gridalign::CenterTop);
+    grid.SetColAlignment(c, param && param->TextOnlyOutput ? gridalign::LeftBottom : gridalign::RightBottom);
+    grid.SetColData(c, !param || param->UnitType < 0 || !unitPrefs
+                           ? -1
+                           : GetUnitIndexInFamily(*unitPrefs, param->UnitType, param->Units));
+  }
+}
+
 }  // namespace korvi

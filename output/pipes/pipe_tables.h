@@ -160,5 +160,10 @@ void ApplyScenarioGroups(Grid& grid, const CMSOutput& map, const OneBased<Color>
 //! lines when its name is wider than the cells, else two; without, one line.
 void SetParameterColumnHeaders(Grid& grid, const OutputForm& form, const OutputParamArray& params,
                                const std::vector<int16_t>& columns, bool wrapHeaders);
+//! Alignments of columns 1..n (text columns left, numbers right) and, as
+//! column data, the position of each column's unit in its family (-1 for a
+//! column without units).
+void SetParameterColumnFormats(Grid& grid, const OutputParamArray& params, const std::vector<int16_t>& columns,
+                               const UnitState* unitPrefs);
 
 }  // namespace korvi
