@@ -18,7 +18,7 @@
 #include "ui/shell/about_windows.h"
 #include "ui/shell/history_form.h"
 #include "ui/shell/main_window_state.h"
-#include "ui/shell/program_model.h"
+#include "program/program_model.h"
 #include "ui/shell/shell_dialogs.h"
 #include "ui/shell/shell_windows.h"
 #include "solver/run/windows/batch_manager_form.h"
@@ -74,8 +74,8 @@ SampleShellState& ShellSample() {
   return s;
 }
 
-shell::ProgramModel& ModelSample() {
-  static shell::ProgramModel m(Samples().app);
+ProgramModel& ModelSample() {
+  static ProgramModel m(Samples().app);
   return m;
 }
 
@@ -401,7 +401,7 @@ const std::vector<FormEntry>& AllForms() {
        }},
       {"UndefinedObjectsForm",
        [](Services& s) -> std::unique_ptr<Form> {
-         shell::ProgramModel& m = ModelSample();
+         ProgramModel& m = ModelSample();
          return std::make_unique<shell::UndefinedObjectsForm>(s, "QEB Korvi", m.Pipes(), m.Junctions());
        }},
       {"IterateForm", MakeIterateForm},

@@ -18,7 +18,7 @@
 #include "ui/shell/command_line.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/object_backup.h"
-#include "ui/shell/program_model.h"
+#include "program/program_model.h"
 #include "ui/shell/shell_dialogs.h"
 #include "ui/shell/startup.h"
 #include "platform/timer.h"

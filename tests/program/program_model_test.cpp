@@ -14,9 +14,9 @@
 #include "platform/headless/scripted_messages.h"
 #include "scenarios/scenario_manager.h"
 #include "support/temp_folder.h"
-#include "ui/shell/program_model.h"
+#include "program/program_model.h"
 
-namespace korvi::shell {
+namespace korvi {
 namespace {
 
 struct HostFixture : ::testing::Test {
@@ -66,4 +66,4 @@ TEST_F(HostFixture, PathsThatDoNotLoadLeaveTheOpenModelAndSayWhy) {
 }
 
 }  // namespace
-}  // namespace korvi::shell
+}  // namespace korvi

@@ -1,4 +1,4 @@
-#include "ui/shell/program_model.h"
+#include "program/program_model.h"
 
 #include "common/rawdata/raw_data_manager.h"
 #include "common/support/app_context.h"
@@ -12,11 +12,12 @@
 #include "model/pipes/pipe_collection.h"
 #include "scenarios/collections_live_model.h"
 #include "scenarios/scenario_manager.h"
+#include "scenarios/store/scenario_program.h"
 #include "units/reference_densities.h"
 #include "units/unit_converter.h"
 #include "units/unit_state.h"
 
-namespace korvi::shell {
+namespace korvi {
 
 struct ProgramModel::Impl {
   explicit Impl(AppContext& a) : app(&a), conv(a, units, densities) {
@@ -56,6 +57,7 @@ struct ProgramModel::Impl {
   std::unique_ptr<JunctionCollection> jcts;
   std::unique_ptr<CollectionsLiveModel> live;
   std::unique_ptr<CScenarioManager> tree;
+  ScenarioLiveRecords records;
   ModelSectionSet sections;
   GeneralPrefsRecord general;
   ModelFileParts parts;
@@ -68,6 +70,13 @@ ModelFileParts& ProgramModel::Parts() { return d_->parts; }
 PipeCollection& ProgramModel::Pipes() { return d_->pipes; }
 JunctionCollection& ProgramModel::Junctions() { return *d_->jcts; }
 CScenarioManager& ProgramModel::Scenarios() { return *d_->tree; }
+ScenarioLiveRecords& ProgramModel::Records() { return d_->records; }
+UnitState& ProgramModel::Units() { return d_->units; }
+ReferenceDensities& ProgramModel::Densities() { return d_->densities; }
+UnitConverter& ProgramModel::Converter() { return d_->conv; }
+CAddLossMgr& ProgramModel::Fittings() { return d_->fittings; }
+CRawDataManager& ProgramModel::RawData() { return d_->raw; }
+AppContext& ProgramModel::App() { return *d_->app; }
 
 void ProgramModel::SetApp(AppContext& app) {
   d_->app = &app;
@@ -104,4 +113,4 @@ void ProgramModelHost::NewModel() {
   app_.ModelFileTitle = "Untitled";
 }
 
-}  // namespace korvi::shell
+}  // namespace korvi

@@ -1,4 +1,5 @@
 #pragma once
+//! \file
 //! \brief The open model of the running program: the units, fittings
 //! library, pipes, junctions, scenario tree, X-Y data sets, the sections of
 //! the model file and the general preferences, gathered as the model file's
@@ -16,13 +17,17 @@
 #include "files/recent_files.h"
 
 namespace korvi {
+
 struct AppContext;
 class PipeCollection;
 class JunctionCollection;
 class CScenarioManager;
-}  // namespace korvi
-
-namespace korvi::shell {
+class CAddLossMgr;
+class CRawDataManager;
+class UnitConverter;
+struct UnitState;
+struct ReferenceDensities;
+struct ScenarioLiveRecords;
 
 //! One whole model (all objects that a model file fills).
 class ProgramModel {
@@ -36,6 +41,16 @@ class ProgramModel {
   PipeCollection& Pipes();
   JunctionCollection& Junctions();
   CScenarioManager& Scenarios();
+  //! The program-wide records of the current scenario (solution and
+  //! transient control, system properties and fluids, output settings),
+  //! which the scenario store loads and captures.
+  ScenarioLiveRecords& Records();
+  UnitState& Units();
+  ReferenceDensities& Densities();
+  UnitConverter& Converter();
+  CAddLossMgr& Fittings();
+  CRawDataManager& RawData();
+  AppContext& App();
   //! Points the model (and its reports) at another program context.
   void SetApp(AppContext& app);
 
@@ -78,4 +93,4 @@ class ProgramModelHost : public ModelHost {
   std::unique_ptr<ProgramModel> open_, scratch_;
 };
 
-}  // namespace korvi::shell
+}  // namespace korvi
