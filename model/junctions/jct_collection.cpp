@@ -205,12 +205,10 @@ int32_t JunctionCollection::LoadJunctionLines(const std::vector<std::string>& li
 }
 
 int16_t JunctionCollection::GetJctIndexFromNumber(int16_t number) const {
-  if (number == 0) return 0;
-  for (int16_t i = 1; i <= JunctionCount(); ++i) {
-    const CJctCommon* j = Junction(i);
-    if (j != nullptr && j->Number() == number) return i;
-  }
-  return 0;
+  return byNumber_.Find(number, JunctionCount(), [this](int i) {
+    const CJctCommon* j = Junction(static_cast<int16_t>(i));
+    return j != nullptr ? static_cast<int>(j->Number()) : 0;
+  });
 }
 
 void JunctionCollection::FindUpstreamStartOfPipeRun(int16_t pipeIndex, int16_t& firstPipe, int16_t& endJct) const {

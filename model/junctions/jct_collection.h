@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "common/containers/number_index.h"
 #include "common/containers/one_based.h"
 #include "model/junctions/jct_context.h"
 #include "model/pipes/pipe_context.h"
@@ -111,6 +112,7 @@ class JunctionCollection : public PipeJunctionLink {
  private:
   JctModelContext& ctx_;
   OneBased<std::unique_ptr<CJctCommon>> jcts_;
+  NumberIndex byNumber_;
   //! Per-type arrays by type number 0..27 (non-owning; element 0 unused).
   std::array<OneBased<CJctCommon*>, 28> byType_;
   std::array<int16_t, 28> typeCounts_{};

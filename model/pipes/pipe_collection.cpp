@@ -42,10 +42,7 @@ CPipe& PipeCollection::NewScratchPipe() {
 
 int16_t PipeCollection::GetPipeIndexFromNumber(int16_t number) const {
   const int n = std::abs(static_cast<int>(number));
-  if (n == 0) return 0;
-  for (int i = 1; i <= PipeCount(); ++i)
-    if (pipes_[static_cast<size_t>(i)]->Number() == n) return i;
-  return 0;
+  return byNumber_.Find(n, PipeCount(), [this](int i) { return pipes_[static_cast<size_t>(i)]->Number(); });
 }
 
 void PipeCollection::UpdatePipeIDRange() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/containers/number_index.h"
 #include "common/containers/one_based.h"
 #include "common/support/model_views.h"
 #include "model/fittings/fitting_pipe_view.h"
@@ -54,6 +55,7 @@ class PipeCollection : public FittingPipeView, public PipeShapeView {
  private:
   PipeModelContext& ctx_;
   OneBased<std::unique_ptr<CPipe>> pipes_;
+  NumberIndex byNumber_;
 };
 
 }  // namespace korvi
