@@ -10,6 +10,8 @@
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
 #include "model/pipes/pipe_collection.h"
+#include "program/program_libraries.h"
+#include "program/program_scenarios.h"
 #include "scenarios/collections_live_model.h"
 #include "scenarios/scenario_manager.h"
 #include "scenarios/store/scenario_program.h"
@@ -20,7 +22,8 @@
 namespace korvi {
 
 struct ProgramModel::Impl {
-  explicit Impl(AppContext& a) : app(&a), conv(a, units, densities) {
+  Impl(AppContext& a, ProgramModel& self) : app(&a), conv(a, units, densities), hooks(self) {
+    conv.BindAtmosphericPressure(&records.SystemData.AtmPressurePsia);
     pipeCtx.Units = &conv;
     pipeCtx.UnitPrefs = &units;
     pipeCtx.App = app;
@@ -36,6 +39,7 @@ struct ProgramModel::Impl {
     s.TemplateJunction = &jcts->TemplateJunction();
     s.Pipes = &pipes;
     s.RawData = &raw;
+    s.Program = &hooks;
     tree = std::make_unique<CScenarioManager>(s);
     parts.App = app;
     parts.Scenarios = tree.get();
@@ -61,9 +65,11 @@ struct ProgramModel::Impl {
   ModelSectionSet sections;
   GeneralPrefsRecord general;
   ModelFileParts parts;
+  ProgramScenarios hooks;
+  ProgramLibraries* libraries = nullptr;
 };
 
-ProgramModel::ProgramModel(AppContext& app) : d_(std::make_unique<Impl>(app)) {}
+ProgramModel::ProgramModel(AppContext& app) : d_(std::make_unique<Impl>(app, *this)) {}
 ProgramModel::~ProgramModel() = default;
 
 ModelFileParts& ProgramModel::Parts() { return d_->parts; }
@@ -78,6 +84,22 @@ CAddLossMgr& ProgramModel::Fittings() { return d_->fittings; }
 CRawDataManager& ProgramModel::RawData() { return d_->raw; }
 AppContext& ProgramModel::App() { return *d_->app; }
 
+GeneralPrefsRecord& ProgramModel::General() { return d_->general; }
+ProgramScenarios& ProgramModel::ScenarioHooks() { return d_->hooks; }
+ProgramLibraries* ProgramModel::Libraries() { return d_->libraries; }
+
+void ProgramModel::AttachLibraries(ProgramLibraries* libraries) {
+  // A model starts from the program's unit preferences; attached again
+  // (after the libraries were read) it keeps its own.
+  const bool first = libraries != d_->libraries;
+  d_->libraries = libraries;
+  d_->hooks.SetLibraries(libraries);
+  d_->pipeCtx.Library = libraries != nullptr ? &libraries->PipeMaterials() : nullptr;
+  if (libraries == nullptr) return;
+  if (first) d_->units = libraries->Units();
+  if (libraries->Loaded()) libraries->ReadFittingsInto(d_->fittings);
+}
+
 void ProgramModel::SetApp(AppContext& app) {
   d_->app = &app;
   d_->parts.App = &app;
@@ -85,19 +107,45 @@ void ProgramModel::SetApp(AppContext& app) {
   d_->tree->Services().App = &app;
 }
 
-ProgramModelHost::ProgramModelHost(AppContext& app) : app_(app), open_(std::make_unique<ProgramModel>(app)) {}
+ProgramModelHost::ProgramModelHost(AppContext& app)
+    : app_(app), libraries_(std::make_unique<ProgramLibraries>(app)), open_(MakeModel()) {
+  libraries_->SetFittings(&open_->Fittings());
+}
 ProgramModelHost::~ProgramModelHost() = default;
+
+std::unique_ptr<ProgramModel> ProgramModelHost::MakeModel() {
+  auto m = std::make_unique<ProgramModel>(app_);
+  m->AttachLibraries(libraries_.get());
+  m->ScenarioHooks().SetSettingsFile(settings_);
+  if (modelCreated) modelCreated(*m);
+  return m;
+}
+
+LibraryLoadResult ProgramModelHost::LoadLibraries(const LibraryFiles& files,
+                                                  const DatabaseConnectionSettings* connections) {
+  libraries_->SetFittings(nullptr);
+  LibraryLoadResult r = libraries_->Load(files, connections);
+  open_->AttachLibraries(libraries_.get());
+  libraries_->SetFittings(&open_->Fittings());
+  return r;
+}
+
+void ProgramModelHost::SetSettingsFile(const SettingsFile* settings) {
+  settings_ = settings;
+  open_->ScenarioHooks().SetSettingsFile(settings);
+}
 
 ModelFileParts& ProgramModelHost::OpenModel() { return open_->Parts(); }
 
 ModelFileParts& ProgramModelHost::NewScratchModel() {
-  scratch_ = std::make_unique<ProgramModel>(app_);
+  scratch_ = MakeModel();
   return scratch_->Parts();
 }
 
 void ProgramModelHost::AdoptScratchModel() {
   if (!scratch_) return;
   open_ = std::move(scratch_);
+  libraries_->SetFittings(&open_->Fittings());
 }
 
 void ProgramModelHost::DiscardScratchModel() { scratch_.reset(); }
@@ -108,7 +156,8 @@ void ProgramModelHost::AddToRecentFiles(const std::string& path) {
 }
 
 void ProgramModelHost::NewModel() {
-  open_ = std::make_unique<ProgramModel>(app_);
+  open_ = MakeModel();
+  libraries_->SetFittings(&open_->Fittings());
   app_.ModelFilePath.clear();
   app_.ModelFileTitle = "Untitled";
 }

@@ -24,6 +24,12 @@ class JunctionCollection;
 class CScenarioManager;
 class CAddLossMgr;
 class CRawDataManager;
+class DatabaseConnectionSettings;
+class ProgramLibraries;
+class ProgramScenarios;
+class SettingsFile;
+struct LibraryFiles;
+struct LibraryLoadResult;
 class UnitConverter;
 struct UnitState;
 struct ReferenceDensities;
@@ -54,6 +60,18 @@ class ProgramModel {
   //! Points the model (and its reports) at another program context.
   void SetApp(AppContext& app);
 
+  //! The general preferences the model file reads and writes.
+  GeneralPrefsRecord& General();
+  //! What the scenario store asks of the program (set as the scenario
+  //! tree's ScenarioServices::Program): the shell fills its dialog hooks.
+  ProgramScenarios& ScenarioHooks();
+  //! The program's engineering libraries; null until attached.
+  ProgramLibraries* Libraries();
+  //! Points the pipes at the libraries' pipe materials, starts from their
+  //! unit preferences and reads the fittings library from their connected
+  //! databases (nothing when they are not loaded yet).
+  void AttachLibraries(ProgramLibraries* libraries);
+
  private:
   struct Impl;
   std::unique_ptr<Impl> d_;
@@ -82,14 +100,30 @@ class ProgramModelHost : public ModelHost {
   //! A fresh empty model replaces the open one (File > New).
   void NewModel();
 
+  //! The program's engineering libraries, shared by every model the host
+  //! makes.
+  ProgramLibraries& Libraries() { return *libraries_; }
+  //! Loads the libraries (start-up) and attaches the open model to them
+  //! again (its fittings library refilled).
+  LibraryLoadResult LoadLibraries(const LibraryFiles& files, const DatabaseConnectionSettings* connections = nullptr);
+  //! The settings file whose preference sections new scenarios start from.
+  void SetSettingsFile(const SettingsFile* settings);
+
   RecentFiles Recent;
   std::function<void()> afterOpen;
   std::function<std::optional<std::string>(const std::string&)> chooseSaveAs;
   //! After the recent-file list changed (the menu captions follow).
   std::function<void()> recentChanged;
+  //! Each model the host makes (open, new, file read), before it is
+  //! used: the shell fills its scenario hooks here.
+  std::function<void(ProgramModel&)> modelCreated;
 
  private:
+  std::unique_ptr<ProgramModel> MakeModel();
+
   AppContext& app_;
+  std::unique_ptr<ProgramLibraries> libraries_;
+  const SettingsFile* settings_ = nullptr;
   std::unique_ptr<ProgramModel> open_, scratch_;
 };
 
