@@ -175,7 +175,7 @@ HeldGridNotices::~HeldGridNotices() { grid_.SetRedraw(was_); }
 int32_t AppendTableRows(Grid& grid, const TableText& text, const TableRowOptions& options) {
   HeldGridNotices held(grid);
   const int32_t first = grid.Rows();
-  for (int32_t r = 1; r <= text.Rows(); ++r) {
+  auto append = [&](int32_t r) {
     std::string line = options.Label ? options.Label(r) : std::string();
     line += '\t';
     line += text.RowText(r);
@@ -183,6 +183,14 @@ int32_t AppendTableRows(Grid& grid, const TableText& text, const TableRowOptions
     const int32_t g = grid.Rows() - 1;
     if (options.RowData) grid.SetRowData(g, options.RowData(r));
     grid.SetRowHeight(g, options.Height);
+    Color color = 0;
+    if (options.DataBackColor && grid.Cols() > 1 && options.DataBackColor(r, color))
+      grid.SetCell(CellProp::BackColor, g, 1, g, grid.Cols() - 1, color);
+  };
+  if (options.Only.empty()) {
+    for (int32_t r = 1; r <= text.Rows(); ++r) append(r);
+  } else {
+    for (int32_t r : options.Only) append(r);
   }
   return first;
 }

@@ -175,11 +175,17 @@ struct TableRowOptions {
   std::function<int32_t(int32_t row)> RowData;
   //! Height of every appended row.
   GridTwips Height = tablesize::DataRow;
+  //! The text rows to append, in this order; empty: all rows 1..Rows().
+  std::vector<int32_t> Only;
+  //! Back colour of the data cells (columns 1..last) of row r; false
+  //! leaves them as they are.
+  std::function<bool(int32_t row, Color& color)> DataBackColor;
 };
 
-//! Appends rows 1..text.Rows() to the end of \p grid, each whole in one
-//! operation (label, tab, row text), with the grid's notices held back.
-//! Returns the grid row of text row 1 (rows follow in order).
+//! Appends rows 1..text.Rows() (or options.Only) to the end of \p grid,
+//! each whole in one operation (label, tab, row text), with the grid's
+//! notices held back.  Returns the grid row of the first appended row
+//! (rows follow in order).
 int32_t AppendTableRows(Grid& grid, const TableText& text, const TableRowOptions& options);
 
 // ------------------------------------------------------------------ headers and layout
