@@ -80,15 +80,8 @@ void BuildPipeCompositionTable(PipeTableInputs& in, bool rebuild, int32_t timeSt
     CompositionColumn col;
     col.Header = param.HeaderNoUnits() + "\r\n" + sub + "\r\n(" + param.Units + ")";
     col.Param = p;
-    std::vector<double> column(rowCount + 1, 0.0);
-    for (int32_t r = 1; r <= rows; ++r) column[static_cast<size_t>(r)] = values[static_cast<size_t>(r)];
-    double largest = 0.0, smallest = 0.0;
-    GetMaxMinMagnitude(column, rows, largest, smallest);
-    for (int32_t r = 1; r <= rows; ++r) {
-      const double v = column[static_cast<size_t>(r)];
-      col.Cells.push_back(v > bound ? FormatOutputNumber(v, largest, smallest, in.NumberFormat.Digits, in.NumberFormat)
-                                    : UndefinedValueText(v, language));
-    }
+    const ColumnNumberFormat format(values, rows, {in.NumberFormat, language, false});
+    for (int32_t r = 1; r <= rows; ++r) col.Cells.push_back(format.Text(values[static_cast<size_t>(r)]));
     columns.push_back(std::move(col));
   };
   auto speciesName = [&](int16_t j) {
@@ -142,7 +135,7 @@ void BuildPipeCompositionTable(PipeTableInputs& in, bool rebuild, int32_t timeSt
   }
   const auto n = static_cast<int32_t>(columns.size());
 
-  grid.SetRows(rows + 1);
+  grid.SetRows(1);
   grid.SetCols(n + 1);
   grid.SetEnabled(true);
   if (rebuild) {
@@ -151,11 +144,12 @@ void BuildPipeCompositionTable(PipeTableInputs& in, bool rebuild, int32_t timeSt
   }
   grid.SetRedraw(false);
   grid.SetTag(OutputForm::GridTagPipeComposition());
-  for (int32_t r = 1; r <= rows; ++r)
-    for (int32_t c = 1; c <= n; ++c) {
-      std::string cell = columns[static_cast<size_t>(c - 1)].Cells[static_cast<size_t>(r - 1)];
-      grid.SetTextMatrix(r, c, cell);
-    }
+  TableText text(rows);
+  for (const CompositionColumn& col : columns) text.AppendTextColumn(col.Cells);
+  TableRowOptions rowsOut;
+  rowsOut.Label = [&](int32_t r) { return in.RowLabel ? in.RowLabel(r, multi, timeStep) : map.DispText(r); };
+  rowsOut.RowData = [&](int32_t r) { return static_cast<int32_t>(map.CurrentScenarioObjIndex(r)); };
+  AppendTableRows(grid, text, rowsOut);
   for (int32_t c = 1; c <= n; ++c) {
     const CompositionColumn& col = columns[static_cast<size_t>(c - 1)];
     grid.SetTextMatrix(0, c, col.Header);
@@ -164,18 +158,14 @@ void BuildPipeCompositionTable(PipeTableInputs& in, bool rebuild, int32_t timeSt
     grid.SetColWidth(c, static_cast<GridTwips>(form.GetGridColumnWidth(grid, static_cast<int16_t>(c), false)));
     grid.SetFixedAlignment(c, gridalign::CenterTop);
   }
-  grid.SetTextMatrix(0, 0, PipeLabelHeader(form, language, timeStep));
   grid.SetOutlineCol(0);
-  for (int32_t r = 1; r <= rows; ++r) {
-    grid.SetTextMatrix(r, 0, in.RowLabel ? in.RowLabel(r, multi, timeStep) : map.DispText(r));
-    grid.SetRowHeight(r, 225);
-    grid.SetRowData(r, map.CurrentScenarioObjIndex(r));
-  }
   if (multi) ApplyScenarioGroups(grid, map, in.ScenarioColors, n);
-  grid.SetCell(CellProp::Alignment, 1, 0, rows, 0, multi ? gridalign::LeftBottom : gridalign::CenterBottom);
-  grid.SetColWidth(0, static_cast<GridTwips>(form.GetGridColumnWidth(grid, 0, false)) + (multi ? 150 : 0));
-  grid.SetRowHeight(0, 625);
-  grid.SetFixedAlignment(0, gridalign::CenterCenter);
+  LabelColumnLayout label;
+  label.Header = PipeLabelHeader(form, language, timeStep);
+  label.Outline = multi;
+  label.OutlineWidth = tablesize::NarrowOutlineBar;
+  label.WrapHeaders = true;
+  LayoutLabelColumn(grid, form, label);
   grid.SetRedraw(true);
 }
 

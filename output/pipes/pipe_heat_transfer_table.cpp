@@ -152,7 +152,6 @@ void BuildPipeHeatTransferTable(PipeTableInputs& in, bool rebuild) {
   }
 
   const int count = ctx.PipeCount();
-  const double bound = UndefinedValue(UndefinedKind::NoValue, true);
   const std::string noSolution = Translated(language, 5, "No Solution");
   std::vector<std::string> rowText(shown.size());
   for (int16_t p : columns) {
@@ -165,20 +164,12 @@ void BuildPipeHeatTransferTable(PipeTableInputs& in, bool rebuild) {
     }
     OneBased<double> values(static_cast<size_t>(count));
     GetPipeWallTemperatureValues(ctx, values, p, param ? param->Units : std::string(), 0);
-    std::vector<double> column(static_cast<size_t>(count) + 1, 0.0);
-    for (int i = 1; i <= count; ++i) column[static_cast<size_t>(i)] = values[static_cast<size_t>(i)];
-    for (int16_t i : hidden) column[static_cast<size_t>(i)] = UndefinedValue(UndefinedKind::SeeGeneral);
-    double largest = 0.0, smallest = 0.0;
-    GetMaxMinMagnitude(column, count, largest, smallest);
+    for (int16_t i : hidden) values[static_cast<size_t>(i)] = UndefinedValue(UndefinedKind::SeeGeneral);
+    const ColumnNumberFormat format(values, count, {in.NumberFormat, language, false});
     for (size_t w = 0; w < shown.size(); ++w) {
-      const double v = column[static_cast<size_t>(shown[w])];
-      std::string cell;
-      if (v > bound)
-        cell = FormatOutputNumber(v, largest, smallest, in.NumberFormat.Digits, in.NumberFormat);
-      else if (ctx.Pipe(shown[w]).SolutionStatus != 0)
-        cell = noSolution;
-      else
-        cell = UndefinedValueText(v, language);
+      const double v = values[static_cast<size_t>(shown[w])];
+      const std::string cell =
+          IsUndefinedCell(v) && ctx.Pipe(shown[w]).SolutionStatus != 0 ? noSolution : format.Text(v);
       rowText[w] += cell + '\t';
     }
   }

@@ -46,35 +46,28 @@ void BuildPipeOptimizedTable(PipeTableInputs& in) {
                                pipetab::Optimized);
   strip.SetTabTag(tab, "-4");
 
-  const double bound = UndefinedValue(UndefinedKind::NoValue, true);
-  std::vector<std::string> rowText(static_cast<size_t>(rows));
+  TableText text(rows);
   for (int16_t p : columns) {
     const COutputParam* param = params.Valid(p) ? &params[static_cast<size_t>(p)] : nullptr;
     if (!param || param->TextOnlyOutput) {
       OneBased<std::string> texts(static_cast<size_t>(rows));
       if (param) GetPipeOptimizedTextValues(ctx, rows, pipeIndexes, texts, p, -1, multi);
-      for (int32_t r = 1; r <= rows; ++r) rowText[static_cast<size_t>(r - 1)] += texts[static_cast<size_t>(r)] + '\t';
+      for (int32_t r = 1; r <= rows; ++r) text.AppendCell(r, texts[static_cast<size_t>(r)]);
       continue;
     }
     OneBased<double> values(static_cast<size_t>(rows));
     for (int32_t r = 1; r <= rows; ++r) values[static_cast<size_t>(r)] = UndefinedValue(UndefinedKind::NotApplicable);
     GetPipeOptimizedValues(ctx, rows, pipeIndexes, values, p, param->Units, -1, true, multi);
-    std::vector<double> column(static_cast<size_t>(rows) + 1, 0.0);
-    for (int32_t r = 1; r <= rows; ++r) column[static_cast<size_t>(r)] = values[static_cast<size_t>(r)];
-    double largest = 0.0, smallest = 0.0;
-    GetMaxMinMagnitude(column, rows, largest, smallest);
-    for (int32_t r = 1; r <= rows; ++r) {
-      const double v = column[static_cast<size_t>(r)];
-      rowText[static_cast<size_t>(r - 1)] +=
-          (v <= bound ? UndefinedValueText(v, language)
-                      : FormatOutputNumber(v, largest, smallest, in.NumberFormat.Digits, in.NumberFormat)) +
-          '\t';
-    }
+    const ColumnNumberFormat format(values, rows, {in.NumberFormat, language, false});
+    for (int32_t r = 1; r <= rows; ++r) text.AppendCell(r, format.Text(values[static_cast<size_t>(r)]));
   }
 
   grid.SetRedraw(false);
   grid.SetTag(OutputForm::GridTagPipeOptimization());
-  for (int32_t r = 1; r <= rows; ++r) grid.AddItem("\t" + rowText[static_cast<size_t>(r - 1)]);
+  TableRowOptions rowsOut;
+  rowsOut.Label = [&](int32_t r) { return in.RowLabel ? in.RowLabel(r, multi, 0) : map.DispText(r); };
+  rowsOut.RowData = [&](int32_t r) { return static_cast<int32_t>(map.CurrentScenarioObjIndex(r)); };
+  AppendTableRows(grid, text, rowsOut);
   SetParameterColumnHeaders(grid, form, params, columns, in.WrapHeaders);
   grid.SetRow(0);
   grid.SetCol(0);
@@ -82,11 +75,6 @@ void BuildPipeOptimizedTable(PipeTableInputs& in) {
   grid.SetTextMatrix(0, 0, language ? language->GetLangString(2, "Pipe") : "Pipe");
   grid.SetRowHeight(0, in.WrapHeaders ? 625 : 425);
   grid.SetOutlineCol(0);
-  for (int32_t r = 1; r <= rows; ++r) {
-    grid.SetTextMatrix(r, 0, in.RowLabel ? in.RowLabel(r, multi, 0) : map.DispText(r));
-    grid.SetRowHeight(r, 225);
-    grid.SetRowData(r, map.CurrentScenarioObjIndex(r));
-  }
   if (multi) ApplyScenarioGroups(grid, map, in.ScenarioColors, n);
   grid.SetCell(CellProp::Alignment, 1, 0, rows, 0, multi ? gridalign::LeftBottom : gridalign::CenterBottom);
   grid.SetColWidth(0, static_cast<GridTwips>(form.GetGridColumnWidth(grid, 0, false)) + (multi ? 300 : 0));

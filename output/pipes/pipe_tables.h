@@ -19,6 +19,7 @@
 #include "common/containers/one_based.h"
 #include "common/support/output_prefs.h"
 #include "output/pipes/pipe_output_context.h"
+#include "output/tables/output_table.h"
 #include "platform/types.h"
 
 namespace korvi {
@@ -88,9 +89,7 @@ struct PipeTableInputs {
 };
 
 //! What the build reports: the failures of steps that were skipped.
-struct PipeTableBuild {
-  std::vector<std::string> Failures;
-};
+using PipeTableBuild = TableBuildReport;
 
 //! True for a pipe parameter the Pipe Output Table never shows a column for
 //! (the concentrations of the composition table and numbers without an
@@ -149,21 +148,5 @@ void GetPipeConcentrationColumnValues(PipeOutputContext& ctx, OneBased<double>& 
 //! Table, the species-related parameters of the pipe column list broken
 //! down by species, and the "Composition" tab.  Nothing for a single fluid.
 void BuildPipeCompositionTable(PipeTableInputs& in, bool rebuild, int32_t timeStep);
-
-//! Applies a scenario colour to each row's data cells and groups
-//! consecutive rows of one object into an outline group whose first row has
-//! a top border (multi-scenario tables).
-void ApplyScenarioGroups(Grid& grid, const CMSOutput& map, const OneBased<Color>& colors, int32_t lastCol);
-
-//! Headers and widths of columns 1..n, column c showing parameter
-//! columns[c - 1] of \p params: with \p wrapHeaders the header takes three
-//! lines when its name is wider than the cells, else two; without, one line.
-void SetParameterColumnHeaders(Grid& grid, const OutputForm& form, const OutputParamArray& params,
-                               const std::vector<int16_t>& columns, bool wrapHeaders);
-//! Alignments of columns 1..n (text columns left, numbers right) and, as
-//! column data, the position of each column's unit in its family (-1 for a
-//! column without units).
-void SetParameterColumnFormats(Grid& grid, const OutputParamArray& params, const std::vector<int16_t>& columns,
-                               const UnitState* unitPrefs);
 
 }  // namespace korvi

@@ -80,10 +80,10 @@ void BuildPipeTransientTable(PipeTableInputs& in) {
     grid.SetEnabled(false);
     return;
   }
-  const TransientControlRecord& control = form.Environment().TransientControl;
-  const int64_t last = std::max<int64_t>(control.TotalSteps, 0);
-  const int64_t interval = std::max<int64_t>(control.Frequency, 1);
-  const int64_t perPipe = last / interval + 1;
+  const StoredStepRows steps = OverTimeRows(form.Environment().TransientControl);
+  const int64_t last = steps.LastStep;
+  const int64_t interval = steps.Interval;
+  const int64_t perPipe = steps.PerObject;
   const int64_t rows = static_cast<int64_t>(shown.size()) * perPipe;
   std::vector<std::string> rowText(static_cast<size_t>(rows));
   grid.SetOutlineCol(0);
@@ -96,11 +96,8 @@ void BuildPipeTransientTable(PipeTableInputs& in) {
 
   // Values, one getter call per column and stored step.
   const int count = ctx.PipeCount();
-  const int digits = std::clamp<int>(in.NumberFormat.Digits, 1, 8);
-  const std::string scientific = "0." + std::string(static_cast<size_t>(digits - 1), '0') + "E+00";
-  const double bound = UndefinedValue(UndefinedKind::NoValue, true);
   const std::string noSolution = Translated(language, 5, "No Solution");
-  auto rowOf = [&](size_t w, int64_t step) { return static_cast<size_t>(static_cast<int64_t>(w) * perPipe + step / interval); };
+  auto rowOf = [&](size_t w, int64_t step) { return static_cast<size_t>(steps.RowOf(static_cast<int64_t>(w), step)); };
   for (int64_t step = 0; step <= last; step += interval) {
     for (int16_t p : columns) {
       const COutputParam* param = params.Valid(p) ? &params[static_cast<size_t>(p)] : nullptr;
@@ -115,21 +112,13 @@ void BuildPipeTransientTable(PipeTableInputs& in) {
       if (param)
         GetPipeOutputValues(ctx, values, p, param->Units, 0, false, true, static_cast<int32_t>(step), true,
                             OutputCaller::OutputWindow);
-      std::vector<double> column(static_cast<size_t>(count) + 1, 0.0);
-      for (int i = 1; i <= count; ++i) column[static_cast<size_t>(i)] = values[static_cast<size_t>(i)];
-      for (int16_t i : hidden) column[static_cast<size_t>(i)] = UndefinedValue(UndefinedKind::SeeGeneral);
-      double largest = 0.0, smallest = 0.0;
-      GetMaxMinMagnitude(column, count, largest, smallest);
+      for (int16_t i : hidden) values[static_cast<size_t>(i)] = UndefinedValue(UndefinedKind::SeeGeneral);
+      const ColumnNumberFormat format(values, count, {in.NumberFormat, language, p == kReynoldsAverage});
       for (size_t w = 0; w < shown.size(); ++w) {
-        const double v = column[static_cast<size_t>(shown[w].Index)];
-        std::string cell;
-        if (v <= bound)
-          cell = ctx.Pipe(shown[w].Index).SolutionStatus != 0 ? noSolution : UndefinedValueText(v, language);
-        else if (p == kReynoldsAverage)
-          cell = FormatNumberPattern(v, scientific);
-        else
-          cell = FormatOutputNumber(v, largest, smallest, in.NumberFormat.Digits, in.NumberFormat);
-        rowText[rowOf(w, step)] += cell + '\t';
+        const double v = values[static_cast<size_t>(shown[w].Index)];
+        const bool marker = IsUndefinedCell(v);
+        rowText[rowOf(w, step)] +=
+            (marker && ctx.Pipe(shown[w].Index).SolutionStatus != 0 ? noSolution : format.Text(v)) + '\t';
       }
     }
   }
@@ -137,22 +126,8 @@ void BuildPipeTransientTable(PipeTableInputs& in) {
   // Rows, grouped by pipe.
   grid.SetRedraw(false);
   grid.SetTag(OutputForm::GridTagPipeTransient());
-  for (int64_t r = 1; r <= rows; ++r) {
-    grid.AddItem("\t" + rowText[static_cast<size_t>(r - 1)]);
-    const auto gr = static_cast<int32_t>(r);
-    const bool node = perPipe > 1 && r % perPipe == 1;
-    grid.SetRowOutlineLevel(gr, node ? 0 : 1);
-    grid.SetIsNode(gr, node);
-  }
-  for (int64_t v = perPipe; v <= (static_cast<int64_t>(shown.size()) - 1) * perPipe; v += perPipe) {
-    const auto r = static_cast<int32_t>(v + 1);
-    for (int32_t c = 0; c <= n; ++c) {
-      CellBorder b = grid.CellBorderOf(r, c);
-      b.color = colors::Black;
-      b.top = 1;
-      grid.SetCellBorder(r, c, r, c, b);
-    }
-  }
+  for (int64_t r = 1; r <= rows; ++r) grid.AddItem("\t" + rowText[static_cast<size_t>(r - 1)]);
+  ApplyOverTimeOutline(grid, perPipe, static_cast<int64_t>(shown.size()), n);
   // Headers and widths.
   SetParameterColumnHeaders(grid, form, params, columns, in.WrapHeaders);
   grid.SetRow(0);
