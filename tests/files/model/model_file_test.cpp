@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -398,11 +399,34 @@ TEST(ModelFile, OpenReplacesTheModelOnSuccess) {
   EXPECT_EQ(host.recent.size(), 1u);
 }
 
-// The sample models of data/examples load, hold two scenarios and are what
-// the builders give.  KORVI_WRITE_EXAMPLES=1 rewrites them.
+// The sample models of data/examples load, hold two scenarios and hold the
+// objects the builders give.  Their program-wide sections (fluid, solution
+// control, ...) come from the running program, which writes them (see
+// tests/program); here they pass through a load and save unchanged.
+std::string WithoutProgramSections(const std::string& text) {
+  static const char* const kHeaders[] = {"[DATABASE CONNECTIONS]", "[SETTINGS]",           "[FLUID DATA]",
+                                         "[OUTPUT PREFERENCES]",   "[VISUAL PREFERENCES]", "[OPTIMIZATION CONTROL]",
+                                         "[COST SETTINGS]",        "[GSC CONTROL]",        "[TRANSIENT CONTROL]"};
+  std::vector<std::string> kept;
+  bool skipping = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 2;
+    if (!line.empty() && line[0] == '[') {
+      skipping = std::find(std::begin(kHeaders), std::end(kHeaders), line) != std::end(kHeaders);
+    }
+    if (!skipping) kept.push_back(line);
+  }
+  std::string out;
+  for (const std::string& l : kept) out += l + "\r\n";
+  return out;
+}
+
 TEST(ExampleModels, LoadAndMatchTheirBuilders) {
   const fs::path folder = fs::path(KORVI_SOURCE_DIR) / "data" / "examples";
-  const bool write = std::getenv("KORVI_WRITE_EXAMPLES") != nullptr;
   for (const ExampleModel& ex : kExampleModels) {
     SCOPED_TRACE(ex.fileName);
     TempFolder dir;
@@ -411,12 +435,16 @@ TEST(ExampleModels, LoadAndMatchTheirBuilders) {
     built.general.NumberOfBackups = 0;
     built.Name(dir.Path() / ex.fileName);
     ASSERT_TRUE(SaveInputFile(built.parts));
-    if (write) fs::copy_file(dir.Path() / ex.fileName, folder / ex.fileName, fs::copy_options::overwrite_existing);
     ModelEnv loaded;
     ASSERT_EQ(ReadInto(loaded, folder / ex.fileName), 0);
     EXPECT_EQ(loaded.tree->NumScenarios(), 2);
     EXPECT_GT(loaded.live.PipeCount(), 1);
-    EXPECT_EQ(Slurp(folder / ex.fileName), Slurp(dir.Path() / ex.fileName));
+    const std::string example = Slurp(folder / ex.fileName);
+    EXPECT_EQ(WithoutProgramSections(example), Slurp(dir.Path() / ex.fileName));
+    loaded.general.NumberOfBackups = 0;
+    loaded.Name(dir.Path() / "again.krv");
+    ASSERT_TRUE(SaveInputFile(loaded.parts));
+    EXPECT_EQ(Slurp(dir.Path() / "again.krv"), example);
   }
 }
 
