@@ -2,6 +2,7 @@
 
 #include "common/rawdata/raw_data_manager.h"
 #include "common/support/app_context.h"
+#include "files/databases/database_settings.h"
 #include "files/model_sections.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/pipe_add_loss.h"
@@ -13,6 +14,7 @@
 #include "program/program_libraries.h"
 #include "program/program_scenarios.h"
 #include "scenarios/collections_live_model.h"
+#include "scenarios/scenario.h"
 #include "scenarios/scenario_manager.h"
 #include "scenarios/store/scenario_program.h"
 #include "units/reference_densities.h"
@@ -85,6 +87,29 @@ CRawDataManager& ProgramModel::RawData() { return d_->raw; }
 AppContext& ProgramModel::App() { return *d_->app; }
 
 GeneralPrefsRecord& ProgramModel::General() { return d_->general; }
+
+void ProgramModel::StartFromPreferences() {
+  CScenario* base = d_->tree->Scenario(1);
+  if (base == nullptr) return;
+  ScenarioStore& st = base->Store;
+  if (d_->libraries != nullptr) d_->records.DatabaseConnections = BuildConnectionStrings(d_->libraries->Databases());
+  st.InitializeParentDBConnects();
+  st.BuildScenarioUDTs(true);
+  ScenarioLiveRecords& live = d_->records;
+  live.SolutionControl = st.ScenarioSolutionControl;
+  live.TransientControl = st.ScenarioTransientControl;
+  live.SystemData = st.ScenarioSysProps;
+  live.OutputPrefs = st.ScenarioOutputPrefs;
+  live.VisualReportPrefs = st.ScenarioVRPrefs;
+  live.OptimizationControl = st.ScenarioOptControl;
+  live.CostSettings = st.ScenarioCostSettings;
+  live.GSCControl = st.ScenarioGSCControl;
+}
+
+void ProgramModel::SetGeneral(const GeneralPrefsRecord& prefs) {
+  d_->general = prefs;
+  d_->tree->Services().SaveLastScenario = prefs.SaveLastScenario != 0;
+}
 ProgramScenarios& ProgramModel::ScenarioHooks() { return d_->hooks; }
 ProgramLibraries* ProgramModel::Libraries() { return d_->libraries; }
 
@@ -117,6 +142,7 @@ std::unique_ptr<ProgramModel> ProgramModelHost::MakeModel() {
   auto m = std::make_unique<ProgramModel>(app_);
   m->AttachLibraries(libraries_.get());
   m->ScenarioHooks().SetSettingsFile(settings_);
+  if (general_ != nullptr) m->SetGeneral(*general_);
   if (modelCreated) modelCreated(*m);
   return m;
 }
@@ -128,6 +154,11 @@ LibraryLoadResult ProgramModelHost::LoadLibraries(const LibraryFiles& files,
   open_->AttachLibraries(libraries_.get());
   libraries_->SetFittings(&open_->Fittings());
   return r;
+}
+
+void ProgramModelHost::SetGeneralPreferences(const GeneralPrefsRecord* prefs) {
+  general_ = prefs;
+  if (prefs != nullptr) open_->SetGeneral(*prefs);
 }
 
 void ProgramModelHost::SetSettingsFile(const SettingsFile* settings) {
@@ -158,6 +189,7 @@ void ProgramModelHost::AddToRecentFiles(const std::string& path) {
 void ProgramModelHost::NewModel() {
   open_ = MakeModel();
   libraries_->SetFittings(&open_->Fittings());
+  open_->StartFromPreferences();
   app_.ModelFilePath.clear();
   app_.ModelFileTitle = "Untitled";
 }

@@ -62,9 +62,16 @@ class ProgramModel {
 
   //! The general preferences the model file reads and writes.
   GeneralPrefsRecord& General();
+  //! Takes the general preferences over (the scenario tree follows the
+  //! "SaveLastScenario" choice).
+  void SetGeneral(const GeneralPrefsRecord& prefs);
   //! What the scenario store asks of the program (set as the scenario
   //! tree's ScenarioServices::Program): the shell fills its dialog hooks.
   ProgramScenarios& ScenarioHooks();
+  //! A new model's program-wide records from the application defaults
+  //! and the user's preferences of the settings file (the base scenario's
+  //! records as a load would build them); the window states keep theirs.
+  void StartFromPreferences();
   //! The program's engineering libraries; null until attached.
   ProgramLibraries* Libraries();
   //! Points the pipes at the libraries' pipe materials, starts from their
@@ -108,6 +115,10 @@ class ProgramModelHost : public ModelHost {
   LibraryLoadResult LoadLibraries(const LibraryFiles& files, const DatabaseConnectionSettings* connections = nullptr);
   //! The settings file whose preference sections new scenarios start from.
   void SetSettingsFile(const SettingsFile* settings);
+  //! The general preferences of the settings file (backups, the last
+  //! scenario saved as the starting one, the start-up question): each model
+  //! the host makes from now on starts with a copy.
+  void SetGeneralPreferences(const GeneralPrefsRecord* prefs);
 
   RecentFiles Recent;
   std::function<void()> afterOpen;
@@ -124,6 +135,7 @@ class ProgramModelHost : public ModelHost {
   AppContext& app_;
   std::unique_ptr<ProgramLibraries> libraries_;
   const SettingsFile* settings_ = nullptr;
+  const GeneralPrefsRecord* general_ = nullptr;
   std::unique_ptr<ProgramModel> open_, scratch_;
 };
 

@@ -230,6 +230,8 @@ std::string ProgramScenarios::ReconnectDatabases(const std::vector<std::pair<std
   for (const auto& [key, value] : table)
     if (key.rfind("Database", 0) == 0 && key != "Number of Databases") infos.push_back(value);
   const std::vector<std::string> failed = libraries_->Reconnect(infos);
+  // The model's own fittings library follows its connections.
+  libraries_->ReadFittingsInto(model_.Fittings());
   if (failed.empty()) return {};
   std::string text = "These databases could not be connected:";
   for (const std::string& d : failed) text += "\r\n" + d;

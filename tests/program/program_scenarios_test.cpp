@@ -14,6 +14,7 @@
 #include "common/support/app_context.h"
 #include "files/databases/database_libraries.h"
 #include "files/model_file.h"
+#include "files/settings/settings_file.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/pipe_add_loss.h"
 #include "model/junctions/jct_catalogue.h"
@@ -186,12 +187,16 @@ TEST_F(ProgramFixture, SwitchingScenariosLoadsEachScenariosOwnRecords) {
   EXPECT_EQ(Live().SolutionControl.MaximumIterations, 777);
   EXPECT_EQ(Live().SystemData.Fluids.front().Fluidname, "Ethane");
 
-  // Saved and reopened at the child, the child's records come back.
-  Model().General().SaveLastScenario = -1;
-  Model().Scenarios().Services().SaveLastScenario = true;
+  // With the last scenario saved as the starting one, the model reopens at
+  // the child with the child's records.
+  GeneralPrefsRecord prefs;
+  prefs.SaveLastScenario = -1;
+  prefs.PromptForScenario = 0;
+  prefs.NumberOfBackups = 0;
+  host->SetGeneralPreferences(&prefs);
   SaveAs(folder / "two.krv");
   ASSERT_TRUE(Open((folder / "two.krv").string()));
-  SwitchTo(child);
+  EXPECT_EQ(Model().Scenarios().CurrentPathName(), child);
   EXPECT_EQ(Live().SolutionControl.MaximumIterations, 777);
   EXPECT_EQ(Live().SystemData.Fluids.front().Fluidname, "Ethane");
   SwitchTo(base);
@@ -241,6 +246,25 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   ProgramModel* before = &Model();
   EXPECT_FALSE(Open((folder / "checks.krv").string()));
   EXPECT_EQ(&Model(), before);
+}
+
+TEST_F(ProgramFixture, NewModelStartsFromTheUsersPreferences) {
+  LoadShippedLibraries();
+  std::ofstream(folder / "Korvi4.ini", std::ios::binary)
+      << "QEB KORVI 4.0 INI FILE\r\n\r\n[Solution Preferences]\r\nMethod= 6\r\nMaximum Iterations= 2500\r\n\r\n";
+  SettingsFile settings(app, (folder / "Korvi4.ini").string());
+  host->SetSettingsFile(&settings);
+  host->NewModel();
+  EXPECT_EQ(Live().SolutionControl.Method, 6);
+  EXPECT_EQ(Live().SolutionControl.MaximumIterations, 2500);
+  // What the preferences do not give keeps the application default.
+  EXPECT_FLOAT_EQ(Live().SolutionControl.FlowRelTol, 0.0001f);
+  // A saved new model keeps them.
+  SaveAs(folder / "new.krv");
+  host->SetSettingsFile(nullptr);
+  ASSERT_TRUE(Open((folder / "new.krv").string()));
+  EXPECT_EQ(Live().SolutionControl.Method, 6);
+  EXPECT_EQ(Live().SolutionControl.MaximumIterations, 2500);
 }
 
 TEST_F(ProgramFixture, MissingInternalDatabaseIsToldAndTheProgramGoesOn) {
