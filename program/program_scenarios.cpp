@@ -315,6 +315,9 @@ bool ProgramScenarios::VerifyCustomJctData() {
 
 std::vector<PipeFittingsView> ProgramScenarios::PipeFittings() {
   std::vector<PipeFittingsView> out;
+  // Without connected databases there is no library to check against (and
+  // no reason to offer removing every fitting).
+  if (libraries_ == nullptr || !libraries_->Loaded()) return out;
   PipeCollection& pipes = model_.Pipes();
   for (int16_t i = 1; i <= pipes.PipeCount(); ++i) {
     const CPipe* p = pipes.Pipe(i);
@@ -344,6 +347,7 @@ void ProgramScenarios::RemovePipeLosses(int16_t pipeIndex, const std::vector<int
 
 std::vector<HandbookValveView> ProgramScenarios::HandbookValves() {
   std::vector<HandbookValveView> out;
+  if (libraries_ == nullptr || !libraries_->Loaded()) return out;
   JunctionCollection& jcts = model_.Junctions();
   const CAddLossMgr& library = model_.Fittings();
   for (int16_t i = 1; i <= jcts.JunctionCount(); ++i) {
