@@ -248,6 +248,23 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   EXPECT_EQ(&Model(), before);
 }
 
+TEST_F(ProgramFixture, ResultsArchiveThroughTheLiveObjectsAndSurviveASave) {
+  LoadShippedLibraries();
+  messages.SetDefaultAnswer(msg::ResultOk);
+  ASSERT_TRUE(Open(Example("example.krv")));
+  // Fifteen significant digits, as the results archive keeps them.
+  Model().Pipes().Pipe(2)->OutputFlowPipe = 1.23456789012345;
+  Model().Junctions().Junction(3)->OutputPressureStag = 98.765432109876;
+  Model().Scenarios().ArchiveOutput(true);
+  SaveAs(folder / "results.krv");
+  ASSERT_TRUE(Open((folder / "results.krv").string()));
+  EXPECT_EQ(Model().Pipes().Pipe(2)->OutputFlowPipe, 0.0);
+  Model().Scenarios().UnarchiveOutput(1, false);
+  EXPECT_EQ(Model().Pipes().Pipe(2)->OutputFlowPipe, 1.23456789012345);
+  EXPECT_EQ(Model().Junctions().Junction(3)->OutputPressureStag, 98.765432109876);
+  EXPECT_FALSE(Model().ScenarioHooks().LiveResults().UnarchiveFailed());
+}
+
 TEST_F(ProgramFixture, NewModelStartsFromTheUsersPreferences) {
   LoadShippedLibraries();
   std::ofstream(folder / "Korvi4.ini", std::ios::binary)
