@@ -122,7 +122,10 @@ void ProgramModel::AttachLibraries(ProgramLibraries* libraries) {
   d_->pipeCtx.Library = libraries != nullptr ? &libraries->PipeMaterials() : nullptr;
   if (libraries == nullptr) return;
   if (first) d_->units = libraries->Units();
-  if (libraries->Loaded()) libraries->ReadFittingsInto(d_->fittings);
+  if (!libraries->Loaded()) return;
+  // The live connections are those the libraries were read from.
+  d_->records.DatabaseConnections = BuildConnectionStrings(libraries->Databases());
+  libraries->ReadFittingsInto(d_->fittings);
 }
 
 void ProgramModel::SetApp(AppContext& app) {
