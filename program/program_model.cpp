@@ -110,6 +110,7 @@ void ProgramModel::SetGeneral(const GeneralPrefsRecord& prefs) {
   d_->general = prefs;
   d_->tree->Services().SaveLastScenario = prefs.SaveLastScenario != 0;
 }
+
 ProgramScenarios& ProgramModel::ScenarioHooks() { return d_->hooks; }
 ProgramLibraries* ProgramModel::Libraries() { return d_->libraries; }
 

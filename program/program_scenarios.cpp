@@ -1,6 +1,7 @@
 #include "program/program_scenarios.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/support/app_context.h"
 #include "common/support/messages.h"
