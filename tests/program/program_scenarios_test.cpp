@@ -15,6 +15,7 @@
 #include "files/databases/database_libraries.h"
 #include "files/model_file.h"
 #include "files/settings/settings_file.h"
+#include "fluids/fluid.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/pipe_add_loss.h"
 #include "model/junctions/jct_catalogue.h"
@@ -206,6 +207,8 @@ TEST_F(ProgramFixture, SwitchingScenariosLoadsEachScenariosOwnRecords) {
 TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   LoadShippedLibraries();
   messages.SetDefaultAnswer(msg::ResultOk);
+  ASSERT_TRUE(Open(Example("example.krv")));
+  const ScenarioFluid methane = Live().SystemData.Fluids.front();
   ASSERT_TRUE(Open(Example("steam_line.krv")));
   // A pipe with a fitting of an ID no library holds, a handbook valve of a
   // missing ID and a junction naming a missing component.
@@ -237,6 +240,23 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->ValveSource(), 1);
   EXPECT_EQ(v->AddLossID, 0);
+
+  // A model fluid whose data differ from the library's: Yes takes the
+  // library's data over.
+  Live().SystemData.FluidPropertyMethod = 1;
+  Live().SystemData.Fluids.front() = methane;
+  CFluid changed;
+  changed.ParseData(Live().SystemData.Fluids.front().Record);
+  changed.MolecularWeight = 17.5f;
+  Live().SystemData.Fluids.front().Record = changed.BuildData();
+  SaveAs(folder / "fluid.krv");
+  ScriptedMessages fluid;
+  app.Messages = &fluid;
+  fluid.Expect("Header That Is Gone", msg::ResultOk).Expect("different property data", msg::ResultYes);
+  fluid.SetDefaultAnswer(msg::ResultOk);
+  ASSERT_TRUE(Open((folder / "fluid.krv").string()));
+  EXPECT_TRUE(fluid.Pending().empty());
+  EXPECT_EQ(Live().SystemData.Fluids.front().Record, Model().ScenarioHooks().FindLibraryFluid("Methane")->Record);
 
   // Cancel in the component check stops the load: the open model stays.
   ScriptedMessages cancelling;
