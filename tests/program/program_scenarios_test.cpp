@@ -14,6 +14,7 @@
 #include "common/support/app_context.h"
 #include "files/databases/database_libraries.h"
 #include "files/model_file.h"
+#include "files/paths/path_objects.h"
 #include "files/settings/settings_file.h"
 #include "fluids/fluid.h"
 #include "model/fittings/add_loss_mgr.h"
@@ -321,11 +322,18 @@ TEST_F(ProgramFixture, MissingInternalDatabaseIsToldAndTheProgramGoesOn) {
   EXPECT_GT(Model().Pipes().PipeCount(), 0);
   EXPECT_EQ(Model().ScenarioHooks().FindLibraryFluid("Methane"), nullptr);
 
+  // A program started from a build folder inside the source tree finds the
+  // shipped database there when its own folder lacks it.
+  PathObjectTable paths;
+  paths.Slot(PathSlot::InternalDB).SetUpPathObj("InternalDBPath", "Korvi4.dat", (folder / "nowhere").string());
+  paths.Slot(PathSlot::LocalUserData).SetUpPathObj("LocalUserDataPath", "Krv_User4.DAT", folder.Path().string());
+  const LibraryFiles shipped = LibraryFilesFromPaths(paths, std::string(KORVI_SOURCE_DIR) + "/build/ui");
+  EXPECT_EQ(std::filesystem::path(shipped.InternalDB),
+            (std::filesystem::path(KORVI_SOURCE_DIR) / "data" / "databases" / "Korvi4.dat").lexically_normal());
+
   // With the shipped database the libraries fill, and every model made
   // afterwards shares them.
   ProgramModelHost fresh(app);
-  LibraryFiles shipped = f;
-  shipped.InternalDB = std::string(KORVI_SOURCE_DIR) + "/data/databases/Korvi4.dat";
   const LibraryLoadResult ok = fresh.LoadLibraries(shipped);
   EXPECT_FALSE(ok.InternalDatabaseMissing || ok.InternalDatabaseEmpty);
   EXPECT_GT(fresh.Libraries().PipeMaterials().PipeMaterialCount(), 0);
