@@ -286,7 +286,30 @@ void ProgramScenarios::SetObjectIndices() {
 
 // ---------------------------------------------------------------- load checks
 
-void ProgramScenarios::CheckPipeMaterials() {}
+void ProgramScenarios::CheckPipeMaterials() {
+  const AppContext& app = model_.App();
+  if (libraries_ == nullptr || !libraries_->Loaded() || app.BatchRunning) return;
+  const PipeLibrary& library = libraries_->PipeMaterials();
+  InformationList info{"Pipe Materials Not Found",
+                       "The material was not found in the databases for the following pipes.", {}, 0};
+  PipeCollection& pipes = model_.Pipes();
+  for (int16_t i = 1; i <= pipes.PipeCount(); ++i) {
+    const CPipe* p = pipes.Pipe(i);
+    if (p == nullptr || IsNotSpecified(p->Material)) continue;
+    if (library.GetMSTIndices(p->Material, p->Size, p->MaterialType).Found()) continue;
+    info.Lines.push_back(p->NumberAndName(true, 2, false) + " -- " + p->Material + ", " + p->Size + ", " +
+                         p->MaterialType);
+  }
+  if (info.Lines.empty()) return;
+  if (showInformation) {
+    showInformation(info);
+    return;
+  }
+  if (app.Messages == nullptr) return;
+  std::string text = info.Header + "\r\n";
+  for (const std::string& l : info.Lines) text += "\r\n" + l;
+  app.Messages->Box(text, msg::OkOnly | msg::Information, info.Caption);
+}
 
 bool ProgramScenarios::VerifyCustomJctData() {
   if (libraries_ == nullptr || !libraries_->Loaded()) return false;

@@ -24,6 +24,7 @@ namespace korvi {
 
 class ProgramModel;
 class ProgramLibraries;
+struct InformationList;
 class SettingsFile;
 
 //! The live pipes' and junctions' results, through the objects' own archive
@@ -108,6 +109,9 @@ class ProgramScenarios : public ScenarioProgram {
   //! The Database Verification window over the junctions the component
   //! check marked; true when the user cancelled the load.
   std::function<bool()> showDatabaseVerification;
+  //! The information window (the pipes whose material, size or type the
+  //! connected databases lack); a message box when not set.
+  std::function<void(const InformationList&)> showInformation;
   //! Shows the workspace view of the scenario.
   std::function<void(const WorkspaceView& view, bool viewChanged)> applyWorkspaceView;
   //! Refreshes the goal seek and group managers' object indices.

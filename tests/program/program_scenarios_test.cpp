@@ -212,7 +212,8 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   const ScenarioFluid methane = Live().SystemData.Fluids.front();
   ASSERT_TRUE(Open(Example("steam_line.krv")));
   // A pipe with a fitting of an ID no library holds, a handbook valve of a
-  // missing ID and a junction naming a missing component.
+  // missing ID, a junction naming a missing component and a pipe of a
+  // material no database holds.
   CPipe& pipe = *Model().Pipes().Pipe(1);
   auto* list = dynamic_cast<CPipeAddLoss*>(pipe.AddLossObj());
   ASSERT_NE(list, nullptr);
@@ -223,13 +224,18 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   valve.JValve()->SetValveSource(0);
   valve.JValve()->SetAddLossID(88888);
   Model().Junctions().Junction(1)->CustomName = "Header That Is Gone";
+  CPipe& lead = *Model().Pipes().Pipe(2);
+  lead.Material = "Unobtainium";
+  lead.Size = "2 inch";
+  lead.MaterialType = "STD";
   SaveAs(folder / "checks.krv");
 
-  // Loading asks about each; Yes removes the fitting and makes the valve
-  // user specified.
+  // Loading lists the pipe material (the load goes on) and asks about the
+  // rest; Yes removes the fitting and makes the valve user specified.
   ScriptedMessages asked;
   app.Messages = &asked;
-  asked.Expect("Header That Is Gone", msg::ResultOk)
+  asked.Expect("Unobtainium, 2 inch, STD", msg::ResultOk)
+      .Expect("Header That Is Gone", msg::ResultOk)
       .Expect("ID=99999", msg::ResultYes)
       .Expect("ID=88888", msg::ResultYes);
   ASSERT_TRUE(Open((folder / "checks.krv").string()));
@@ -253,7 +259,7 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   SaveAs(folder / "fluid.krv");
   ScriptedMessages fluid;
   app.Messages = &fluid;
-  fluid.Expect("Header That Is Gone", msg::ResultOk).Expect("different property data", msg::ResultYes);
+  fluid.Expect("Unobtainium", msg::ResultOk).Expect("Header That Is Gone", msg::ResultOk).Expect("different property data", msg::ResultYes);
   fluid.SetDefaultAnswer(msg::ResultOk);
   ASSERT_TRUE(Open((folder / "fluid.krv").string()));
   EXPECT_TRUE(fluid.Pending().empty());
@@ -262,7 +268,7 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   // Cancel in the component check stops the load: the open model stays.
   ScriptedMessages cancelling;
   app.Messages = &cancelling;
-  cancelling.Expect("Header That Is Gone", msg::ResultCancel);
+  cancelling.Expect("Unobtainium", msg::ResultOk).Expect("Header That Is Gone", msg::ResultCancel);
   cancelling.SetDefaultAnswer(msg::ResultOk);
   ProgramModel* before = &Model();
   EXPECT_FALSE(Open((folder / "checks.krv").string()));
