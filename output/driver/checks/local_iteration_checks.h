@@ -1,0 +1,55 @@
+#pragma once
+//! \file
+//! \brief The doubtful values of a converged solution in the Warnings list:
+//! the local iterations that failed beyond the allowed violation factor
+//! (pipe marches, junction equations, the compressor speed of a
+//! controlling compressor), and every pipe end whose solved state the run
+//! held on a limit of the fluid property range.  The counts the run's
+//! closing line gives come from the same rules (DoubtfulResultCounts), so
+//! the line and the list always agree.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "output/driver/checks/check_env.h"
+#include "solver/pipeflow/local_iterations.h"
+
+namespace korvi {
+
+//! A local-iteration failure of an earlier step of an extended-time run,
+//! kept with the time of its step.
+struct TimedLocalIterationFailure {
+  LocalIterationFailure Failure;
+  int32_t Step = 0;
+};
+
+//! The allowed violation factor of the solution control (below 1 counts as 1).
+float LocalIterationViolationFactor(const SolverContext& ctx);
+//! True when a failure counts: no tolerance, or an error beyond the
+//! tolerance times \p factor (magnitudes, single precision).
+bool LocalIterationFailureCounts(const LocalIterationFailure& failure, float factor);
+
+//! One WARNING line per counting failure (level 3), in list order; with
+//! \p earlierSteps, first the failures of earlier steps that count, each
+//! followed by the time of its step.
+void ReportLocalIterationWarnings(const CheckEnv& env,
+                                  const std::vector<TimedLocalIterationFailure>* earlierSteps = nullptr);
+
+//! One WARNING line per recorded pipe end held on a property limit (level 3).
+void AddClampedPipeEndWarnings(const CheckEnv& env);
+
+//! The counts of the run's closing line, by the rules of the lists.
+struct DoubtfulResultCounts {
+  int32_t LocalIterationFailures = 0;
+  int32_t ChokedLegs = 0;
+  int32_t ClampedStates = 0;
+};
+DoubtfulResultCounts CountDoubtfulResults(const SolverContext& ctx,
+                                          const std::vector<TimedLocalIterationFailure>* earlierSteps = nullptr);
+
+//! The legs the run counts as choked: status Choked or above with a choked
+//! pipe.
+bool IsChokedLeg(const SolverContext& ctx, int16_t leg);
+
+}  // namespace korvi
