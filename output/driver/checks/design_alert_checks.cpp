@@ -4,6 +4,7 @@
 
 #include "common/support/sentinels.h"
 #include "common/text/display_text.h"
+#include "common/text/not_specified.h"
 #include "model/pipes/design_limit.h"
 #include "model/pipes/pipe.h"
 #include "output/catalogue/output_catalogue.h"
@@ -79,8 +80,10 @@ void CheckPipeDesignAlerts(const CheckEnv& env) {
         int32_t gridColumn = 0;
         if (cat != nullptr && alert->Parameter >= 1 &&
             static_cast<size_t>(alert->Parameter) <= cat->PipeOutputParams.Count()) {
-          name = RemoveAverageLabel(cat->PipeOutputParams[static_cast<size_t>(alert->Parameter)].OutputCtrlName,
-                                    env.Pipes().Language);
+          // The name ends in the average word: the blank after it lets the
+          // label helper find it.
+          name = TrimSpaces(RemoveAverageLabel(
+              cat->PipeOutputParams[static_cast<size_t>(alert->Parameter)].OutputCtrlName + " ", env.Pipes().Language));
         }
         if (cat != nullptr && static_cast<size_t>(t.Id) <= cat->PipeOutputParams.Count())
           gridColumn = cat->PipeOutputParams[static_cast<size_t>(t.Id)].GridColumn;
