@@ -15,6 +15,11 @@
 #include "output/driver/checks/extreme_lines.h"
 #include "output/driver/checks/fluid_range_checks.h"
 #include "output/driver/checks/mixture_flow_checks.h"
+#include "output/driver/checks/model_check_services.h"
+#include "fluids/steam/steam_engine.h"
+#include "model/junctions/boundary/jct_pressure_known.h"
+#include "model/junctions/valves/jct_control_valve.h"
+#include "solver/pipeflow/steam_property_source.h"
 #include "platform/types.h"
 #include "units/unit_codes.h"
 
@@ -200,6 +205,64 @@ TEST_F(ModelChecks, SeparatorRemovingMoreThanEnters) {
                                    0),
             0u);
   EXPECT_EQ(sink.level, 3);
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+// The steam check over the program's IAPWS-IF97 engine.  Saturation
+// temperatures from python3-iapws (IAPWS97(P, x=1)): 100 psia 787.4869 deg R,
+// 14.696 psia 671.6239 deg R.
+struct SteamSaturation : ::testing::Test, CheckTestEnv {
+  steam::SteamEngine engine;
+  SteamEngineSource source{engine};
+  SteamCheckProperties steamProps{ctx, source};
+  ModelCheckJunctions model{jctx};
+  SteamSaturation() {
+    env.Properties = &steamProps;
+    env.Junctions = &model;
+    env.Fluid.FluidPropertyMethod = 4;
+    units.PreferredUnits[UnitFamilyIndex::Pressure] = "psia";
+    units.PreferredUnits[UnitFamilyIndex::Temperature] = "deg. R";
+    AddJct(JctTypeNum::Tank, 1);
+    AddJct(JctTypeNum::Tank, 2);
+    CPipe& p = Link(3, 1, 2, 1.0);
+    // No flow speed: static equals stagnation.  Inlet 780 deg R at 100 psia
+    // is below saturation; outlet 700 deg R at 14.696 psia is above it.
+    SetEnds(p, 1.0, {100.0, 14.696}, {780.0, 700.0}, {0.0, 0.0}, 1.3, 0.11, {1200, 1190});
+  }
+};
+
+TEST_F(SteamSaturation, SteamBelowTheSaturationLineAgainstTheReference) {
+  float pp = 0.0f;
+  EXPECT_NEAR(steamProps.SaturationTemperature(1, 0, 1, pp), 787.4869, 0.01);
+  EXPECT_NEAR(steamProps.SaturationTemperature(1, 0, 2, pp), 671.6239, 0.01);
+  AddSaturationWarnings(env);
+  ASSERT_EQ(sink.warnings.size(), 2u);
+  EXPECT_EQ(sink.warnings[0], "***WARNING*** Temperature is below the saturation line for the following:");
+  EXPECT_EQ(sink.warnings[1].rfind("\tPipe 3 inlet, Actual Temperature = 780 deg. R,  Saturated Temperature = 787.4", 0),
+            0u);
+  EXPECT_EQ(sink.level, 3);
+}
+
+TEST_F(SteamSaturation, JunctionKindsFromTheModel) {
+  CJctCommon& flow = AddJct(JctTypeNum::FlowKnown, 5);
+  CJctCommon& pres = AddJct(JctTypeNum::PressureKnown, 6);
+  CJctCommon& cv = AddJct(JctTypeNum::ControlValve, 7);
+  pres.JPresKnown()->Stagnation = 0;
+  cv.JControlValve()->ValveType = 3;
+  (void)flow;
+  EXPECT_FALSE(model.IsStaticPressureJunction(3));
+  EXPECT_FALSE(model.IsStaticPressureJunction(4));
+  EXPECT_TRUE(model.IsStaticPressureJunction(1));
+  pres.JPresKnown()->Stagnation = 1;
+  EXPECT_TRUE(model.IsStaticPressureJunction(4));
+  EXPECT_TRUE(model.IsPressureDropControlValve(5));
+  EXPECT_FALSE(model.IsPressureDropControlValve(1));
+  EXPECT_EQ(model.ReliefValveKind(1), 0);
 }
 
 }  // namespace
