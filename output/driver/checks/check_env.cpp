@@ -13,6 +13,8 @@
 #include "model/pipes/pipe_collection.h"
 #include "output/window/output_form.h"
 #include "solver/solver_context.h"
+#include "output/driver/output_checks.h"
+#include "units/unit_codes.h"
 #include "units/unit_state.h"
 
 namespace korvi {
@@ -72,9 +74,18 @@ std::vector<int16_t> CheckEnv::JunctionIndexByNumber() const {
   return order;
 }
 
-bool CheckEnv::Steady() const { return Solver == nullptr || Solver->AnalysisType == 1; }
+bool CheckEnv::Steady() const {
+  if (AnalysisType >= 0) return AnalysisType == 1;
+  return Solver == nullptr || Solver->AnalysisType == 1;
+}
 
 std::string CheckEnv::PreferredUnit(int family) const {
+  if (Preferred != nullptr) {
+    if (family == UnitFamilyIndex::Pressure) return Preferred->Pressure;
+    if (family == UnitFamilyIndex::Temperature) return Preferred->Temperature;
+    if (family == UnitFamilyIndex::PressureDiff) return Preferred->PressureDifferential;
+    if (family == UnitFamilyIndex::MassFlow) return Preferred->MassFlow;
+  }
   const UnitState* u = Out->Pipe->UnitPrefs;
   if (u == nullptr || family < 0 || family >= static_cast<int>(u->PreferredUnits.size())) return std::string();
   return u->PreferredUnits[static_cast<size_t>(family)];

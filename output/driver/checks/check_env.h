@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/support/output_prefs.h"
 #include "output/junctions/junction_output_context.h"
@@ -21,6 +22,8 @@
 namespace korvi {
 
 struct SolverContext;
+struct PreferredOutputUnits;
+struct ClampedPipeEnd;
 class OutputForm;
 class CPipe;
 class CJctCommon;
@@ -136,10 +139,18 @@ struct CheckEnv {
   CheckPropertyServices* Properties = nullptr;
   CheckJunctionServices* Junctions = nullptr;
   CheckFluidSetup Fluid;
+  //! 1 steady state, 0 extended time; -1 takes the solver context's.
+  int16_t AnalysisType = -1;
   //! Number format of the output preferences.
   OutputPrefsRecord NumberFormat;
   //! Time units text of the output preferences.
   std::string OutputTimeUnits = "seconds";
+  //! Preferred units of the figures in lines; null takes the unit
+  //! preferences of the pipe output context.
+  const PreferredOutputUnits* Preferred = nullptr;
+  //! Pipe ends whose steam state the engine moved to saturated vapour (null:
+  //! none recorded).
+  const std::vector<ClampedPipeEnd>* ForcedSteamStates = nullptr;
   //! Extended-time steps of the run shown: 0..TransientStepCount, saved
   //! every TransientSaveInterval.
   int32_t TransientStepCount = 0;

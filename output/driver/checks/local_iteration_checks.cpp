@@ -36,18 +36,28 @@ void ReportLocalIterationWarnings(const CheckEnv& env, const std::vector<TimedLo
     if (LocalIterationFailureCounts(f, factor)) add(f.Message);
 }
 
-void AddClampedPipeEndWarnings(const CheckEnv& env) {
-  if (env.Solver == nullptr) return;
-  for (const ClampedPipeEnd& c : env.Solver->ClampedPipeEnds) {
+namespace {
+
+void PipeEndLines(const CheckEnv& env, const std::vector<ClampedPipeEnd>& ends, const char* message) {
+  for (const ClampedPipeEnd& c : ends) {
     std::string pipe = "?";
     if (c.Pipe >= 1 && c.Pipe <= env.PipeCount()) pipe = std::to_string(env.Pipe(c.Pipe).Number());
     const std::string end = env.Lang(2, c.End == 1 ? "Inlet" : "Outlet");
     env.Sink->RaiseWarningLevel(WarningLevel::Warning);
-    env.Sink->AddWarningLine(env.WarningLine(
-        "WARNING", env.Lang(13, "State at xxxx of pipe yyyy is held at a limit of the fluid property range. "
-                                "Results at this end are uncertain.",
-                            end, pipe)));
+    env.Sink->AddWarningLine(env.WarningLine("WARNING", env.Lang(13, message, end, pipe)));
   }
+}
+
+}  // namespace
+
+void AddClampedPipeEndWarnings(const CheckEnv& env) {
+  if (env.Solver != nullptr)
+    PipeEndLines(env, env.Solver->ClampedPipeEnds,
+                 "State at xxxx of pipe yyyy is held at a limit of the fluid property range. Results at this end are "
+                 "uncertain.");
+  if (env.ForcedSteamStates != nullptr)
+    PipeEndLines(env, *env.ForcedSteamStates,
+                 "Steam state at xxxx of pipe yyyy was taken as saturated vapor. Results at this end are uncertain.");
 }
 
 bool IsChokedLeg(const SolverContext& ctx, int16_t leg) {
@@ -57,7 +67,8 @@ bool IsChokedLeg(const SolverContext& ctx, int16_t leg) {
 }
 
 DoubtfulResultCounts CountDoubtfulResults(const SolverContext& ctx,
-                                          const std::vector<TimedLocalIterationFailure>* earlierSteps) {
+                                          const std::vector<TimedLocalIterationFailure>* earlierSteps,
+                                          const std::vector<ClampedPipeEnd>* forcedSteam) {
   DoubtfulResultCounts counts;
   const float factor = LocalIterationViolationFactor(ctx);
   if (earlierSteps != nullptr)
@@ -67,6 +78,7 @@ DoubtfulResultCounts CountDoubtfulResults(const SolverContext& ctx,
     counts.LocalIterationFailures += LocalIterationFailureCounts(f, factor) ? 1 : 0;
   for (int16_t leg = 1; leg <= ctx.LegCount(); ++leg) counts.ChokedLegs += IsChokedLeg(ctx, leg) ? 1 : 0;
   counts.ClampedStates = static_cast<int32_t>(ctx.ClampedPipeEnds.size());
+  counts.ForcedSteamStates = forcedSteam != nullptr ? static_cast<int32_t>(forcedSteam->size()) : 0;
   return counts;
 }
 

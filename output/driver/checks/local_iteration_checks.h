@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "output/driver/checks/check_env.h"
+#include "solver/pipeflow/clamped_pipe_end.h"
 #include "solver/pipeflow/local_iterations.h"
 
 namespace korvi {
@@ -36,7 +37,9 @@ bool LocalIterationFailureCounts(const LocalIterationFailure& failure, float fac
 void ReportLocalIterationWarnings(const CheckEnv& env,
                                   const std::vector<TimedLocalIterationFailure>* earlierSteps = nullptr);
 
-//! One WARNING line per recorded pipe end held on a property limit (level 3).
+//! One WARNING line per recorded pipe end held on a property limit, then
+//! one per pipe end whose steam state was moved to saturated vapour
+//! (level 3).
 void AddClampedPipeEndWarnings(const CheckEnv& env);
 
 //! The counts of the run's closing line, by the rules of the lists.
@@ -44,9 +47,11 @@ struct DoubtfulResultCounts {
   int32_t LocalIterationFailures = 0;
   int32_t ChokedLegs = 0;
   int32_t ClampedStates = 0;
+  int32_t ForcedSteamStates = 0;
 };
 DoubtfulResultCounts CountDoubtfulResults(const SolverContext& ctx,
-                                          const std::vector<TimedLocalIterationFailure>* earlierSteps = nullptr);
+                                          const std::vector<TimedLocalIterationFailure>* earlierSteps = nullptr,
+                                          const std::vector<ClampedPipeEnd>* forcedSteam = nullptr);
 
 //! The legs the run counts as choked: status Choked or above with a choked
 //! pipe.
