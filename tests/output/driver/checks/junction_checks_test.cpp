@@ -191,3 +191,46 @@ TEST_F(ConstraintChecks, ValvesLeftInStatesThatNeedAConstraint) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+struct OpenPercent : ::testing::Test, CheckTestEnv {
+  OpenPercent() {
+    AddJct(JctTypeNum::Tank, 1);
+    CJctCommon& cv = AddJct(JctTypeNum::ControlValve, 6);
+    AddJct(JctTypeNum::Tank, 3);
+    Link(1, 1, 2, 2.0);
+    Link(2, 2, 3, 2.0);
+    cv.JControlValve()->AddOpenPct(0.0f, 0.0f, 0.0f, 0.7f);
+    cv.JControlValve()->AddOpenPct(100.0f, 50.0f, 1.0f, 0.7f);
+  }
+};
+
+TEST_F(OpenPercent, ControlValveAbove100PercentOpen) {
+  jservices.operatingCv[2] = 60.0f;  // beyond the table's full-open Cv
+  AddControlValveOpenPercentWarnings(env);
+  ASSERT_EQ(sink.warnings.size(), 1u);
+  EXPECT_EQ(sink.warnings[0].rfind("***WARNING*** Control valve open percentage outside valid range of 0-100% at "
+                                   "Junction 6 (Control Valve) (Open Percent= 120",
+                                   0),
+            0u)
+      << sink.warnings[0];
+  EXPECT_EQ(sink.warnings[0].substr(sink.warnings[0].size() - 2), "%)");
+  EXPECT_EQ(sink.level, 3);
+
+  // Fully open, a valve closed by another object, and an extended-time run: no line.
+  sink = RecordingSink();
+  jservices.operatingCv[2] = 50.0f;
+  AddControlValveOpenPercentWarnings(env);
+  jservices.operatingCv[2] = 60.0f;
+  jcts.Junction(2)->JctClosedBy = "P4";
+  AddControlValveOpenPercentWarnings(env);
+  jcts.Junction(2)->JctClosedBy.clear();
+  solver.AnalysisType = 0;
+  AddControlValveOpenPercentWarnings(env);
+  EXPECT_TRUE(sink.warnings.empty());
+}
+
+}  // namespace
+}  // namespace korvi::testing
