@@ -8,6 +8,7 @@
 #include "output/driver/checks/check_test_env.h"
 #include "output/driver/checks/flow_direction_checks.h"
 #include "output/driver/checks/output_history.h"
+#include "output/driver/checks/design_alert_checks.h"
 
 namespace korvi::testing {
 namespace {
@@ -135,6 +136,60 @@ TEST_F(Histories, EarliestStepOfAnExtremeAndMarkersSkipped) {
   l = FindOutputLimitTimes(env, h, 2, 7, first, last);
   EXPECT_FALSE(l.Found);
   EXPECT_DOUBLE_EQ(l.Largest, UndefinedValue(UndefinedKind::NotApplicable));
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+// An extended-time run of 10 steps saved every 4: the checks judge the
+// extremes over steps 0, 4 and 8 read back from the results file.
+struct ExtendedRun : ::testing::Test, CheckTestEnv {
+  FakeReader file;
+  ExtendedRun() {
+    scenarios.AnalysisType = 0;
+    scenarios.TransientOutput = &file;
+    file.scenario = 1;
+    solver.AnalysisType = 0;
+    env.TransientStepCount = 10;
+    env.TransientSaveInterval = 4;
+    AddJct(JctTypeNum::Tank, 1);
+    AddJct(JctTypeNum::Valve, 2);
+    AddJct(JctTypeNum::Tank, 3);
+    Link(10, 1, 2, 5.0);
+    Link(11, 2, 3, 5.0);
+  }
+};
+
+TEST_F(ExtendedRun, DesignAlertNamesTheTimeOfItsExtremeOverTheSavedSteps) {
+  const float flows[11] = {3, 3, 3, 3, 5, 3, 100, 3, 6, 3, 99};  // steps 6 and 10 are not saved
+  for (int32_t step = 0; step <= 10; ++step) file.values[{0, 1, 4, step}] = flows[step];
+  file.values[{0, 1, 4, 0}] = static_cast<float>(NoSolutionValue());  // a marker never exceeds an alert
+  pipes.Pipe(1)->AddDesignLimit(4, 2, 5.5f, "lbm/sec");
+  pipes.Pipe(1)->AddDesignLimit(4, 1, 2.0f, "lbm/sec");
+  CheckPipeDesignAlerts(env);
+  ASSERT_EQ(sink.warnings.size(), 2u);
+  EXPECT_EQ(sink.warnings[1], "Mass Flow Rate is above the maximum design alert of 5.5 lbm/sec at Pipe 10(80 seconds)");
+  EXPECT_EQ(sink.level, 3);
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+TEST_F(ExtendedRun, NegativeFlowAtOneSavedStepGivesItsTime) {
+  for (int32_t step = 0; step <= 10; ++step) file.values[{1, 2, 29, step}] = 1.0f;
+  file.values[{1, 2, 29, 4}] = -0.1f;
+  file.values[{1, 2, 29, 8}] = -0.1f;  // the same smallest value later: the earlier time stays
+  file.values[{1, 2, 29, 6}] = -5.0f;  // not saved
+  AddNegativeFlowCautions(env);
+  ASSERT_EQ(sink.warnings.size(), 1u);
+  EXPECT_EQ(sink.warnings[0],
+            "***CAUTION*** Flow is negative through Junction 2 (Valve). Loss factors may be in error. (40 seconds)");
 }
 
 }  // namespace
