@@ -23,20 +23,23 @@ namespace {
 
 std::string CriticalMessage(const CheckEnv& env, const CLegObject& leg, int16_t j) {
   const CJctCommon& jct = env.Jct(j);
-  const std::string number = std::to_string(jct.Number());
+  const std::string jctNumber = std::to_string(jct.Number());
   const JunctionResultServices* js = env.Out->Services;
   if (jct.JctType == JctTypeNum::FlowKnown)
-    return env.Lang(13, "Specified flow out of junction xxxx is above sonic flow and cannot be supplied.", number);
+    return env.Lang(13, "Specified flow out of junction xxxx is above sonic flow and cannot be supplied.", jctNumber);
   if (jct.JctType == JctTypeNum::Compressor ||
       (jct.JctType == JctTypeNum::ControlValve && js != nullptr && js->IsControllingFlowControlValve(j)))
-    return env.Lang(13, "Specified flow through junction xxxx is above sonic flow and cannot be supplied.", number);
+    return env.Lang(13, "Specified flow through junction xxxx is above sonic flow and cannot be supplied.", jctNumber);
   if (jct.JctType == JctTypeNum::ControlValve)
     return env.Lang(13,
                     "Required flow to supply the pressure control valve at junction xxxx is above sonic flow and "
                     "cannot be supplied.",
-                    number);
-  const std::string first = leg.NumPipes() > 0 ? std::to_string(env.Pipe(leg.PipeIndex(1)).Number()) : "";
-  const std::string last = leg.NumPipes() > 0 ? std::to_string(env.Pipe(leg.LastPipeIndex(false)).Number()) : "";
+                    jctNumber);
+  auto number = [&env](int16_t p) {
+    return p >= 1 && p <= env.PipeCount() ? std::to_string(env.Pipe(p).Number()) : std::string("?");
+  };
+  const std::string first = number(leg.PipeIndex(1));
+  const std::string last = number(leg.LastPipeIndex(false));
   return env.Lang(13,
                   "Flow demand through the path starting at pipe xxxx and ending at pipe yyyy is above sonic flow "
                   "and cannot be supplied.",
