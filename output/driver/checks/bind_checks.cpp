@@ -74,7 +74,7 @@ void BindOutputChecks(OutputChecks& checks, const CheckBinding& binding) {
   checks.ReportLocalIterationWarnings = [binding](OutputCheckContext& ctx) {
     if (ctx.Page == nullptr || ctx.Junctions == nullptr) return;
     PageCheckSink sink(*ctx.Page);
-    ReportLocalIterationWarnings(MakeCheckEnv(ctx, sink, binding), binding.EarlierStepFailures);
+    ReportLocalIterationWarnings(MakeCheckEnv(ctx, sink, binding), binding.StepFailures);
   };
   checks.AddClampedStateWarnings = Bound(binding, AddClampedPipeEndWarnings);
   checks.AddSeparatorSpeciesWarnings = Bound(binding, AddSeparatorSpeciesWarnings);

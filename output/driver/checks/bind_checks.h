@@ -45,8 +45,9 @@ struct CheckBinding {
   CheckJunctionServices* Junctions = nullptr;
   CheckFluidSetup Fluid;
   std::string OutputTimeUnits = "seconds";
-  //! Local-iteration failures of earlier steps of an extended-time run.
-  const std::vector<TimedLocalIterationFailure>* EarlierStepFailures = nullptr;
+  //! Local-iteration failures of every step of an extended-time run
+  //! (KeepLocalIterationFailuresOfStep); null lists the solver's list.
+  const std::vector<TimedLocalIterationFailure>* StepFailures = nullptr;
   //! Pipe ends whose steam state was moved to saturated vapour.
   const std::vector<ClampedPipeEnd>* ForcedSteamStates = nullptr;
 };

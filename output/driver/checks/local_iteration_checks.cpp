@@ -8,6 +8,11 @@
 
 namespace korvi {
 
+void KeepLocalIterationFailuresOfStep(const SolverContext& ctx, int32_t step,
+                                      std::vector<TimedLocalIterationFailure>& kept) {
+  for (const LocalIterationFailure& f : ctx.Steady.LocalFailures.Entries()) kept.push_back({f, step});
+}
+
 float LocalIterationViolationFactor(const SolverContext& ctx) {
   const float f = ctx.SolutionControl.LocalIterationTolerance;
   return f < 1.0f ? 1.0f : f;
@@ -19,18 +24,19 @@ bool LocalIterationFailureCounts(const LocalIterationFailure& failure, float fac
   return std::fabs(failure.Error) > std::fabs(failure.Tolerance) * factor;
 }
 
-void ReportLocalIterationWarnings(const CheckEnv& env, const std::vector<TimedLocalIterationFailure>* earlierSteps) {
+void ReportLocalIterationWarnings(const CheckEnv& env, const std::vector<TimedLocalIterationFailure>* steps) {
   if (env.Solver == nullptr) return;
   const float factor = LocalIterationViolationFactor(*env.Solver);
   auto add = [&env](const std::string& message) {
     env.Sink->RaiseWarningLevel(WarningLevel::Warning);
     env.Sink->AddWarningLine(env.WarningLine("WARNING", message));
   };
-  if (earlierSteps != nullptr) {
-    for (const TimedLocalIterationFailure& t : *earlierSteps) {
+  if (steps != nullptr) {
+    for (const TimedLocalIterationFailure& t : *steps) {
       if (!LocalIterationFailureCounts(t.Failure, factor)) continue;
       add(t.Failure.Message + " (" + env.Sink->TimeText(t.Step, false) + " " + env.OutputTimeUnits + ")");
     }
+    return;
   }
   for (const LocalIterationFailure& f : env.Solver->Steady.LocalFailures.Entries())
     if (LocalIterationFailureCounts(f, factor)) add(f.Message);
@@ -67,15 +73,17 @@ bool IsChokedLeg(const SolverContext& ctx, int16_t leg) {
 }
 
 DoubtfulResultCounts CountDoubtfulResults(const SolverContext& ctx,
-                                          const std::vector<TimedLocalIterationFailure>* earlierSteps,
+                                          const std::vector<TimedLocalIterationFailure>* steps,
                                           const std::vector<ClampedPipeEnd>* forcedSteam) {
   DoubtfulResultCounts counts;
   const float factor = LocalIterationViolationFactor(ctx);
-  if (earlierSteps != nullptr)
-    for (const TimedLocalIterationFailure& t : *earlierSteps)
+  if (steps != nullptr) {
+    for (const TimedLocalIterationFailure& t : *steps)
       counts.LocalIterationFailures += LocalIterationFailureCounts(t.Failure, factor) ? 1 : 0;
-  for (const LocalIterationFailure& f : ctx.Steady.LocalFailures.Entries())
-    counts.LocalIterationFailures += LocalIterationFailureCounts(f, factor) ? 1 : 0;
+  } else {
+    for (const LocalIterationFailure& f : ctx.Steady.LocalFailures.Entries())
+      counts.LocalIterationFailures += LocalIterationFailureCounts(f, factor) ? 1 : 0;
+  }
   for (int16_t leg = 1; leg <= ctx.LegCount(); ++leg) counts.ChokedLegs += IsChokedLeg(ctx, leg) ? 1 : 0;
   counts.ClampedStates = static_cast<int32_t>(ctx.ClampedPipeEnds.size());
   counts.ForcedSteamStates = forcedSteam != nullptr ? static_cast<int32_t>(forcedSteam->size()) : 0;

@@ -44,17 +44,22 @@ TEST_F(LocalIterations, ViolationFactorDecidesWhichFailuresCount) {
   }
 }
 
-TEST_F(LocalIterations, EarlierStepsOfAnExtendedRunAreListedWithTheirTimes) {
+TEST_F(LocalIterations, EveryStepOfAnExtendedRunIsListedWithItsTime) {
   solver.AnalysisType = 0;
-  std::vector<TimedLocalIterationFailure> earlier(1);
-  earlier[0].Failure = {"Junction 4 Compressor Speed calculation exceeded maximum local iteration limit.", 4, 210,
-                        1.0f, 1e-5f};
-  earlier[0].Step = 3;
+  std::vector<TimedLocalIterationFailure> kept;
+  // Step 3 fails on a compressor speed, step 5 (the last) on a pipe march;
+  // the solver's own list holds only the last step's.
   solver.Steady.LocalFailures.Report(2, "Compressor Speed", 210, 1.0, 1e-5);
-  ReportLocalIterationWarnings(env, &earlier);
+  KeepLocalIterationFailuresOfStep(solver, 3, kept);
+  solver.Steady.LocalFailures.Clear();
+  solver.Steady.LocalFailures.Report(-1, "Pipe march", 201, 1.0, 1e-4);
+  KeepLocalIterationFailuresOfStep(solver, 5, kept);
+  ReportLocalIterationWarnings(env, &kept);
   ASSERT_EQ(sink.warnings.size(), 2u);
-  EXPECT_EQ(sink.warnings[0], "***WARNING*** " + earlier[0].Failure.Message + " (30 seconds)");
-  EXPECT_EQ(CountDoubtfulResults(solver, &earlier).LocalIterationFailures, 2);
+  EXPECT_EQ(sink.warnings[0], "***WARNING*** " + kept[0].Failure.Message + " (30 seconds)");
+  EXPECT_NE(sink.warnings[0].find("Compressor Speed"), std::string::npos);
+  EXPECT_EQ(sink.warnings[1], "***WARNING*** " + kept[1].Failure.Message + " (50 seconds)");
+  EXPECT_EQ(CountDoubtfulResults(solver, &kept).LocalIterationFailures, 2);
 }
 
 struct DoubtfulRun : ::testing::Test, CheckTestEnv {
