@@ -10,6 +10,8 @@
 #include "output/driver/checks/check_test_env.h"
 #include "output/driver/checks/local_iteration_checks.h"
 #include "output/driver/checks/sonic_choking_checks.h"
+#include "model/junctions/restrictions/jct_restriction.h"
+#include "output/junctions/junction_state.h"
 
 namespace korvi::testing {
 namespace {
@@ -153,6 +155,49 @@ TEST_F(DoubtfulRun, ExceededSonicFlowIsCriticalByTheLastJunctionsType) {
             "***CRITICAL WARNING*** Specified flow out of junction 5 is above sonic flow and cannot be supplied. "
             "Please review results and change your model.");
   EXPECT_EQ(sink.level, 4);
+}
+
+}  // namespace
+}  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+// An orifice whose physical flow area is below the sonic area of its flow:
+// choking was not modelled for it (no restricted area given).
+struct OrificeArea : ::testing::Test, CheckTestEnv {
+  CJctRestriction* orifice = nullptr;
+  OrificeArea() {
+    AddJct(JctTypeNum::Tank, 1);
+    CJctCommon& o = AddJct(JctTypeNum::Orifice, 8);
+    AddJct(JctTypeNum::Tank, 3);
+    Link(1, 1, 2, 5.0);
+    Link(2, 2, 3, 5.0);
+    orifice = dynamic_cast<CJctRestriction*>(o.SpecificJunctionType());
+    orifice->SetFlowAreaUnits("feet2");
+  }
+  float SonicArea() {
+    float flow = -1e30f;
+    return GetJunctionSonicFlowArea(jctx, 2, flow);
+  }
+};
+
+TEST_F(OrificeArea, PhysicalAreaBelowTheSonicAreaWarns) {
+  const float sonic = SonicArea();
+  ASSERT_GT(sonic, 0.0f);
+  orifice->SetFlowAreaSolverField(sonic * 0.5f);
+  AddSonicChokingWarnings(env);
+  ASSERT_EQ(sink.warnings.size(), 1u);
+  EXPECT_EQ(sink.warnings[0],
+            "***WARNING*** Physical flow area is less than the sonic area at junction 8. Sonic choking probably "
+            "exists but was ignored in this solution because no CdA was specified.");
+  EXPECT_EQ(sink.level, 3);
+  EXPECT_TRUE(sink.sonic.empty());
+
+  sink = RecordingSink();
+  orifice->SetFlowAreaSolverField(sonic);  // equal: no warning
+  AddSonicChokingWarnings(env);
+  EXPECT_TRUE(sink.warnings.empty());
 }
 
 }  // namespace
