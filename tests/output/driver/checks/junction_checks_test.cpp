@@ -157,6 +157,22 @@ TEST_F(CompressorChecks, RunoutAndReverseFlow) {
   EXPECT_TRUE(sink.warnings.empty());
 }
 
+TEST_F(CompressorChecks, EfficiencyAbove100PercentInASteadyRun) {
+  solver.AnalysisType = 1;
+  jcts.Junction(2)->SetName("Compressor/Fan");  // the type's name: the number alone
+  c->EfficiencyDecimal = 1.05f;
+  AddCompressorWarnings(env);
+  ASSERT_EQ(sink.warnings.size(), 1u);
+  EXPECT_EQ(sink.warnings[0].rfind("***WARNING*** Junction 4 Compressore/Fan has an efficiency of 105", 0), 0u)
+      << sink.warnings[0];
+  EXPECT_NE(sink.warnings[0].find("%. This is over 100%. This may be due to a density"), std::string::npos);
+
+  sink = RecordingSink();
+  c->EfficiencyDecimal = 1.0f;  // exactly 100%: no line
+  AddCompressorWarnings(env);
+  EXPECT_TRUE(sink.warnings.empty());
+}
+
 struct ConstraintChecks : ::testing::Test, CheckTestEnv {
   ConstraintChecks() {
     AddJct(JctTypeNum::Tank, 1);
