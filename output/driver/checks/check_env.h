@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/support/output_prefs.h"
+#include "output/driver/general_page.h"
 #include "output/junctions/junction_output_context.h"
 
 namespace korvi {
@@ -27,15 +28,6 @@ struct ClampedPipeEnd;
 class OutputForm;
 class CPipe;
 class CJctCommon;
-
-//! Warning levels of the Warnings list.
-namespace WarningLevel {
-inline constexpr int16_t None = 0;
-inline constexpr int16_t StateMessage = 1;
-inline constexpr int16_t Caution = 2;
-inline constexpr int16_t Warning = 3;
-inline constexpr int16_t Critical = 4;
-}  // namespace WarningLevel
 
 //! Where the checks write.
 class CheckSink {

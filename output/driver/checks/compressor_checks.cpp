@@ -55,7 +55,7 @@ void AddCompressorWarnings(const CheckEnv& env) {
       const float drop = GetJunctionStagnationPressureDrop(*env.Out, j);
       const float rise = -drop;
       if (!IsUndefined(drop) && rise < 0.0f && jct.SolutionStatus != 10) {
-        sink.RaiseWarningLevel(WarningLevel::Warning);
+        sink.RaiseWarningLevel(warninglevel::Warning);
         sink.AddWarningLine(
             env.WarningLine("WARNING", env.Lang(10, "Junction xxxx Compressor/Fan Added Negative Pressure", number)));
       }
@@ -70,13 +70,13 @@ void AddCompressorWarnings(const CheckEnv& env) {
       }
       const CCompressorConfiguration* config = c->CompConfig(c->CurrentConfig);
       if (config != nullptr && IsSpecified(config->RunoutFlowUnits) && legFlow > runout) {
-        sink.RaiseWarningLevel(WarningLevel::Warning);
+        sink.RaiseWarningLevel(warninglevel::Warning);
         sink.AddWarningLine(env.WarningLine(
             "WARNING", env.Lang(10, "Junction xxxx Exceeded Runout Flow Rate of ", number) + " " +
                            env.Format(SpeedRatio(env, j) * config->RunoutFlow) + " " + config->RunoutFlowUnits));
       }
       if (!(legFlow >= 0.0)) {
-        sink.RaiseWarningLevel(WarningLevel::Critical);
+        sink.RaiseWarningLevel(warninglevel::Critical);
         sink.AddWarningLine(env.WarningLine(
             "CRITICAL WARNING",
             env.Lang(10, "Junction xxxx Had Reverse Flow - Compressor/Fan Pressure Rise Could Not Be Predicted",
@@ -97,7 +97,7 @@ void AddCompressorWarnings(const CheckEnv& env) {
       }
       const float percent = efficiency * 100.0f;
       if (percent > 100.0f) {
-        sink.RaiseWarningLevel(WarningLevel::Warning);
+        sink.RaiseWarningLevel(warninglevel::Warning);
         sink.AddWarningLine(env.WarningLine(
             "WARNING",
             env.Lang(10, "Junction xxxx Compressore/Fan has an efficiency of yyyy", JunctionNameText(jct, true),

@@ -44,7 +44,7 @@ void AddOptimizationConstraintErrors(const CheckEnv& env) {
       first = false;
     }
     env.Sink->AddWarningLine(env.WarningLine("ERROR", env.Lang(12, message, JunctionNameText(jct, false))));
-    env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+    env.Sink->RaiseWarningLevel(warninglevel::Warning);
   }
 }
 

@@ -102,7 +102,7 @@ void CheckPipeDesignAlerts(const CheckEnv& env) {
           headerPending = false;
         }
         env.Sink->AddWarningLine(line);
-        env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+        env.Sink->RaiseWarningLevel(warninglevel::Warning);
         if (pipe.ShowInOutput != 0 && gridColumn >= 1 && pipe.OutputGridRow >= 1)
           env.Sink->ColourPipeCell(pipe.OutputGridRow, gridColumn, Rgb(255, 255, 0));
       }

@@ -17,13 +17,13 @@ void AddRelaxationWarnings(const CheckEnv& env) {
   if (env.Solver == nullptr) return;
   const SolverContext& s = *env.Solver;
   if (s.SolutionControl.PresTolType != 0 && !(s.Tol.PresRelaxationSolver > s.Tol.PresRelTolSolver)) {
-    env.Sink->RaiseWarningLevel(WarningLevel::Critical);
+    env.Sink->RaiseWarningLevel(warninglevel::Critical);
     env.Sink->AddWarningLine(env.WarningLine(
         "CRITICAL WARNING",
         env.Lang(11, "Setting relaxation lower than relative pressure tolerance gives unreliable results") + "."));
   }
   if (s.SolutionControl.FlowTolType != 0 && !(s.Tol.FlowRelaxationSolver > s.Tol.FlowRelTolSolver)) {
-    env.Sink->RaiseWarningLevel(WarningLevel::Critical);
+    env.Sink->RaiseWarningLevel(warninglevel::Critical);
     env.Sink->AddWarningLine(env.WarningLine(
         "CRITICAL WARNING",
         env.Lang(11, "Setting relaxation lower than relative flow tolerance gives unreliable results") + "."));
@@ -82,7 +82,7 @@ void NegativeFlowPass(const CheckEnv& env, int16_t paramId, bool spraysOnly) {
                                                       ". " + env.Lang(13, "Loss factors may be in error") + ".");
     if (!env.Steady()) line += " (" + time + " " + env.OutputTimeUnits + ")";
     env.Sink->AddWarningLine(line);
-    env.Sink->RaiseWarningLevel(WarningLevel::Caution);
+    env.Sink->RaiseWarningLevel(warninglevel::Caution);
   }
 }
 
@@ -103,7 +103,7 @@ void AddPipeElevationCautions(const CheckEnv& env) {
         "CAUTION", env.Lang(13, "Pipe xxxx length is shorter than the elevation change (between Junction yyyy and zzzz).",
                             std::to_string(p.Number()), std::to_string(p.UpstreamJctLabel),
                             std::to_string(p.DownstreamJctLabel))));
-    env.Sink->RaiseWarningLevel(WarningLevel::Caution);
+    env.Sink->RaiseWarningLevel(warninglevel::Caution);
   }
 }
 

@@ -81,7 +81,7 @@ void AddSaturationWarnings(const CheckEnv& env) {
                                    ", " + " " + env.Lang(14, "Actual Temperature") + " = " + u.Temp(t) + ", " + " " +
                                    env.Lang(14, "Saturated Temperature") + " = " + u.Temp(tsat) + ", " + " " +
                                    env.Lang(14, "Partial Pressure") + " = " + u.Pres(pp));
-          env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+          env.Sink->RaiseWarningLevel(warninglevel::Warning);
         }
       } else {
         float pp = 0.0f;
@@ -92,7 +92,7 @@ void AddSaturationWarnings(const CheckEnv& env) {
         env.Sink->AddWarningLine("\t" + env.Lang(2, "Pipe") + " " + std::to_string(pipe.Number()) + " " + endWord +
                                  ", " + env.Lang(14, "Actual Temperature") + " = " + u.Temp(t) + ", " + " " +
                                  env.Lang(14, "Saturated Temperature") + " = " + u.Temp(tsat));
-        env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+        env.Sink->RaiseWarningLevel(warninglevel::Warning);
       }
     }
   }
@@ -123,7 +123,7 @@ void AddChempakRangeWarnings(const CheckEnv& env) {
                 env.Lang(13, status == 3 ? "Miniumum Range of Pressure" : "Maximum Range of Pressure") + " = " +
                 u.Pres(limit);
       env.Sink->AddWarningLine(line);
-      env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+      env.Sink->RaiseWarningLevel(warninglevel::Warning);
     }
   }
 }
@@ -143,7 +143,7 @@ void AddFluidTemperatureRangeWarnings(const CheckEnv& env) {
     const std::string number = " " + std::to_string(pipe.Number()) + " ";
     auto line = [&](bool holds, float limit, const char* key) {
       if (!(limit > 0.0f) || !holds) return;
-      env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+      env.Sink->RaiseWarningLevel(warninglevel::Warning);
       env.Sink->AddWarningLine(env.WarningLine("WARNING", env.Lang(13, key, number)));
     };
     line(tin > tmax, tmax, "Temperature at inlet of pipe xxxx is above max fluid temperature range.");

@@ -28,7 +28,7 @@ void ReportLocalIterationWarnings(const CheckEnv& env, const std::vector<TimedLo
   if (env.Solver == nullptr) return;
   const float factor = LocalIterationViolationFactor(*env.Solver);
   auto add = [&env](const std::string& message) {
-    env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+    env.Sink->RaiseWarningLevel(warninglevel::Warning);
     env.Sink->AddWarningLine(env.WarningLine("WARNING", message));
   };
   if (steps != nullptr) {
@@ -49,7 +49,7 @@ void PipeEndLines(const CheckEnv& env, const std::vector<ClampedPipeEnd>& ends, 
     std::string pipe = "?";
     if (c.Pipe >= 1 && c.Pipe <= env.PipeCount()) pipe = std::to_string(env.Pipe(c.Pipe).Number());
     const std::string end = env.Lang(2, c.End == 1 ? "Inlet" : "Outlet");
-    env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+    env.Sink->RaiseWarningLevel(warninglevel::Warning);
     env.Sink->AddWarningLine(env.WarningLine("WARNING", env.Lang(13, message, end, pipe)));
   }
 }

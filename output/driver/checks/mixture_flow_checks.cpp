@@ -70,7 +70,7 @@ void AddStandardFlowUnitWarnings(const CheckEnv& env) {
     if (services != nullptr) services->LoadPipeMixture(p);
     const float set = value * conv->MassFlowToLbmPerSecFactor(units);
     if (AreValuesClose(flow, set, 0.99999)) continue;
-    env.Sink->RaiseWarningLevel(WarningLevel::Critical);
+    env.Sink->RaiseWarningLevel(warninglevel::Critical);
     if (first) {
       env.OpenGroup();
       first = false;
@@ -116,7 +116,7 @@ void AddSeparatorSpeciesWarnings(const CheckEnv& env) {
             "WARNING",
             env.Lang(13, "Separator junction xxxx is trying to remove yyyy but none is entering junction.", number,
                      species)));
-        env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+        env.Sink->RaiseWarningLevel(warninglevel::Warning);
         continue;
       }
       const float factor = conv != nullptr ? conv->MassFlowToLbmPerSecFactor(sep.FlowrateUnits) : 1.0f;
@@ -128,7 +128,7 @@ void AddSeparatorSpeciesWarnings(const CheckEnv& env) {
                               "junction.",
                               number, GeneralNumberText(r) + " " + sep.FlowrateUnits, species,
                               env.Format(in * back) + " " + sep.FlowrateUnits)));
-      env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+      env.Sink->RaiseWarningLevel(warninglevel::Warning);
     }
   }
 }

@@ -84,7 +84,7 @@ void AddSonicChokingWarnings(const CheckEnv& env) {
         sink.AddWarningLine(" ");
         firstCritical = false;
       }
-      sink.RaiseWarningLevel(WarningLevel::Critical);
+      sink.RaiseWarningLevel(warninglevel::Critical);
       sink.AddWarningLine(env.WarningLine("CRITICAL WARNING", CriticalMessage(env, leg, J) + " " +
                                                                   env.Lang(13, "Please review results and change "
                                                                                "your model.")));
@@ -94,7 +94,7 @@ void AddSonicChokingWarnings(const CheckEnv& env) {
     if (lastChoked && env.Out->Services != nullptr && env.Out->Services->IsOpenBoundaryJunction(J)) {
       const bool isStatic = env.Junctions != nullptr && env.Junctions->IsStaticPressureJunction(J);
       const std::string number = std::to_string(env.Jct(J).Number());
-      sink.RaiseWarningLevel(WarningLevel::Caution);
+      sink.RaiseWarningLevel(warninglevel::Caution);
       sink.AddWarningLine(env.WarningLine(
           "CAUTION",
           env.Lang(13,
@@ -171,7 +171,7 @@ void AddSonicChokingWarnings(const CheckEnv& env) {
     if (!tested) continue;
     const float sonic = GetJunctionSonicFlowArea(*env.Out, j, flow);
     if (sonic > physical) {
-      sink.RaiseWarningLevel(WarningLevel::Warning);
+      sink.RaiseWarningLevel(warninglevel::Warning);
       sink.AddWarningLine("***" + env.Lang(13, "WARNING") + "*** " +
                           env.Lang(13, "Physical flow area is less than the sonic area at junction xxxx",
                                    std::to_string(jct.Number())) +

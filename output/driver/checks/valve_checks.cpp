@@ -45,7 +45,7 @@ void ControlValveLines(const CheckEnv& env, int16_t j) {
     if (transient && !cv->UseDefaultFailureAction &&
         (cv->FailureActionInlet != cv->FailureActionInletSolver ||
          cv->FailureActionOutlet != cv->FailureActionOutletSolver)) {
-      sink.RaiseWarningLevel(WarningLevel::Caution);
+      sink.RaiseWarningLevel(warninglevel::Caution);
       sink.AddWarningLine(env.WarningLine(
           "CAUTION", env.Lang(12,
                               "Default control valve actions at Junction xxxx used when setpoint not achievable "
@@ -62,7 +62,7 @@ void ControlValveLines(const CheckEnv& env, int16_t j) {
     }
     if (transient) message += ". " + env.Lang(12, "First time when control was lost was xxxx", timeText());
     sink.AddWarningLine(env.WarningLine("WARNING", message));
-    sink.RaiseWarningLevel(WarningLevel::Warning);
+    sink.RaiseWarningLevel(warninglevel::Warning);
     return;
   }
   if (!cv->ValveAddedPressure) return;
@@ -129,7 +129,7 @@ void ControlValveLines(const CheckEnv& env, int16_t j) {
   if (transient)
     sink.AddWarningLine(
         env.WarningLine("CRITICAL WARNING", env.Lang(12, "First time when pressure was added was xxxx", timeText())));
-  sink.RaiseWarningLevel(WarningLevel::Warning);
+  sink.RaiseWarningLevel(warninglevel::Warning);
 }
 
 }  // namespace
@@ -138,8 +138,8 @@ void AddValveStateWarnings(const CheckEnv& env) {
   if (env.Solver != nullptr) {
     for (const std::string& message : env.Solver->Steady.SpecialStateMessages) {
       env.Sink->AddWarningLine(message);
-      env.Sink->RaiseWarningLevel(WarningLevel::StateMessage);
-      if (HasStars(message)) env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+      env.Sink->RaiseWarningLevel(warninglevel::Special);
+      if (HasStars(message)) env.Sink->RaiseWarningLevel(warninglevel::Warning);
     }
   }
   for (int16_t j : env.JunctionIndexByNumber()) {
@@ -148,7 +148,7 @@ void AddValveStateWarnings(const CheckEnv& env) {
       if (jct.GetJctState() == 1 && jct.SpecialCondition() != 1) {
         env.Sink->AddWarningLine(env.WarningLine(
             "CAUTION", env.Lang(12, "Check Valve closed at Junction xxxx", JunctionNameText(jct, true))));
-        env.Sink->RaiseWarningLevel(WarningLevel::Caution);
+        env.Sink->RaiseWarningLevel(warninglevel::Caution);
       }
     } else if (jct.JctType == JctTypeNum::ControlValve) {
       ControlValveLines(env, j);
@@ -168,7 +168,7 @@ void AddControlValveOpenPercentWarnings(const CheckEnv& env) {
         "WARNING", env.Lang(12, "Control valve open percentage outside valid range of 0-100% at Junction xxxx",
                             JunctionNameText(jct, false)) +
                        " (" + env.Lang(12, "Open Percent") + "= " + env.Format(open * 100.0f) + "%)"));
-    env.Sink->RaiseWarningLevel(WarningLevel::Warning);
+    env.Sink->RaiseWarningLevel(warninglevel::Warning);
   }
 }
 
