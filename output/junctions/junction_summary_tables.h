@@ -81,6 +81,13 @@ struct JunctionSummaryInputs {
   //! display text.
   std::function<std::string(int32_t gridType, int32_t row, bool multiScenario, int32_t timeStep)> RowLabel;
 
+  // ---- the Junction Transient Data table
+  //! Chosen junction transient parameter ids, in column order.
+  std::vector<int16_t> JunctionTransientOrder;
+  //! The texts of a text-only junction parameter for every junction
+  //! (texts[index]); empty: such columns stay empty.
+  std::function<void(OneBased<std::string>& texts, int16_t param)> JunctionTexts;
+
   JunctionSummarySettings& Of(JunctionSummaryKind k) { return Kinds[static_cast<size_t>(k)]; }
   const JunctionSummarySettings& Of(JunctionSummaryKind k) const { return Kinds[static_cast<size_t>(k)]; }
 };
