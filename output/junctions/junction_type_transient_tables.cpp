@@ -230,6 +230,7 @@ JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, Ju
         grid.SetColWidth(0, static_cast<GridTwips>(
                                 std::lround(form.GetGridColumnWidth(grid, 0, false) + jtable::kOutlineBarWidth)));
         grid.SetColAlignment(0, gridalign::CenterBottom);
+        grid.SetCell(CellProp::Alignment, 1, 0, grid.Rows() - 1, 0, gridalign::CenterBottom);
         grid.SetFixedAlignment(0, gridalign::CenterCenter);
         SetParameterColumnHeaders(grid, form, params, columns, in.WrapHeaders);
         SetParameterColumnFormats(grid, params, columns, ctx.Pipe->UnitPrefs);

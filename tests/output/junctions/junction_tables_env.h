@@ -26,7 +26,7 @@ inline constexpr int16_t Valve = 1, ThreeWay = 2, Compressor = 3, HeatExch = 4, 
 //! Parameter ids the fixture's tables show.
 namespace fixparam {
 inline constexpr int16_t ValveFlow = 3, ValveKind = 1, ValveState = 11;
-inline constexpr int16_t CompressorFlow = 2, CompressorMachines = 29;
+inline constexpr int16_t CompressorFlow = 2, CompressorMachines = 29, CompressorName = 15;
 inline constexpr int16_t TankName = 1, TankType = 2;
 inline constexpr int16_t HexName = 8, HexLink = 16;
 }  // namespace fixparam
@@ -53,6 +53,7 @@ struct JunctionTablesEnv : JunctionOutputEnv {
     Connect(t, fix::ThreeWay, *p[3], 3, false);
     CJctCommon& c = AddJct(JctTypeNum::Compressor, 12);
     c.JCompressor()->SetNumPumps(3);
+    c.SetName("Blower");
     Connect(c, fix::Compressor, *p[3], 3, true);
     Connect(c, fix::Compressor, *p[4], 4, false);
     CJctCommon& h = AddJct(JctTypeNum::HeatExch, 15);
@@ -99,8 +100,7 @@ struct JunctionTablesEnv : JunctionOutputEnv {
     in.Of(JunctionSummaryKind::Valve).SummaryOrder = {fixparam::ValveKind, fixparam::ValveFlow, fixparam::ValveState};
     in.Of(JunctionSummaryKind::Valve).TransientOrder = {fixparam::ValveFlow, fixparam::ValveState};
     in.Of(JunctionSummaryKind::Compressor).SummaryOrder = {fixparam::CompressorFlow, fixparam::CompressorMachines};
-    in.Of(JunctionSummaryKind::Compressor).TransientOrder = {fixparam::CompressorFlow, 12,
-                                                             fixparam::CompressorMachines};
+    in.Of(JunctionSummaryKind::Compressor).TransientOrder = {fixparam::CompressorFlow, 12, fixparam::CompressorName};
     in.Of(JunctionSummaryKind::HeatExchanger).SummaryOrder = {fixparam::HexName, fixparam::HexLink};
     in.Of(JunctionSummaryKind::HeatExchanger).TransientOrder = {fixparam::HexName};
     in.Of(JunctionSummaryKind::Tank).SummaryOrder = {fixparam::TankName, fixparam::TankType};
@@ -135,6 +135,7 @@ struct JunctionTablesEnv : JunctionOutputEnv {
     form.Environment().AnalysisType = 0;
     form.Environment().TransientControl.TotalSteps = 10;
     form.Environment().TransientControl.Frequency = 4;
+    form.Environment().TransientControl.TimeStepInternal = 0.25f;
   }
 
   //! Two shown scenarios, the second with its own results file.

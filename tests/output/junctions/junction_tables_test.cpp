@@ -145,7 +145,7 @@ TEST_F(JunctionTables, ListBasedTransientTablesSkipOptionsAndHiddenJunctions) {
   EXPECT_EQ(g.TextMatrix(0, 0).rfind("Pump\r\n", 0), 0u);
   EXPECT_EQ(g.TextMatrix(1, 0), "X12 " + Time(0));  // special condition 2 marks a compressor
   EXPECT_EQ(g.TextMatrix(2, 0), "12 " + Time(4));
-  EXPECT_EQ(g.TextMatrix(3, 2), "3 parallel");
+  EXPECT_EQ(g.TextMatrix(3, 2), "Blower");
   EXPECT_NE(g.TextMatrix(1, 1), g.TextMatrix(3, 1));
 
   BuildJunctionTypeTransientTable(in, JunctionSummaryKind::Tank);
