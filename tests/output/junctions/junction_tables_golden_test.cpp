@@ -14,6 +14,7 @@
 #include "output/junctions/junction_deltas_table.h"
 #include "output/junctions/junction_tables_env.h"
 #include "output/junctions/junction_transient_table.h"
+#include "output/window/window_export.h"
 
 namespace korvi::testing {
 namespace {
@@ -86,6 +87,48 @@ TEST_F(GoldenTables, TwoScenariosExtendedTime) {
   ExtendedTime();
   TwoScenarios();
   CheckGolden("junction_tables_two_scenarios.txt", BuildAll(0));
+}
+
+//! The Output window as the text export sees it.
+class ExportedForm : public ExportableWindow {
+ public:
+  explicit ExportedForm(const OutputForm& f) : form_(f) {}
+  std::vector<PrintFormatEntry> PrintFormats(PrintKind kind) const override {
+    std::vector<PrintFormatEntry> out;
+    for (const PrintFormatItem& i : form_.PrintFormats(static_cast<int16_t>(kind)))
+      out.push_back({i.Name, i.Use, static_cast<int16_t>(i.ControlType)});
+    return out;
+  }
+  PrintSectionControls SectionControls(PrintKind kind, int index) const override {
+    const OutputSectionControl c = form_.GetOutputControl(static_cast<int16_t>(kind), static_cast<int16_t>(index));
+    return {c.List, c.Grid, c.Strip, c.Special};
+  }
+  const TabControl* JunctionTabs() const override { return &form_.TBS_OutputJunctions; }
+
+ private:
+  const OutputForm& form_;
+};
+
+TEST_F(GoldenTables, TheExportHoldsEveryTableUnderItsPrintFormatName) {
+  ExtendedTime();
+  BuildAll(4);
+  form.SetPrintFormatUse(printsection::Junction, 2, true);
+  ExportedForm exported(form);
+  WindowExportRequest request;
+  request.Output = &exported;
+  request.BatchMode = false;
+  const std::string text = BuildWindowExportText(request);
+  const std::pair<const char*, const Grid*> tables[] = {
+      {"Compressor/Fan Summary", form.GRD_Summary(1)}, {"Compressor/Fan Transient", form.GRD_Summary(2)},
+      {"Valve Summary", form.GRD_Summary(3)},          {"Valve Transient", form.GRD_Summary(4)},
+      {"Heat Exchanger Summary", form.GRD_Summary(5)}, {"Heat Exchanger Transient", form.GRD_Summary(6)},
+      {"Tank Summary", form.GRD_Summary(7)},           {"Tank Transient", form.GRD_Summary(8)},
+      {"Junction Deltas", form.GRD_Summary(9)},        {"Junction Transient Data", &form.GRD_JunctionTransient}};
+  for (const auto& [name, grid] : tables) {
+    ASSERT_GT(grid->Rows(), 1) << name;
+    const std::string section = std::string(name) + "\r\n\r\n" + GridToText(*grid, ",", "\"");
+    EXPECT_NE(text.find(section), std::string::npos) << name;
+  }
 }
 
 }  // namespace
