@@ -13,7 +13,6 @@
 #include "output/junctions/junction_output_values.h"
 #include "output/junctions/junction_table_grid.h"
 #include "output/junctions/junction_table_support.h"
-#include "output/junctions/junction_transient_table.h"
 #include "output/window/output_form.h"
 
 namespace korvi {
@@ -57,8 +56,8 @@ float GetJunctionDeltaValue(JunctionOutputContext& ctx, const JctDeltaItem& entr
   return static_cast<float>(values[static_cast<size_t>(index)]);
 }
 
-JunctionTableBuild BuildJunctionDeltasTable(JunctionSummaryInputs& in, const JctDeltaList& deltas) {
-  JunctionTableBuild out;
+TableBuildReport BuildJunctionDeltasTable(JunctionSummaryInputs& in, const JctDeltaList& deltas) {
+  TableBuildReport out;
   const auto count = static_cast<int32_t>(deltas.Count());
   if (count == 0) return out;
   OutputForm& form = *in.Form;
@@ -70,17 +69,15 @@ JunctionTableBuild BuildJunctionDeltasTable(JunctionSummaryInputs& in, const Jct
   format.Digits = std::min<int16_t>(format.Digits, 5);
   const std::string na = jtable::NotApplicable(ctx);
 
-  jtable::Guarded(
-      out, jcttab::Deltas,
-      [&] {
-        strip.AddTab(jtable::Lang(ctx, 5, "Junction Deltas"), jcttab::Deltas);
-        grid.SetRedraw(false);
+  RunTableStep(out, strip, gentab::JunctionDeltas, grid, [&] {
+        strip.AddTab(jtable::Lang(ctx, 5, "Junction Deltas"), gentab::JunctionDeltas);
+        HeldGridNotices held(grid);
         grid.Clear();
         grid.SetTag("Junction Deltas");
         grid.SetCols(5);
         grid.SetRows(count + 1);
-        for (int32_t r = 0; r <= count; ++r) grid.SetRowHeight(r, jtable::kRowHeight);
-        grid.SetRowHeight(0, jtable::kHeaderPlain);
+        for (int32_t r = 0; r <= count; ++r) grid.SetRowHeight(r, tablesize::DataRow);
+        grid.SetRowHeight(0, tablesize::HeaderPlain);
         static const char* const headers[5][2] = {
             {"Parameter", "Type"}, {"From", "Jct"}, {"To", "Jct"}, {"Parameter", "Value"}, {"Parameter", "Units"}};
         static const int aligns[5] = {gridalign::CenterBottom, gridalign::CenterBottom, gridalign::CenterBottom,
@@ -118,11 +115,6 @@ JunctionTableBuild BuildJunctionDeltasTable(JunctionSummaryInputs& in, const Jct
         grid.SetCol(1);
         grid.SetRowSel(1);
         grid.SetColSel(1);
-        grid.SetRedraw(true);
-      },
-      [&] {
-        RemoveTabByKey(strip, jcttab::Deltas);
-        jtable::EmptyAndHide(grid);
       });
   return out;
 }

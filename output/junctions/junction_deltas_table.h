@@ -13,6 +13,12 @@
 
 namespace korvi {
 
+//! Tab key of the Junction Deltas table on the General tab strip (its
+//! print-format name too).
+namespace gentab {
+inline constexpr const char* JunctionDeltas = "Junction Deltas";
+}  // namespace gentab
+
 //! The short text of an entry's parameter ("dP", "dPo", "dHGL", "dEGL",
 //! "dTs" for the static and "dT" for the stagnation temperature, "dEl");
 //! empty for another code.
@@ -26,6 +32,6 @@ float GetJunctionDeltaValue(JunctionOutputContext& ctx, const JctDeltaItem& entr
 //! Builds the table into summary grid 9 and appends its "Junction Deltas"
 //! tab; nothing for an empty list.  Values are formatted with at most 5
 //! digits; the output settings are never changed.
-JunctionTableBuild BuildJunctionDeltasTable(JunctionSummaryInputs& in, const JctDeltaList& deltas);
+TableBuildReport BuildJunctionDeltasTable(JunctionSummaryInputs& in, const JctDeltaList& deltas);
 
 }  // namespace korvi

@@ -20,21 +20,13 @@
 #include "output/junctions/tank_summary_texts.h"
 #include "output/junctions/valve_output_values.h"
 #include "output/junctions/valve_summary_texts.h"
-#include "output/pipes/pipe_tables.h"
+#include "output/junctions/ms_row_labels.h"
 #include "output/window/output_form.h"
 #include "units/unit_lists.h"
 
 namespace korvi {
 
 namespace jtable {
-
-void EmptyAndHide(Grid& grid) {
-  grid.SetRedraw(true);
-  grid.Clear();
-  grid.SetRows(grid.FixedRows());
-  grid.SetCols(std::max<int32_t>(grid.FixedCols(), 1));
-  grid.SetVisible(false);
-}
 
 void KindTexts(JunctionOutputContext& ctx, JunctionSummaryKind kind, int32_t count, const OneBased<int16_t>& list,
                OneBased<std::string>& texts, int16_t param, int32_t mode, int32_t step) {
@@ -68,15 +60,6 @@ void KindValues(JunctionOutputContext& ctx, JunctionSummaryKind kind, int32_t co
   }
 }
 
-void TopLine(Grid& grid, int32_t r, int32_t lastCol) {
-  for (int32_t c = 0; c <= lastCol; ++c) {
-    CellBorder b = grid.CellBorderOf(r, c);
-    b.color = colors::Black;
-    b.top = 1;
-    grid.SetCellBorder(r, c, r, c, b);
-  }
-}
-
 }  // namespace jtable
 
 const JunctionSummaryKindInfo& SummaryKindInfo(JunctionSummaryKind kind) {
@@ -97,26 +80,19 @@ const JunctionSummaryKindInfo& SummaryKindInfo(JunctionSummaryKind kind) {
   return infos[static_cast<size_t>(kind)];
 }
 
-std::vector<std::string> FormatJunctionColumn(const JunctionOutputContext& ctx, const OneBased<double>& values,
-                                              const OutputPrefsRecord& format,
-                                              const std::function<bool(int32_t row)>& unsolved) {
+std::vector<std::string> OverTimeColumnCells(const JunctionOutputContext& ctx, const OneBased<double>& values,
+                                             const OutputPrefsRecord& format,
+                                             const std::function<bool(int32_t row)>& unsolved) {
   const auto rows = static_cast<int32_t>(values.Count());
-  std::vector<double> column(static_cast<size_t>(rows) + 1, 0.0);
-  for (int32_t r = 1; r <= rows; ++r) column[static_cast<size_t>(r)] = values[static_cast<size_t>(r)];
-  double largest = 0.0, smallest = 0.0;
-  GetMaxMinMagnitude(column, rows, largest, smallest);
-  const double bound = UndefinedValue(UndefinedKind::NoValue, true);
-  const CLanguage* language = ctx.Pipe != nullptr ? ctx.Pipe->Language : nullptr;
+  ColumnNumberStyle style;
+  style.Format = format;
+  style.Language = ctx.Pipe != nullptr ? ctx.Pipe->Language : nullptr;
+  const ColumnNumberFormat column(values, rows, style);
   std::vector<std::string> cells(static_cast<size_t>(rows));
   for (int32_t r = 1; r <= rows; ++r) {
-    const double v = column[static_cast<size_t>(r)];
-    std::string& cell = cells[static_cast<size_t>(r - 1)];
-    if (v > bound)
-      cell = FormatOutputNumber(v, largest, smallest, format.Digits, format);
-    else if (unsolved && unsolved(r))
-      cell = jtable::Lang(ctx, 5, "No Solution");
-    else
-      cell = UndefinedValueText(v, language);
+    const double v = values[static_cast<size_t>(r)];
+    cells[static_cast<size_t>(r - 1)] =
+        IsUndefinedCell(v) && unsolved && unsolved(r) ? jtable::Lang(ctx, 5, "No Solution") : column.Text(v);
   }
   return cells;
 }
@@ -147,81 +123,59 @@ bool FillSummary(JunctionSummaryInputs& in, const JunctionSummaryKindInfo& info,
   // Row texts, one column at a time.
   OneBased<int16_t> objects(static_cast<size_t>(rows));
   for (int32_t r = 1; r <= rows; ++r) objects[static_cast<size_t>(r)] = map.ObjIndex(r);
-  std::vector<std::string> rowText(static_cast<size_t>(rows));
-  for (int16_t p : columns) {
-    const COutputParam* param = params.Valid(p) ? &params[static_cast<size_t>(p)] : nullptr;
-    if (param != nullptr && param->TextOnlyOutput) {
-      OneBased<std::string> texts(static_cast<size_t>(rows));
-      jtable::KindTexts(ctx, info.Kind, rows, objects, texts, p, -1, -1);
-      for (int32_t r = 1; r <= rows; ++r) rowText[static_cast<size_t>(r - 1)] += texts[static_cast<size_t>(r)] + '\t';
-      continue;
-    }
-    OneBased<double> values(static_cast<size_t>(rows));
+  TableText text(rows);
+  ParameterColumnSource source;
+  source.Texts = [&](OneBased<std::string>& texts, int16_t p) {
+    jtable::KindTexts(ctx, info.Kind, rows, objects, texts, p, -1, -1);
+  };
+  source.Numbers = [&](OneBased<double>& values, int16_t p, const COutputParam& param) {
     for (int32_t r = 1; r <= rows; ++r) values[static_cast<size_t>(r)] = UndefinedValue(UndefinedKind::NotApplicable);
-    if (param != nullptr)
-      jtable::KindValues(ctx, info.Kind, rows, objects, values, p, param->Units, -1, timeStep, multi);
-    const auto cells = FormatJunctionColumn(ctx, values, in.NumberFormat);
-    for (int32_t r = 1; r <= rows; ++r) rowText[static_cast<size_t>(r - 1)] += cells[static_cast<size_t>(r - 1)] + '\t';
-  }
+    jtable::KindValues(ctx, info.Kind, rows, objects, values, p, param.Units, -1, timeStep, multi);
+  };
+  ColumnNumberStyle style;
+  style.Format = in.NumberFormat;
+  style.Language = ctx.Pipe->Language;
+  AppendParameterColumns(text, params, columns, source, style);
 
   TabControl& strip = form.TBS_OutputGeneral;
   strip.AddTab(jtable::Lang(ctx, info.CaptionGroup, info.SummaryKey), info.SummaryKey);
 
   Grid& grid = *form.GRD_Summary(info.SummaryGrid);
-  grid.SetRedraw(false);
+  HeldGridNotices held(grid);
   grid.Clear();
   grid.SetTag(OutputForm::GridTagSummary(static_cast<int16_t>(info.SummaryGrid)));
   grid.SetOutlineCol(0);
   grid.SetRows(1);
-  grid.SetRowHeight(0, jtable::kRowHeight);
+  grid.SetRowHeight(0, tablesize::DataRow);
   grid.SetCols(n + 1);
-  grid.SetRowHeight(0, in.WrapHeaders ? jtable::kHeaderWrapped : jtable::kHeaderPlain);
-  int32_t previous = 0;
-  for (int32_t r = 1; r <= rows; ++r) {
-    const std::string label = in.RowLabel ? in.RowLabel(info.GridType, r, multi, timeStep) : map.DispText(r);
-    std::string line = label;
-    line += '\t';
-    line += rowText[static_cast<size_t>(r - 1)];
-    line.pop_back();  // the closing tab adds no cell
-    grid.AddItem(line);
-    grid.SetRowHeight(r, jtable::kRowHeight);
-    grid.SetRowData(r, map.CurrentScenarioObjIndex(r));
-    if (!multi) continue;
-    const int16_t scen = map.MSOutScenIndex(r);
-    if (n >= 1 && in.ScenarioColors.Valid(scen))
-      grid.SetCell(CellProp::BackColor, r, 1, r, n, in.ScenarioColors[static_cast<size_t>(scen)]);
-    const bool node = grid.RowData(r) != previous;
-    grid.SetRowOutlineLevel(r, node ? 0 : 1);
-    grid.SetIsNode(r, node);
-    if (node) jtable::TopLine(grid, r, n);
-    previous = grid.RowData(r);
-  }
+  grid.SetRowHeight(0, in.WrapHeaders ? tablesize::HeaderWrapped : tablesize::HeaderPlain);
+  TableRowOptions options;
+  options.Label = [&](int32_t r) {
+    return in.RowLabel ? in.RowLabel(info.GridType, r, multi, timeStep)
+                       : GetMultiScenarioRowLabel(*ctx.Pipe, in.Symbols, info.GridType, r, multi, timeStep);
+  };
+  options.RowData = [&](int32_t r) { return static_cast<int32_t>(map.CurrentScenarioObjIndex(r)); };
+  AppendTableRows(grid, text, options);
   if (grid.Rows() <= 1) {
-    jtable::EmptyAndHide(grid);
-    RemoveTabByKey(strip, info.SummaryKey);
+    DropTable(strip, info.SummaryKey, grid);
     return false;
   }
-  // Corner cell and label column.
-  if (timeStep < 0)
-    grid.SetTextMatrix(0, 0, jtable::Lang(ctx, 2, "Jct"));
-  else
-    grid.SetTextMatrix(0, 0, jtable::Lang(ctx, 2, "Time") + ":\r\n" + form.CurrentTimeText(timeStep, false) +
-                                 "\r\n" + jtable::Lang(ctx, 2, "Jct"));
-  grid.SetColAlignment(0, gridalign::CenterBottom);
-  grid.SetFixedAlignment(0, gridalign::CenterCenter);
+  if (multi) ApplyScenarioGroups(grid, map, in.ScenarioColors, n);
   SetParameterColumnHeaders(grid, form, params, columns, in.WrapHeaders);
   SetParameterColumnFormats(grid, params, columns, ctx.Pipe->UnitPrefs);
-  grid.SetCell(CellProp::Alignment, 1, 0, grid.Rows() - 1, 0, multi ? gridalign::LeftBottom : gridalign::CenterBottom);
-  grid.SetColWidth(0, static_cast<GridTwips>(std::lround(form.GetGridColumnWidth(grid, 0, false) +
-                                                         (multi ? jtable::kOutlineBarWidth : 0))));
-  grid.SetRedraw(true);
+  LabelColumnLayout label;
+  label.Header = TableCornerText(form, ctx.Pipe->Language, timeStep, jtable::Lang(ctx, 2, "Jct"));
+  label.Outline = multi;
+  label.WrapHeaders = in.WrapHeaders;
+  LayoutLabelColumn(grid, form, label);
+  grid.SetColAlignment(0, gridalign::CenterBottom);
   return true;
 }
 
 }  // namespace
 
-JunctionTableBuild BuildJunctionSummaryTable(JunctionSummaryInputs& in, JunctionSummaryKind kind, int32_t timeStep) {
-  JunctionTableBuild out;
+TableBuildReport BuildJunctionSummaryTable(JunctionSummaryInputs& in, JunctionSummaryKind kind, int32_t timeStep) {
+  TableBuildReport out;
   const JunctionSummaryKindInfo& info = SummaryKindInfo(kind);
   JunctionOutputContext& ctx = *in.Context;
   OutputForm& form = *in.Form;
@@ -229,26 +183,18 @@ JunctionTableBuild BuildJunctionSummaryTable(JunctionSummaryInputs& in, Junction
   if (!settings.Show || !KindPresent(ctx, info)) return out;
   const CMSOutput* map = jtable::MapOf(ctx, info.GridType);
   OutputParamArray& params = ctx.Pipe->Catalogues->*info.SummaryParams;
-  std::vector<int16_t> columns;
-  for (int16_t p : settings.SummaryOrder) {
-    columns.push_back(p);
-    if (params.Valid(p)) params[static_cast<size_t>(p)].GridColumn = static_cast<int16_t>(columns.size());
-  }
+  const std::vector<int16_t> columns = TableColumnList(params, settings.SummaryOrder);
   if (!columns.empty()) {
     // No column: no summary, but the transient table still follows.
     if (map == nullptr || map->NumItems() == 0) return out;
     Grid& grid = *form.GRD_Summary(info.SummaryGrid);
     bool filled = false;
-    jtable::Guarded(
-        out, info.SummaryKey, [&] { filled = FillSummary(in, info, columns, timeStep); },
-        [&] {
-          RemoveTabByKey(form.TBS_OutputGeneral, info.SummaryKey);
-          jtable::EmptyAndHide(grid);
-        });
+    RunTableStep(out, form.TBS_OutputGeneral, info.SummaryKey, grid,
+                 [&] { filled = FillSummary(in, info, columns, timeStep); });
     if (!filled) return out;
   }
   if (form.Environment().AnalysisType == 0) {
-    JunctionTableBuild t = BuildJunctionTypeTransientTable(in, kind);
+    TableBuildReport t = BuildJunctionTypeTransientTable(in, kind);
     out.Failures.insert(out.Failures.end(), t.Failures.begin(), t.Failures.end());
   } else {
     RemoveTabByKey(form.TBS_OutputGeneral, info.TransientKey);
@@ -257,16 +203,16 @@ JunctionTableBuild BuildJunctionSummaryTable(JunctionSummaryInputs& in, Junction
   return out;
 }
 
-JunctionTableBuild BuildCompressorSummaryTable(JunctionSummaryInputs& in, int32_t timeStep) {
+TableBuildReport BuildCompressorSummaryTable(JunctionSummaryInputs& in, int32_t timeStep) {
   return BuildJunctionSummaryTable(in, JunctionSummaryKind::Compressor, timeStep);
 }
-JunctionTableBuild BuildValveSummaryTable(JunctionSummaryInputs& in, int32_t timeStep) {
+TableBuildReport BuildValveSummaryTable(JunctionSummaryInputs& in, int32_t timeStep) {
   return BuildJunctionSummaryTable(in, JunctionSummaryKind::Valve, timeStep);
 }
-JunctionTableBuild BuildHeatExchangerSummaryTable(JunctionSummaryInputs& in, int32_t timeStep) {
+TableBuildReport BuildHeatExchangerSummaryTable(JunctionSummaryInputs& in, int32_t timeStep) {
   return BuildJunctionSummaryTable(in, JunctionSummaryKind::HeatExchanger, timeStep);
 }
-JunctionTableBuild BuildTankSummaryTable(JunctionSummaryInputs& in, int32_t timeStep) {
+TableBuildReport BuildTankSummaryTable(JunctionSummaryInputs& in, int32_t timeStep) {
   return BuildJunctionSummaryTable(in, JunctionSummaryKind::Tank, timeStep);
 }
 

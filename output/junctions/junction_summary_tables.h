@@ -9,7 +9,7 @@
 //! The builders fill the neutral grids of OutputForm and are testable
 //! without a display.  A builder that fails leaves no half-built table: its
 //! grid is emptied and hidden, its tab removed, and the failure is handed
-//! back in JunctionTableBuild::Failures.
+//! back in TableBuildReport::Failures.
 
 #include <array>
 #include <cstdint>
@@ -21,14 +21,13 @@
 #include "common/containers/one_based.h"
 #include "common/support/output_prefs.h"
 #include "output/junctions/junction_output_context.h"
+#include "output/junctions/ms_row_labels.h"
+#include "output/tables/output_table.h"
 #include "platform/types.h"
 
 namespace korvi {
 
 class OutputForm;
-class COutputParam;
-using OutputParamArray = OneBased<COutputParam>;
-struct OutputCatalogues;
 
 //! The four kinds, in the order the output builds them.
 enum class JunctionSummaryKind { Compressor = 0, Valve = 1, HeatExchanger = 2, Tank = 3 };
@@ -70,31 +69,19 @@ struct JunctionSummaryInputs {
   //! Number display settings; Digits is the "Digits= " setting.
   OutputPrefsRecord NumberFormat;
   //! Background colour of each shown scenario, by its display position.
-  OneBased<Color> ScenarioColors;
-  //! The closed-junction symbol of the workspace settings.
-  std::string ClosedJunctionSymbol = "X";
+  MSOutputScenarioColors ScenarioColors;
+  //! The closed-object symbols of the workspace preferences.
+  ClosedObjectSymbols Symbols;
   //! Settings by kind (indexed by JunctionSummaryKind).
   std::array<JunctionSummarySettings, 4> Kinds;
-  //! Live junction numbers and indexes in ascending number.
-  std::vector<std::pair<int32_t, int32_t>> JunctionNumbers;
-  //! Label of row \p row of the row map of \p gridType; empty: the row's
-  //! display text.
+  //! Junction indexes in ascending junction number (1..JunctionCount).
+  OneBased<int16_t> JctIndexByNumber;
+  //! Label of row \p row of the row map of \p gridType; empty:
+  //! GetMultiScenarioRowLabel.
   std::function<std::string(int32_t gridType, int32_t row, bool multiScenario, int32_t timeStep)> RowLabel;
-
-  // ---- the Junction Transient Data table
-  //! Chosen junction transient parameter ids, in column order.
-  std::vector<int16_t> JunctionTransientOrder;
-  //! The texts of a text-only junction parameter for every junction
-  //! (texts[index]); empty: such columns stay empty.
-  std::function<void(OneBased<std::string>& texts, int16_t param)> JunctionTexts;
 
   JunctionSummarySettings& Of(JunctionSummaryKind k) { return Kinds[static_cast<size_t>(k)]; }
   const JunctionSummarySettings& Of(JunctionSummaryKind k) const { return Kinds[static_cast<size_t>(k)]; }
-};
-
-//! What a build reports: the failures of the tables that were dropped.
-struct JunctionTableBuild {
-  std::vector<std::string> Failures;
 };
 
 //! Builds the summary of \p kind (\p timeStep below 0: steady-state
@@ -102,12 +89,12 @@ struct JunctionTableBuild {
 //! extended-time run, its transient table; after a steady run the
 //! transient tab is removed and its grid hidden.  Nothing when the model
 //! has no junction of the kind or the summary is not chosen.
-JunctionTableBuild BuildJunctionSummaryTable(JunctionSummaryInputs& in, JunctionSummaryKind kind, int32_t timeStep);
+TableBuildReport BuildJunctionSummaryTable(JunctionSummaryInputs& in, JunctionSummaryKind kind, int32_t timeStep);
 
-JunctionTableBuild BuildCompressorSummaryTable(JunctionSummaryInputs& in, int32_t timeStep);
-JunctionTableBuild BuildValveSummaryTable(JunctionSummaryInputs& in, int32_t timeStep);
-JunctionTableBuild BuildHeatExchangerSummaryTable(JunctionSummaryInputs& in, int32_t timeStep);
-JunctionTableBuild BuildTankSummaryTable(JunctionSummaryInputs& in, int32_t timeStep);
+TableBuildReport BuildCompressorSummaryTable(JunctionSummaryInputs& in, int32_t timeStep);
+TableBuildReport BuildValveSummaryTable(JunctionSummaryInputs& in, int32_t timeStep);
+TableBuildReport BuildHeatExchangerSummaryTable(JunctionSummaryInputs& in, int32_t timeStep);
+TableBuildReport BuildTankSummaryTable(JunctionSummaryInputs& in, int32_t timeStep);
 
 //! Builds the extended-time table of \p kind: one block of lines per row
 //! object (the valve map's rows of the active scenario, or the shown
@@ -115,13 +102,13 @@ JunctionTableBuild BuildTankSummaryTable(JunctionSummaryInputs& in, int32_t time
 //! stored solution status of each line decides "No Solution"; the
 //! junctions' own status is never changed.  A save interval below 1 counts
 //! as 1.
-JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, JunctionSummaryKind kind);
+TableBuildReport BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, JunctionSummaryKind kind);
 
-//! The cells of one column of a kind's table for rows 1..values.Count():
-//! a number formatted over the column's magnitudes, or a marker's text
-//! ("No Solution" where \p unsolved says so).
-std::vector<std::string> FormatJunctionColumn(const JunctionOutputContext& ctx, const OneBased<double>& values,
-                                              const OutputPrefsRecord& format,
-                                              const std::function<bool(int32_t row)>& unsolved = {});
+//! The cells of one numeric column of an over-time table for rows
+//! 1..values.Count(): numbers formatted together, markers as their texts,
+//! but "No Solution" for a marker on a row that \p unsolved names.
+std::vector<std::string> OverTimeColumnCells(const JunctionOutputContext& ctx, const OneBased<double>& values,
+                                             const OutputPrefsRecord& format,
+                                             const std::function<bool(int32_t row)>& unsolved);
 
 }  // namespace korvi

@@ -13,7 +13,7 @@
 #include "output/junctions/junction_output_values.h"
 #include "output/junctions/junction_table_grid.h"
 #include "output/junctions/junction_table_support.h"
-#include "output/pipes/pipe_tables.h"
+#include "output/junctions/junction_text_values.h"
 #include "output/window/output_form.h"
 #include "common/controls/sorted_index_lists.h"
 
@@ -33,14 +33,13 @@ struct ShownJunction {
 
 }  // namespace
 
-JunctionTableBuild BuildJunctionTransientDataTable(JunctionSummaryInputs& in) {
-  JunctionTableBuild out;
-  if (in.JunctionTransientOrder.empty()) return out;
+void BuildJunctionTransientDataTable(JunctionTableInputs& in) {
+  if (in.JctTransientDataOrder.empty()) return;
   OutputForm& form = *in.Form;
   JunctionOutputContext& ctx = *in.Context;
   OutputParamArray& params = ctx.Pipe->Catalogues->JctTransientOutputParams;
   std::vector<int16_t> columns;
-  for (int16_t p : in.JunctionTransientOrder) {
+  for (int16_t p : in.JctTransientDataOrder) {
     columns.push_back(p);
     if (params.Valid(p)) params[static_cast<size_t>(p)].GridColumn = static_cast<int16_t>(columns.size());
   }
@@ -49,16 +48,16 @@ JunctionTableBuild BuildJunctionTransientDataTable(JunctionSummaryInputs& in) {
   // Shown junctions in number order.
   std::vector<ShownJunction> shown;
   std::vector<int16_t> hidden;
-  const std::string symbol = Trimmed(in.ClosedJunctionSymbol);
-  for (const auto& [number, index] : in.JunctionNumbers) {
-    if (!jtable::IsLiveJunction(ctx, index)) continue;
-    const auto i = static_cast<int16_t>(index);
+  const std::string symbol = Trimmed(in.Symbols.Junction);
+  for (size_t v = 1; v <= in.JctIndexByNumber.Count(); ++v) {
+    const int16_t i = in.JctIndexByNumber[v];
+    if (!jtable::IsLiveJunction(ctx, i)) continue;
     const CJctCommon& j = ctx.Jct(i);
     if (j.ShowInOutput == 0) {
       hidden.push_back(i);
       continue;
     }
-    std::string label = std::to_string(number);
+    std::string label = std::to_string(j.Number());
     if (j.SpecialConditionSolver == 1 || j.SpecialConditionSolver == 2) label = symbol + label;
     shown.push_back({i, std::move(label)});
   }
@@ -71,19 +70,17 @@ JunctionTableBuild BuildJunctionTransientDataTable(JunctionSummaryInputs& in) {
   if (shown.empty()) {
     grid.SetHeight(225);
     grid.SetEnabled(false);
-    return out;
+    return;
   }
 
-  jtable::Guarded(
-      out, jcttab::TransientData,
-      [&] {
-        const TransientControlRecord& control = form.Environment().TransientControl;
-        const int64_t last = std::max<int64_t>(control.TotalSteps, 0);
-        const int64_t interval = std::max<int64_t>(control.Frequency, 1);
-        const int64_t perJunction = last / interval + 1;
+  {
+        const StoredStepRows steps = OverTimeRows(form.Environment().TransientControl);
+        const int64_t last = steps.LastStep;
+        const int64_t interval = steps.Interval;
+        const int64_t perJunction = steps.PerObject;
         const int64_t rows = static_cast<int64_t>(shown.size()) * perJunction;
         if (rows + 1 > INT32_MAX) throw std::length_error("too many rows");
-        auto rowOf = [&](size_t v, int64_t step) { return static_cast<int64_t>(v) * perJunction + step / interval; };
+        auto rowOf = [&](size_t v, int64_t step) { return steps.RowOf(static_cast<int64_t>(v), step); };
         grid.SetOutlineCol(0);
         std::vector<std::string> text(static_cast<size_t>(rows));
         grid.SetCols(k + 1);
@@ -100,7 +97,7 @@ JunctionTableBuild BuildJunctionTransientDataTable(JunctionSummaryInputs& in) {
             const COutputParam* param = params.Valid(p) ? &params[static_cast<size_t>(p)] : nullptr;
             if (param != nullptr && param->TextOnlyOutput) {
               OneBased<std::string> texts(static_cast<size_t>(count));
-              if (in.JunctionTexts) in.JunctionTexts(texts, p);
+              GetJunctionTextOutputValues(ctx, texts, p, 0);
               for (size_t v = 0; v < shown.size(); ++v)
                 text[static_cast<size_t>(rowOf(v, step))] += texts[static_cast<size_t>(shown[v].Index)] + '\t';
               continue;
@@ -128,7 +125,7 @@ JunctionTableBuild BuildJunctionTransientDataTable(JunctionSummaryInputs& in) {
           }
         }
 
-        grid.SetRedraw(false);
+        HeldGridNotices held(grid);
         grid.SetTag(OutputForm::GridTagJctTransient());
         for (int64_t r = 1; r <= rows; ++r) {
           std::string& cells = text[static_cast<size_t>(r - 1)];
@@ -140,33 +137,28 @@ JunctionTableBuild BuildJunctionTransientDataTable(JunctionSummaryInputs& in) {
           grid.SetIsNode(g, node);
         }
         for (int64_t v = 1; v < static_cast<int64_t>(shown.size()); ++v)
-          jtable::TopLine(grid, static_cast<int32_t>(v * perJunction + 1), k);
+          DrawRowTopLine(grid, static_cast<int32_t>(v * perJunction + 1), k);
         SetParameterColumnHeaders(grid, form, params, columns, in.WrapHeaders);
-        grid.SetColData(0, 0);
-        grid.SetTextMatrix(0, 0, jtable::Lang(ctx, 2, "Jct") + "\r\n" + Parenthesize(jtable::Lang(ctx, 2, "Time")));
-        grid.SetRowHeight(0, in.WrapHeaders ? jtable::kHeaderWrapped : jtable::kHeaderPlain);
+
         for (size_t v = 0; v < shown.size(); ++v)
           for (int64_t step = 0; step <= last; step += interval) {
             const auto g = static_cast<int32_t>(rowOf(v, step) + 1);
             grid.SetTextMatrix(g, 0,
                                shown[v].Label + " " +
                                    Parenthesize(form.CurrentTimeText(static_cast<int32_t>(step), false)));
-            grid.SetRowHeight(g, jtable::kRowHeight);
+            grid.SetRowHeight(g, tablesize::DataRow);
             grid.SetRowData(g, shown[v].Index);
           }
-        grid.SetColWidth(0, static_cast<GridTwips>(
-                                std::lround(form.GetGridColumnWidth(grid, 0, false) + jtable::kOutlineBarWidth)));
-        grid.SetFixedAlignment(0, gridalign::CenterCenter);
+        LabelColumnLayout label;
+        label.Header = jtable::Lang(ctx, 2, "Jct") + "\r\n" + Parenthesize(jtable::Lang(ctx, 2, "Time"));
+        label.Outline = true;
+        label.WrapHeaders = in.WrapHeaders;
+        label.LabelAlignment = gridalign::CenterCenter;
+        LayoutLabelColumn(grid, form, label);
         grid.SetColAlignment(0, gridalign::CenterCenter);
         SetParameterColumnFormats(grid, params, columns, ctx.Pipe->UnitPrefs);
         grid.Outline(0);
-        grid.SetRedraw(true);
-      },
-      [&] {
-        RemoveTabByKey(strip, jcttab::TransientData);
-        jtable::EmptyAndHide(grid);
-      });
-  return out;
+  }
 }
 
 }  // namespace korvi

@@ -5,20 +5,18 @@
 //! the current scenario's results file, one column per chosen junction
 //! transient parameter; the steps of a junction are grouped under its first
 //! row.  Its tab on the junction tab strip has the key "Junction Transient
-//! Data".
+//! Data" and the tag "-7".
 
-#include "output/junctions/junction_summary_tables.h"
+#include "output/junctions/junction_tables_a.h"
 
 namespace korvi {
-
-namespace jcttab {
-inline constexpr const char* TransientData = "Junction Transient Data";
-inline constexpr const char* Deltas = "Junction Deltas";
-}  // namespace jcttab
 
 //! Builds the table and appends its tab; with no shown junction the grid is
 //! reset, hidden, disabled and 225 twips high and no tab is added; with no
 //! chosen column nothing is done.  A save interval below 1 counts as 1.
-JunctionTableBuild BuildJunctionTransientDataTable(JunctionSummaryInputs& in);
+//! The junction tab strip's builder runs it as its transient-data step
+//! (JunctionTableSteps::BuildTransientData), which drops the table when it
+//! throws.
+void BuildJunctionTransientDataTable(JunctionTableInputs& in);
 
 }  // namespace korvi

@@ -15,7 +15,6 @@
 #include "output/junctions/junction_summary_tables.h"
 #include "output/junctions/junction_table_grid.h"
 #include "output/junctions/junction_table_support.h"
-#include "output/pipes/pipe_tables.h"
 #include "output/rows/output_rows.h"
 #include "output/window/output_form.h"
 
@@ -47,8 +46,8 @@ bool MarksLine(JunctionSummaryKind kind, int16_t special, int16_t signedIndex) {
 
 }  // namespace
 
-JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, JunctionSummaryKind kind) {
-  JunctionTableBuild out;
+TableBuildReport BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, JunctionSummaryKind kind) {
+  TableBuildReport out;
   const JunctionSummaryKindInfo& info = SummaryKindInfo(kind);
   JunctionOutputContext& ctx = *in.Context;
   OutputForm& form = *in.Form;
@@ -67,17 +66,9 @@ JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, Ju
 
   // Columns (the compressor table leaves out the options that are off).
   OutputParamArray& params = ctx.Pipe->Catalogues->*info.TransientParams;
-  std::vector<int16_t> columns;
-  for (int16_t p : settings.TransientOrder) {
-    const bool skipped = kind == JunctionSummaryKind::Compressor && p >= 12 && p <= 14 &&
-                         !IsCompressorTransientOptionOn(p);
-    if (skipped) {
-      if (params.Valid(p)) params[static_cast<size_t>(p)].GridColumn = 0;
-      continue;
-    }
-    columns.push_back(p);
-    if (params.Valid(p)) params[static_cast<size_t>(p)].GridColumn = static_cast<int16_t>(columns.size());
-  }
+  const std::vector<int16_t> columns = TableColumnList(params, settings.TransientOrder, [&](int16_t p) {
+    return kind == JunctionSummaryKind::Compressor && p >= 12 && p <= 14 && !IsCompressorTransientOptionOn(p);
+  });
   const auto k = static_cast<int32_t>(columns.size());
 
   // Row objects: the active scenario's rows of the valve map, or the shown
@@ -102,12 +93,13 @@ JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, Ju
       objects.push_back(std::move(o));
     }
   } else {
-    for (const auto& [number, index] : in.JunctionNumbers) {
+    for (size_t v = 1; v <= in.JctIndexByNumber.Count(); ++v) {
+      const int16_t index = in.JctIndexByNumber[v];
       if (!jtable::IsLiveJunction(ctx, index)) continue;
-      const CJctCommon& j = ctx.Jct(static_cast<int16_t>(index));
+      const CJctCommon& j = ctx.Jct(index);
       if (j.JctType != info.JctType || j.ShowInOutput == 0) continue;
       RowObject o;
-      o.Junction = static_cast<int16_t>(index);
+      o.Junction = index;
       o.Signed = o.Junction;
       o.RefRow = map != nullptr ? map->GetRowFromTag(j.Number(), current) : 0;
       o.MapRow = o.RefRow;
@@ -123,18 +115,16 @@ JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, Ju
     return out;
   }
 
-  jtable::Guarded(
-      out, info.TransientKey,
-      [&] {
-        const TransientControlRecord& control = form.Environment().TransientControl;
-        const int64_t last = std::max<int64_t>(control.TotalSteps, 0);
-        const int64_t interval = std::max<int64_t>(control.Frequency, 1);
-        const int64_t perRow = last / interval + 1;
+  RunTableStep(out, strip, info.TransientKey, grid, [&] {
+        const StoredStepRows steps = OverTimeRows(form.Environment().TransientControl);
+        const int64_t last = steps.LastStep;
+        const int64_t interval = steps.Interval;
+        const int64_t perRow = steps.PerObject;
         const int64_t lines = n * perRow;
         if (lines + 1 > INT32_MAX) throw std::length_error("too many lines");
-        auto lineOf = [&](int64_t r, int64_t step) { return r * perRow + step / interval; };  // 0-based
+        auto lineOf = [&](int64_t r, int64_t step) { return steps.RowOf(r, step); };  // 0-based
 
-        grid.SetRedraw(false);
+        HeldGridNotices held(grid);
         grid.SetRows(1);
         grid.SetVisible(false);
         grid.SetCols(k + 1);
@@ -177,7 +167,7 @@ JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, Ju
             for (int64_t r = 1; r <= n; ++r) values[static_cast<size_t>(r)] = UndefinedValue(UndefinedKind::NotApplicable);
             if (param != nullptr)
               jtable::KindValues(ctx, kind, static_cast<int32_t>(n), list, values, p, param->Units, 0, t, false);
-            const auto cells = FormatJunctionColumn(ctx, values, in.NumberFormat, [&](int32_t row) {
+            const auto cells = OverTimeColumnCells(ctx, values, in.NumberFormat, [&](int32_t row) {
               return status[static_cast<size_t>(lineOf(row - 1, step))] != 0;
             });
             for (int64_t r = 0; r < n; ++r)
@@ -194,11 +184,10 @@ JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, Ju
         grid.Clear();
         grid.SetTag(OutputForm::GridTagSummary(static_cast<int16_t>(info.TransientGrid)));
         grid.SetRows(1);
-        grid.SetRowHeight(0, jtable::kRowHeight);
+        grid.SetRowHeight(0, tablesize::DataRow);
         grid.SetCols(k + 1);
-        grid.SetRowHeight(0, in.WrapHeaders ? jtable::kHeaderWrapped : jtable::kHeaderPlain);
         grid.SetOutlineCol(0);
-        const std::string symbol = Trimmed(in.ClosedJunctionSymbol);
+        const std::string symbol = Trimmed(in.Symbols.Junction);
         for (int64_t r = 0; r < n; ++r) {
           const RowObject& o = objects[static_cast<size_t>(r)];
           for (int64_t step = 0; step <= last; step += interval) {
@@ -213,33 +202,28 @@ JunctionTableBuild BuildJunctionTypeTransientTable(JunctionSummaryInputs& in, Ju
             line += cells;
             grid.AddItem(line);
             const auto g = static_cast<int32_t>(lineOf(r, step) + 1);
-            grid.SetRowHeight(g, jtable::kRowHeight);
+            grid.SetRowHeight(g, tablesize::DataRow);
             grid.SetRowData(g, o.Signed);
             grid.SetRowOutlineLevel(g, step == 0 ? 0 : 1);
             grid.SetIsNode(g, step == 0);
           }
         }
-        for (int64_t r = 1; r < n; ++r) jtable::TopLine(grid, static_cast<int32_t>(r * perRow + 1), k);
+        for (int64_t r = 1; r < n; ++r) DrawRowTopLine(grid, static_cast<int32_t>(r * perRow + 1), k);
         if (grid.Rows() <= 1) {
-          jtable::EmptyAndHide(grid);
-          RemoveTabByKey(strip, info.TransientKey);
+          DropTable(strip, info.TransientKey, grid);
           return;
         }
-        grid.SetTextMatrix(0, 0, jtable::Lang(ctx, 6, info.CornerWord) + "\r\n" + jtable::Lang(ctx, 2, "Jct") +
-                                     "\r\n" + Parenthesize(jtable::Lang(ctx, 2, "Time")));
-        grid.SetColWidth(0, static_cast<GridTwips>(
-                                std::lround(form.GetGridColumnWidth(grid, 0, false) + jtable::kOutlineBarWidth)));
-        grid.SetColAlignment(0, gridalign::CenterBottom);
-        grid.SetCell(CellProp::Alignment, 1, 0, grid.Rows() - 1, 0, gridalign::CenterBottom);
-        grid.SetFixedAlignment(0, gridalign::CenterCenter);
         SetParameterColumnHeaders(grid, form, params, columns, in.WrapHeaders);
         SetParameterColumnFormats(grid, params, columns, ctx.Pipe->UnitPrefs);
+        LabelColumnLayout label;
+        label.Header = jtable::Lang(ctx, 6, info.CornerWord) + "\r\n" + jtable::Lang(ctx, 2, "Jct") + "\r\n" +
+                       Parenthesize(jtable::Lang(ctx, 2, "Time"));
+        label.Outline = true;
+        label.WrapHeaders = in.WrapHeaders;
+        label.LabelAlignment = gridalign::CenterBottom;
+        LayoutLabelColumn(grid, form, label);
+        grid.SetColAlignment(0, gridalign::CenterBottom);
         grid.Outline(0);
-        grid.SetRedraw(true);
-      },
-      [&] {
-        RemoveTabByKey(strip, info.TransientKey);
-        jtable::EmptyAndHide(grid);
       });
   return out;
 }

@@ -2,7 +2,6 @@
 
 #include "output/junctions/valve_summary_texts.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "model/junctions/jct_catalogue.h"
@@ -12,6 +11,7 @@
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "output/junctions/junction_table_support.h"
+#include "output/junctions/junction_text_values.h"
 #include "output/rows/output_rows.h"
 
 namespace korvi {
@@ -50,19 +50,6 @@ std::string KindKey(const ValveInputs& v) {
 }
 
 }  // namespace
-
-std::string ClosedByTagText(const std::string& tags) {
-  if (tags.empty()) return {};
-  auto find = [&](char letter) {
-    for (size_t i = 1; i < tags.size(); ++i)
-      if (std::toupper(static_cast<unsigned char>(tags[i])) == letter) return i;
-    return std::string::npos;
-  };
-  size_t at = find('J');
-  if (at == std::string::npos) at = find('P');
-  if (at == std::string::npos) return tags;
-  return tags.substr(0, at) + "+";
-}
 
 void GetValveTextOutputValues(JunctionOutputContext& ctx, int32_t rowCount, const OneBased<int16_t>& rowJunctions,
                               OneBased<std::string>& texts, int16_t parameterId, int32_t rowSelector,
@@ -157,7 +144,7 @@ void GetValveTextOutputValues(JunctionOutputContext& ctx, int32_t rowCount, cons
           else if (ms == 3)
             by = ctx.Jct(res.ObjectIndex).JctClosedBy;
           else
-            by = ClosedByTagText(ctx.Jct(res.ObjectIndex).JctClosedBy);
+            by = GetTagDisplayText(ctx.Jct(res.ObjectIndex).JctClosedBy);
           text = jtable::Lang(ctx, 5, "Closed By") + " " + by;
         } else if (ms == 11) {
           float flow = 0.0f;

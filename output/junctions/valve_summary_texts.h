@@ -34,8 +34,4 @@ void GetValveTextOutputValues(JunctionOutputContext& ctx, int32_t rowCount, cons
                               OneBased<std::string>& texts, int16_t parameterId, int32_t rowSelector,
                               int32_t timeStep);
 
-//! The display form of a list of tags naming what closed an object: the
-//! tag alone when it is the only one, else the leading part and "+".
-std::string ClosedByTagText(const std::string& tags);
-
 }  // namespace korvi

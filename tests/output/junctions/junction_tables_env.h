@@ -13,6 +13,7 @@
 #include "model/junctions/jct_catalogue.h"
 #include "output/junctions/junction_output_env.h"
 #include "output/junctions/junction_summary_tables.h"
+#include "output/junctions/junction_tables_a.h"
 #include "output/window/output_form.h"
 #include "platform/grid.h"
 
@@ -34,6 +35,7 @@ inline constexpr int16_t HexName = 8, HexLink = 16;
 struct JunctionTablesEnv : JunctionOutputEnv {
   OutputForm form;
   JunctionSummaryInputs in;
+  JunctionTableInputs jin;  // the junction tab strip's tables
   FakeReader file;   // the active scenario's results
   FakeReader other;  // a second scenario's results
 
@@ -93,8 +95,8 @@ struct JunctionTablesEnv : JunctionOutputEnv {
     in.Form = &form;
     in.Context = &jctx;
     in.WrapHeaders = true;
-    in.JunctionNumbers = {{1, fix::Valve}, {2, fix::Tank}, {7, fix::ThreeWay}, {12, fix::Compressor},
-                          {15, fix::HeatExch}};
+    for (int16_t index : {fix::Valve, fix::Tank, fix::ThreeWay, fix::Compressor, fix::HeatExch})
+      in.JctIndexByNumber.Add(index);
     in.ScenarioColors.Add(Rgb(255, 255, 255));
     in.ScenarioColors.Add(Rgb(192, 255, 192));
     in.Of(JunctionSummaryKind::Valve).SummaryOrder = {fixparam::ValveKind, fixparam::ValveFlow, fixparam::ValveState};
@@ -105,7 +107,11 @@ struct JunctionTablesEnv : JunctionOutputEnv {
     in.Of(JunctionSummaryKind::HeatExchanger).TransientOrder = {fixparam::HexName};
     in.Of(JunctionSummaryKind::Tank).SummaryOrder = {fixparam::TankName, fixparam::TankType};
     in.Of(JunctionSummaryKind::Tank).TransientOrder = {fixparam::TankType};
-    in.JunctionTransientOrder = {1};
+    jin.Form = &form;
+    jin.Context = &jctx;
+    jin.WrapHeaders = true;
+    jin.JctIndexByNumber = in.JctIndexByNumber;
+    jin.JctTransientDataOrder = {1};
     form.Environment().AnalysisType = 1;
   }
 

@@ -61,7 +61,7 @@ struct GoldenTables : ::testing::Test, JunctionTablesEnv {
     for (JunctionSummaryKind k : {JunctionSummaryKind::Compressor, JunctionSummaryKind::Valve,
                                   JunctionSummaryKind::HeatExchanger, JunctionSummaryKind::Tank})
       BuildJunctionSummaryTable(in, k, timeStep);
-    if (form.Environment().AnalysisType == 0) BuildJunctionTransientDataTable(in);
+    if (form.Environment().AnalysisType == 0) BuildJunctionTransientDataTable(jin);
     o << DumpTabs(form.TBS_OutputGeneral) << DumpTabs(form.TBS_OutputJunctions);
     for (int k = 1; k <= 9; ++k) o << "GRD_Summary " << k << ": " << DumpGrid(*form.GRD_Summary(k));
     o << "GRD_JunctionTransient: " << DumpGrid(form.GRD_JunctionTransient);

@@ -14,14 +14,14 @@
 namespace korvi::testing {
 namespace {
 
-struct JunctionTables : ::testing::Test, JunctionTablesEnv {
+struct TypeTables : ::testing::Test, JunctionTablesEnv {
   Grid& Summary(int k) { return *form.GRD_Summary(k); }
   std::string Time(int32_t step) { return "(" + form.CurrentTimeText(step, false) + ")"; }
 };
 
-TEST_F(JunctionTables, SteadyValveSummaryHasOneRowPerMapRow) {
+TEST_F(TypeTables, SteadyValveSummaryHasOneRowPerMapRow) {
   form.TBS_OutputGeneral.AddTab("Valve Transient", "Valve Transient");
-  const JunctionTableBuild b = BuildValveSummaryTable(in, -1);
+  const TableBuildReport b = BuildValveSummaryTable(in, -1);
   EXPECT_TRUE(b.Failures.empty());
   Grid& g = Summary(3);
   ASSERT_EQ(g.Rows(), 4);
@@ -50,7 +50,7 @@ TEST_F(JunctionTables, SteadyValveSummaryHasOneRowPerMapRow) {
   EXPECT_FALSE(Summary(4).Visible());
 }
 
-TEST_F(JunctionTables, GatesColumnsAndTheCornerOfExtendedTime) {
+TEST_F(TypeTables, GatesColumnsAndTheCornerOfExtendedTime) {
   in.Of(JunctionSummaryKind::Tank).Show = false;
   BuildTankSummaryTable(in, -1);
   EXPECT_EQ(form.TBS_OutputGeneral.Tabs(), 0);
@@ -68,7 +68,7 @@ TEST_F(JunctionTables, GatesColumnsAndTheCornerOfExtendedTime) {
             (std::vector<std::string>{"Heat Exchanger Summary", "Heat Exchanger Transient"}));
 }
 
-TEST_F(JunctionTables, MultiScenarioSummaryIsAnOutlineColouredByScenario) {
+TEST_F(TypeTables, MultiScenarioSummaryIsAnOutlineColouredByScenario) {
   TwoScenarios();
   BuildCompressorSummaryTable(in, -1);
   Grid& g = Summary(1);
@@ -83,7 +83,7 @@ TEST_F(JunctionTables, MultiScenarioSummaryIsAnOutlineColouredByScenario) {
   EXPECT_EQ(g.TextMatrix(2, 2), "N/A");  // texts need the current scenario
 }
 
-TEST_F(JunctionTables, ValveTransientLinesMarksAndStoredStatus) {
+TEST_F(TypeTables, ValveTransientLinesMarksAndStoredStatus) {
   ExtendedTime();
   // Junction 7's stored special condition closes its first outlet at step 4.
   file.values[{ResultsObjectType::Junction, fix::ThreeWay, 61, 4}] = 3.0f;
@@ -93,7 +93,7 @@ TEST_F(JunctionTables, ValveTransientLinesMarksAndStoredStatus) {
   jcts.Junction(fix::Valve)->SolutionStatus = 0;
   jcts.Junction(fix::ThreeWay)->SolutionStatus = 3;
 
-  const JunctionTableBuild b = BuildJunctionTypeTransientTable(in, JunctionSummaryKind::Valve);
+  const TableBuildReport b = BuildJunctionTypeTransientTable(in, JunctionSummaryKind::Valve);
   EXPECT_TRUE(b.Failures.empty());
   Grid& g = Summary(4);
   ASSERT_EQ(g.Rows(), 10);  // three rows x steps 0, 4, 8
@@ -116,13 +116,13 @@ TEST_F(JunctionTables, ValveTransientLinesMarksAndStoredStatus) {
   EXPECT_EQ(form.TBS_OutputGeneral.TabCaption(0), "Valve Transient");
 
   // A blank symbol marks nothing.
-  in.ClosedJunctionSymbol = " ";
+  in.Symbols.Junction = " ";
   BuildJunctionTypeTransientTable(in, JunctionSummaryKind::Valve);
   EXPECT_EQ(Summary(4).TextMatrix(5, 0), "7 " + Time(4));
   EXPECT_EQ(form.TBS_OutputGeneral.Tabs(), 1);  // the tab is not added twice
 }
 
-TEST_F(JunctionTables, MultiScenarioValveTransientListsTheActiveScenarioOnly) {
+TEST_F(TypeTables, MultiScenarioValveTransientListsTheActiveScenarioOnly) {
   ExtendedTime();
   TwoScenarios();
   BuildJunctionTypeTransientTable(in, JunctionSummaryKind::Valve);
@@ -134,7 +134,7 @@ TEST_F(JunctionTables, MultiScenarioValveTransientListsTheActiveScenarioOnly) {
   }
 }
 
-TEST_F(JunctionTables, ListBasedTransientTablesSkipOptionsAndHiddenJunctions) {
+TEST_F(TypeTables, ListBasedTransientTablesSkipOptionsAndHiddenJunctions) {
   ExtendedTime();
   file.values[{ResultsObjectType::Junction, fix::Compressor, 61, 0}] = 2.0f;
   BuildJunctionTypeTransientTable(in, JunctionSummaryKind::Compressor);
@@ -159,7 +159,7 @@ TEST_F(JunctionTables, ListBasedTransientTablesSkipOptionsAndHiddenJunctions) {
   EXPECT_EQ(form.TBS_OutputGeneral.Tabs(), 2);
 }
 
-TEST_F(JunctionTables, SaveIntervalBelowOneAndFewerStepsThanTheInterval) {
+TEST_F(TypeTables, SaveIntervalBelowOneAndFewerStepsThanTheInterval) {
   ExtendedTime();
   for (int32_t f : {0, -3, 20}) {
     form.Environment().TransientControl.Frequency = f;
@@ -171,33 +171,54 @@ TEST_F(JunctionTables, SaveIntervalBelowOneAndFewerStepsThanTheInterval) {
   }
 }
 
-TEST_F(JunctionTables, AFailingBuilderLeavesNoTableBehind) {
+//! A results file that fails to read one parameter.
+class FailingReader : public FakeReader {
+ public:
+  int16_t failing = 0;
+  float GetSingleValue(int32_t type, int32_t index, int16_t param, int32_t step, int16_t species) const override {
+    if (param == failing) throw std::runtime_error("read failed");
+    return FakeReader::GetSingleValue(type, index, param, step, species);
+  }
+};
+
+TEST_F(TypeTables, AFailingBuilderLeavesNoTableBehind) {
   in.RowLabel = [](int32_t, int32_t, bool, int32_t) -> std::string { throw std::runtime_error("label failed"); };
-  const JunctionTableBuild b = BuildTankSummaryTable(in, -1);
+  const TableBuildReport b = BuildTankSummaryTable(in, -1);
   ASSERT_EQ(b.Failures.size(), 1u);
   EXPECT_NE(b.Failures[0].find("Tank Summary"), std::string::npos);
   EXPECT_EQ(form.TBS_OutputGeneral.Tabs(), 0);
   EXPECT_LE(Summary(7).Rows(), 1);
   EXPECT_FALSE(Summary(7).Visible());
 
+  // A results file that fails half-way through the extended-time tables.
   ExtendedTime();
-  in.JunctionTexts = [](OneBased<std::string>&, int16_t) { throw std::runtime_error("texts failed"); };
-  in.JunctionTransientOrder = {1, 40};
-  catalogues.JctTransientOutputParams[40].TextOnlyOutput = true;
-  const JunctionTableBuild t = BuildJunctionTransientDataTable(in);
-  EXPECT_EQ(t.Failures.size(), 1u);
+  FailingReader failing;
+  failing.tags = file.tags;
+  failing.failing = fixparam::ValveFlow;
+  scenarios.TransientOutput = &failing;
+  BuildJunctionTypeTransientTable(in, JunctionSummaryKind::Tank);  // a table that reads nothing failing
+  const TableBuildReport t = BuildJunctionTypeTransientTable(in, JunctionSummaryKind::Valve);
+  ASSERT_EQ(t.Failures.size(), 1u);
+  EXPECT_EQ(TabKeys(form.TBS_OutputGeneral), std::vector<std::string>{"Tank Transient"});
+  EXPECT_LE(Summary(4).Rows(), 1);
+  EXPECT_FALSE(Summary(4).Visible());
+
+  failing.failing = 1;  // the junction table's column
+  TableBuildReport strip;
+  RunTableStep(strip, form.TBS_OutputJunctions, jcttab::TransientData, form.GRD_JunctionTransient,
+               [&] { BuildJunctionTransientDataTable(jin); });
+  EXPECT_EQ(strip.Failures.size(), 1u);
   EXPECT_EQ(form.TBS_OutputJunctions.Tabs(), 0);
   EXPECT_LE(form.GRD_JunctionTransient.Rows(), 1);
 }
 
-TEST_F(JunctionTables, JunctionTransientDataBlocksLabelsAndNoSolution) {
+TEST_F(TypeTables, JunctionTransientDataBlocksLabelsAndNoSolution) {
   ExtendedTime();
   jcts.Junction(fix::Compressor)->SpecialConditionSolver = 1;
   jcts.Junction(fix::Tank)->ShowInOutput = 0;
   jcts.Junction(fix::HeatExch)->SolutionStatus = 2;
   file.values[{ResultsObjectType::Junction, fix::HeatExch, 1, 4}] = static_cast<float>(NAValue());
-  const JunctionTableBuild b = BuildJunctionTransientDataTable(in);
-  EXPECT_TRUE(b.Failures.empty());
+  BuildJunctionTransientDataTable(jin);
   Grid& g = form.GRD_JunctionTransient;
   ASSERT_EQ(g.Rows(), 13);  // four shown junctions x three steps
   EXPECT_EQ(g.Tag(), "Junction Transient");
@@ -215,20 +236,20 @@ TEST_F(JunctionTables, JunctionTransientDataBlocksLabelsAndNoSolution) {
   EXPECT_EQ(form.TBS_OutputJunctions.TabTag(0), "-7");
 
   for (int16_t j = 1; j <= 5; ++j) jcts.Junction(j)->ShowInOutput = 0;
-  BuildJunctionTransientDataTable(in);
+  BuildJunctionTransientDataTable(jin);
   EXPECT_EQ(g.Rows(), 1);
   EXPECT_FALSE(g.Enabled());
   EXPECT_EQ(g.Height(), 225);
 }
 
-TEST_F(JunctionTables, JunctionDeltasAreGivenTheirDigits) {
+TEST_F(TypeTables, JunctionDeltasAreGivenTheirDigits) {
   JctDeltaList deltas;
   deltas.Add({1, "psia", -1, 15});
   deltas.Add({7, "feet", 1, 2});
   deltas.Add({1, "psia", -1, 15});
   deltas[3].Units = "kPa";
   in.NumberFormat.Digits = 8;
-  const JunctionTableBuild b = BuildJunctionDeltasTable(in, deltas);
+  const TableBuildReport b = BuildJunctionDeltasTable(in, deltas);
   EXPECT_TRUE(b.Failures.empty());
   EXPECT_EQ(in.NumberFormat.Digits, 8);
   Grid& g = Summary(9);

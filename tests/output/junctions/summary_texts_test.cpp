@@ -104,15 +104,6 @@ TEST_F(ValveTexts, KindsClosedByTextsAndReverseFlow) {
   EXPECT_EQ(Text(5), "N/A");
 }
 
-TEST_F(ValveTexts, ClosedByTagListsShowTheirFirstTagAndAPlus) {
-  EXPECT_EQ(ClosedByTagText(""), "");
-  EXPECT_EQ(ClosedByTagText("P5"), "P5");
-  EXPECT_EQ(ClosedByTagText("P5J12"), "P5+");
-  EXPECT_EQ(ClosedByTagText("P5P7J3"), "P5P7+");
-  EXPECT_EQ(ClosedByTagText("J12p5"), "J12+");
-  EXPECT_EQ(ClosedByTagText("J"), "J");
-}
-
 TEST_F(ValveTexts, RowsOfAnotherScenarioAndExtendedTimeStatesAreStored) {
   // Two scenarios side by side; the file of each holds the stored states.
   CJctCommon& j = AddJct(JctTypeNum::ControlValve, 4);
