@@ -16,6 +16,7 @@
 #include "model/junctions/jct_catalogue.h"
 #include "output/junctions/junction_output_env.h"
 #include "output/junctions/junction_summary_tables.h"
+#include "output/junctions/junction_tables_a.h"
 #include "output/pipes/pipe_tables.h"
 #include "output/window/output_form.h"
 #include "platform/grid.h"
@@ -149,7 +150,7 @@ struct ValveModel : testing::JunctionOutputEnv {
   ValveModel(int valves, int shownScenarios) {
     for (int n = 1; n <= valves; ++n) {
       AddJct(JctTypeNum::Valve, static_cast<int16_t>(n));
-      in.JunctionNumbers.emplace_back(n, n);
+      in.JctIndexByNumber.Add(static_cast<int16_t>(n));
     }
     for (int s = 1; s <= shownScenarios; ++s) {
       files.push_back(std::make_unique<ComputedResults>(static_cast<int16_t>(s)));
@@ -206,6 +207,32 @@ void BM_ValveTransientTable(benchmark::State& state) {
   state.counters["rows"] = model.form.GRD_Summary(4)->Rows() - 1;
 }
 BENCHMARK(BM_ValveTransientTable)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+//! The junction tab strip of state.range(0) valves in four scenarios at a
+//! stored step: the All Junctions table with 40 numeric columns and the
+//! Valve table cut from its rows.
+void BM_AllJunctionsTable(benchmark::State& state) {
+  const int valves = static_cast<int>(state.range(0));
+  ValveModel model(valves, 4);
+  for (int n = 1; n <= valves; ++n)
+    for (int s = 1; s <= 4; ++s)
+      model.maps.Junctions.AddGridItem(static_cast<int16_t>(n), static_cast<int16_t>(n), static_cast<int16_t>(n),
+                                       static_cast<int16_t>(s), static_cast<int16_t>(s), std::to_string(n), n);
+  DefaultUnits(model.catalogues.JctOutputParams, model.units);
+  JunctionTableInputs in;
+  in.Form = &model.form;
+  in.Context = &model.jctx;
+  in.JctDataOrder = NumericColumns(model.catalogues.JctOutputParams, 40, false);
+  in.ScenarioColors = model.in.ScenarioColors;
+  in.JctIndexByNumber = model.in.JctIndexByNumber;
+  for (auto _ : state) {
+    BuildJunctionOutputTable(in, 0);
+    benchmark::DoNotOptimize(model.form.GRD_JunctionOutput(0)->Rows());
+  }
+  state.counters["rows"] = model.form.GRD_JunctionOutput(0)->Rows() - 1;
+  state.counters["cols"] = model.form.GRD_JunctionOutput(0)->Cols();
+}
+BENCHMARK(BM_AllJunctionsTable)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
 
 #ifdef KORVI_BENCH_QT
 QApplication& App() {
