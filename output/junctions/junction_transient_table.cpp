@@ -138,7 +138,7 @@ void BuildJunctionTransientDataTable(JunctionTableInputs& in) {
         }
         for (int64_t v = 1; v < static_cast<int64_t>(shown.size()); ++v)
           DrawRowTopLine(grid, static_cast<int32_t>(v * perJunction + 1), k);
-        SetParameterColumnHeaders(grid, form, params, columns, in.WrapHeaders);
+        SetParameterColumnHeadersByFullText(grid, form, params, columns, in.WrapHeaders);
 
         for (size_t v = 0; v < shown.size(); ++v)
           for (int64_t step = 0; step <= last; step += interval) {

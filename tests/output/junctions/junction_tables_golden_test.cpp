@@ -80,7 +80,13 @@ TEST_F(GoldenTables, ExtendedTime) {
   file.values[{ResultsObjectType::Junction, fix::ThreeWay, 61, 8}] = 4.0f;
   file.values[{ResultsObjectType::Junction, fix::Valve, 60, 4}] = 1.0f;
   file.values[{ResultsObjectType::Valve, 1, fixparam::ValveFlow, 4}] = static_cast<float>(NoSolutionValue());
+  for (int16_t j = 1; j <= 5; ++j) {
+    jcts.Junction(j)->SolutionStatus = static_cast<int16_t>(3 * j - 7);
+    file.values[{ResultsObjectType::Junction, j, 60, 8}] = 9.0f;  // a stored status of the last step
+  }
   CheckGolden("junction_tables_extended.txt", BuildAll(8));
+  // The over-time tables leave every junction's own status as the run left it.
+  for (int16_t j = 1; j <= 5; ++j) EXPECT_EQ(jcts.Junction(j)->SolutionStatus, 3 * j - 7) << j;
 }
 
 TEST_F(GoldenTables, TwoScenariosExtendedTime) {
