@@ -70,52 +70,52 @@ TableBuildReport BuildJunctionDeltasTable(JunctionSummaryInputs& in, const JctDe
   const std::string na = jtable::NotApplicable(ctx);
 
   RunTableStep(out, strip, gentab::JunctionDeltas, grid, [&] {
-        strip.AddTab(jtable::Lang(ctx, 5, "Junction Deltas"), gentab::JunctionDeltas);
-        HeldGridNotices held(grid);
-        grid.Clear();
-        grid.SetTag("Junction Deltas");
-        grid.SetCols(5);
-        grid.SetRows(count + 1);
-        for (int32_t r = 0; r <= count; ++r) grid.SetRowHeight(r, tablesize::DataRow);
-        grid.SetRowHeight(0, tablesize::HeaderPlain);
-        static const char* const headers[5][2] = {
-            {"Parameter", "Type"}, {"From", "Jct"}, {"To", "Jct"}, {"Parameter", "Value"}, {"Parameter", "Units"}};
-        static const int aligns[5] = {gridalign::CenterBottom, gridalign::CenterBottom, gridalign::CenterBottom,
-                                      gridalign::RightBottom, gridalign::LeftBottom};
-        for (int c = 0; c < 5; ++c) {
-          grid.SetTextMatrix(0, c, jtable::Lang(ctx, 2, headers[c][0]) + "\r\n" + jtable::Lang(ctx, 2, headers[c][1]));
-          grid.SetColAlignment(c, aligns[c]);
-          grid.SetFixedAlignment(c, gridalign::CenterTop);
-        }
-        const JunctionCollection* jcts = ctx.Pipe->Junctions;
-        auto junctionText = [&](int16_t signedNumber) {
-          const int16_t index = jcts->GetJctIndexFromNumber(static_cast<int16_t>(std::abs(signedNumber)));
-          std::string s = jtable::IsLiveJunction(ctx, index) ? ctx.Jct(index).NumberAndName(false, 1, false)
-                                                             : std::to_string(std::abs(signedNumber));
-          return s + "  (" + jtable::Lang(ctx, 2, signedNumber >= 1 ? "inlet" : "outlet") + ")";
-        };
-        const float bound = UndefinedValueSingle(UndefinedKind::NoValue, true);
-        for (int32_t i = 1; i <= count; ++i) {
-          const JctDeltaItem& e = deltas[static_cast<size_t>(i)];
-          const float up = GetJunctionDeltaValue(ctx, e, e.FirstJct);
-          const float down = GetJunctionDeltaValue(ctx, e, e.SecondJct);
-          std::string value = na;
-          if (up > bound && down > bound) {
-            const float d = up - down;
-            value = FormatOutputNumber(d, d, d, format.Digits, format);
-          }
-          const std::string cells[5] = {JunctionDeltaTypeText(e.Parameter), junctionText(e.FirstJct),
-                                        junctionText(e.SecondJct), value, e.Units};
-          for (int c = 0; c < 5; ++c) grid.SetTextMatrix(i, c, cells[c]);
-          grid.SetCellAlignment(i, 0, gridalign::CenterBottom);
-        }
-        for (int16_t c = 1; c <= 4; ++c)
-          grid.SetColWidth(c, static_cast<GridTwips>(std::lround(form.GetGridColumnWidth(grid, c, false))));
-        grid.SetRow(1);
-        grid.SetCol(1);
-        grid.SetRowSel(1);
-        grid.SetColSel(1);
-      });
+    strip.AddTab(jtable::Lang(ctx, 5, "Junction Deltas"), gentab::JunctionDeltas);
+    HeldGridNotices held(grid);
+    grid.Clear();
+    grid.SetTag("Junction Deltas");
+    grid.SetCols(5);
+    grid.SetRows(count + 1);
+    for (int32_t r = 0; r <= count; ++r) grid.SetRowHeight(r, tablesize::DataRow);
+    grid.SetRowHeight(0, tablesize::HeaderPlain);
+    static const char* const headers[5][2] = {
+        {"Parameter", "Type"}, {"From", "Jct"}, {"To", "Jct"}, {"Parameter", "Value"}, {"Parameter", "Units"}};
+    static const int aligns[5] = {gridalign::CenterBottom, gridalign::CenterBottom, gridalign::CenterBottom,
+                                  gridalign::RightBottom, gridalign::LeftBottom};
+    for (int c = 0; c < 5; ++c) {
+      grid.SetTextMatrix(0, c, jtable::Lang(ctx, 2, headers[c][0]) + "\r\n" + jtable::Lang(ctx, 2, headers[c][1]));
+      grid.SetColAlignment(c, aligns[c]);
+      grid.SetFixedAlignment(c, gridalign::CenterTop);
+    }
+    const JunctionCollection* jcts = ctx.Pipe->Junctions;
+    auto junctionText = [&](int16_t signedNumber) {
+      const int16_t index = jcts->GetJctIndexFromNumber(static_cast<int16_t>(std::abs(signedNumber)));
+      std::string s = jtable::IsLiveJunction(ctx, index) ? ctx.Jct(index).NumberAndName(false, 1, false)
+                                                         : std::to_string(std::abs(signedNumber));
+      return s + "  (" + jtable::Lang(ctx, 2, signedNumber >= 1 ? "inlet" : "outlet") + ")";
+    };
+    const float bound = UndefinedValueSingle(UndefinedKind::NoValue, true);
+    for (int32_t i = 1; i <= count; ++i) {
+      const JctDeltaItem& e = deltas[static_cast<size_t>(i)];
+      const float up = GetJunctionDeltaValue(ctx, e, e.FirstJct);
+      const float down = GetJunctionDeltaValue(ctx, e, e.SecondJct);
+      std::string value = na;
+      if (up > bound && down > bound) {
+        const float d = up - down;
+        value = FormatOutputNumber(d, d, d, format.Digits, format);
+      }
+      const std::string cells[5] = {JunctionDeltaTypeText(e.Parameter), junctionText(e.FirstJct),
+                                    junctionText(e.SecondJct), value, e.Units};
+      for (int c = 0; c < 5; ++c) grid.SetTextMatrix(i, c, cells[c]);
+      grid.SetCellAlignment(i, 0, gridalign::CenterBottom);
+    }
+    for (int16_t c = 1; c <= 4; ++c)
+      grid.SetColWidth(c, static_cast<GridTwips>(std::lround(form.GetGridColumnWidth(grid, c, false))));
+    grid.SetRow(1);
+    grid.SetCol(1);
+    grid.SetRowSel(1);
+    grid.SetColSel(1);
+  });
   return out;
 }
 

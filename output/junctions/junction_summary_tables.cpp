@@ -16,11 +16,11 @@
 #include "output/junctions/hx_summary_texts.h"
 #include "output/junctions/junction_table_grid.h"
 #include "output/junctions/junction_table_support.h"
+#include "output/junctions/ms_row_labels.h"
 #include "output/junctions/tank_output_values.h"
 #include "output/junctions/tank_summary_texts.h"
 #include "output/junctions/valve_output_values.h"
 #include "output/junctions/valve_summary_texts.h"
-#include "output/junctions/ms_row_labels.h"
 #include "output/window/output_form.h"
 #include "units/unit_lists.h"
 
