@@ -11,7 +11,6 @@
 #include "model/junctions/jct_collection.h"
 #include "model/junctions/jct_common.h"
 #include "output/junctions/junction_output_values.h"
-#include "output/junctions/junction_table_grid.h"
 #include "output/junctions/junction_table_support.h"
 #include "output/window/output_form.h"
 

@@ -14,7 +14,7 @@
 #include "output/junctions/compressor_summary_texts.h"
 #include "output/junctions/heat_exchanger_output_values.h"
 #include "output/junctions/hx_summary_texts.h"
-#include "output/junctions/junction_table_grid.h"
+#include "output/junctions/junction_kind_getters.h"
 #include "output/junctions/junction_table_support.h"
 #include "output/junctions/ms_row_labels.h"
 #include "output/junctions/tank_output_values.h"

@@ -12,7 +12,6 @@
 #include "model/junctions/jct_common.h"
 #include "output/catalogue/output_catalogue.h"
 #include "output/junctions/junction_output_values.h"
-#include "output/junctions/junction_table_grid.h"
 #include "output/junctions/junction_table_support.h"
 #include "output/junctions/junction_text_values.h"
 #include "output/window/output_form.h"

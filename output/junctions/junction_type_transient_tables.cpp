@@ -13,7 +13,7 @@
 #include "output/catalogue/output_catalogue.h"
 #include "output/junctions/compressor_output_values.h"
 #include "output/junctions/junction_summary_tables.h"
-#include "output/junctions/junction_table_grid.h"
+#include "output/junctions/junction_kind_getters.h"
 #include "output/junctions/junction_table_support.h"
 #include "output/rows/output_rows.h"
 #include "output/window/output_form.h"
