@@ -233,6 +233,18 @@ TEST(HeatExchangerAndTankTexts, LinksConfigurationsAndTankTypes) {
   EXPECT_EQ(hx(HeatExchangerTextParam::ThermalLink)[0], "N/A");
   EXPECT_EQ(hx(4), (std::vector<std::string>{"N/A", "N/A"}));
 
+  // Rows of another scenario show "N/A" in every text column.
+  env.scenarios.CurrentScenario = 1;
+  env.scenarios.OutputScenarioMode = 1;
+  env.maps.HeatExchangers.AddGridItem(2, 2, 12, 1, 1, "12", 1);
+  env.maps.HeatExchangers.AddGridItem(2, 2, 12, 2, 2, "12", 1);
+  for (int16_t id : {HeatExchangerTextParam::Name, HeatExchangerTextParam::Configuration}) {
+    OneBased<std::string> m = Blank(2, "keep");
+    GetHeatExchangerTextOutputValues(env.jctx, 2, list, m, id, -1);
+    EXPECT_NE(m[1], "N/A") << id;
+    EXPECT_EQ(m[2], "N/A") << id;
+  }
+
   JunctionOutputEnv tanks;
   const char* types[] = {"Infinite", "Finite Open", "Finite", ""};
   OneBased<int16_t> tl(4);
