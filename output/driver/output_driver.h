@@ -28,7 +28,6 @@ namespace korvi {
 
 class OutputForm;
 class CLanguage;
-class CScenarioManager;
 class JunctionCollection;
 class PipeCollection;
 struct JunctionOutputContext;
@@ -43,6 +42,54 @@ class OutputResultsFile : public ResultsFileReader {
   //! equal the four values; else 2, 3, 4 or 5 for the first that differs.
   virtual int32_t CheckMultiScenFile(int32_t steps, int32_t saveInterval, float startTime, float timeStep) const = 0;
   virtual void CloseFile(bool clearFileInfo) = 0;
+};
+
+//! The scenario tree as the driver reads it: the current scenario, the
+//! multi-scenario output list with its colours and statuses, where the
+//! current scenario stands in it, and archiving.
+class OutputScenarioList {
+ public:
+  virtual ~OutputScenarioList() = default;
+  virtual int16_t CurrentNumber() const = 0;
+  virtual int16_t NumScenarios() const = 0;
+  //! 0 first in the list, 1 in the order listed, 2 both.
+  virtual int32_t MSOutputDispCurrent() const = 0;
+  virtual int16_t NumMSOutputScenarios() const = 0;
+  virtual int16_t MSOutputScenarioIndex(int16_t position) const = 0;
+  virtual int32_t MSOutputScenarioColor(int16_t position) const = 0;
+  virtual int32_t MSOutputScenarioError(int16_t position) const = 0;
+  virtual void SetMSOutputScenarioError(int16_t position, int32_t status) = 0;
+  //! List position of a scenario, 0 when it is not listed.
+  virtual int16_t GetMSOutputScenarioOrderNumber(int16_t scenario) const = 0;
+  //! Full path name of a scenario.
+  virtual std::string FullPath(int16_t scenario) const = 0;
+  //! Archives the current results in the scenario store.
+  virtual void ArchiveOutput() = 0;
+};
+
+//! OutputScenarioList over the scenario manager (or any class with its
+//! members).
+template <class Manager>
+class ScenarioListOver final : public OutputScenarioList {
+ public:
+  explicit ScenarioListOver(Manager& m) : m_(&m) {}
+  int16_t CurrentNumber() const override { return m_->CurrentNumber(); }
+  int16_t NumScenarios() const override { return m_->NumScenarios(); }
+  int32_t MSOutputDispCurrent() const override { return m_->MSOutputDispCurrent; }
+  int16_t NumMSOutputScenarios() const override { return m_->NumMSOutputScenarios(); }
+  int16_t MSOutputScenarioIndex(int16_t p) const override { return m_->MSOutputScenarioIndex(p); }
+  int32_t MSOutputScenarioColor(int16_t p) const override { return m_->MSOutputScenarioColor(p); }
+  int32_t MSOutputScenarioError(int16_t p) const override { return m_->MSOutputScenarioError(p); }
+  void SetMSOutputScenarioError(int16_t p, int32_t status) override { m_->SetMSOutputScenarioError(p, status); }
+  int16_t GetMSOutputScenarioOrderNumber(int16_t s) const override { return m_->GetMSOutputScenarioOrderNumber(s); }
+  std::string FullPath(int16_t s) const override {
+    const auto* sc = m_->Scenario(s);
+    return sc != nullptr ? sc->FullPath : std::string();
+  }
+  void ArchiveOutput() override { m_->ArchiveOutput(false); }
+
+ private:
+  Manager* m_;
 };
 
 //! What the driver keeps from one full build to the next: the shown
@@ -87,7 +134,7 @@ struct OutputDriverSteps {
   std::function<void(bool fullBuild, int32_t timeStep)> BuildSolutionBalanceSummary;
 
   //! Archives the current results in the scenario store; empty: the scenario
-  //! manager's ArchiveOutput(false) when there is one.
+  //! list's ArchiveOutput when there is one.
   std::function<void()> ArchiveOutput;
 
   // ---- tables
@@ -126,7 +173,7 @@ struct OutputDriverInputs {
   const CLanguage* Language = nullptr;
   //! The scenario tree (current number, multi-scenario list with colours
   //! and statuses, display of the current scenario, archiving).
-  CScenarioManager* ScenarioMgr = nullptr;
+  OutputScenarioList* ScenarioMgr = nullptr;
   //! Creates a results reader (closed).
   std::function<std::shared_ptr<OutputResultsFile>()> NewResultsFile;
   //! The active scenario's results file; may be null.
