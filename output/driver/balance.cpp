@@ -249,7 +249,9 @@ void AddEnergyBalanceWarnings(OutputCheckContext& ctx, const BalanceInputs& in) 
   for (int16_t j = 1; j <= JunctionCount(ctx); ++j) {
     const CJctCommon& jct = Jct(ctx, j);
     if (in.IsControllingFlowControlValve && in.IsControllingFlowControlValve(j)) continue;
-    if (in.IsJunctionPressureKnown && in.IsJunctionPressureKnown(j)) continue;
+    if (in.IsJunctionPressureKnown ? in.IsJunctionPressureKnown(j)
+                                   : (jct.JctType == jt::Tank || jct.JctType == jt::AssignedPressure))
+      continue;
     if (jct.JctType == jt::HeatExchanger || jct.JctType == jt::Compressor || jct.JctType == jt::AssignedFlow)
       continue;
     const float p = CalcJunctionPipeEnthalpyInflow(ctx, j);

@@ -51,6 +51,7 @@ struct BalanceInputs {
   //! The relief valve's kind (-1 not a relief valve).
   std::function<int16_t(int16_t jct)> ReliefValveType;
   std::function<bool(int16_t jct)> IsControllingFlowControlValve;
+  //! Empty: tanks and assigned pressures.
   std::function<bool(int16_t jct)> IsJunctionPressureKnown;
   //! The junction imposes the state of the fluid entering the network.
   std::function<bool(int16_t jct)> BoundaryTemperatureGiven;
