@@ -6,6 +6,7 @@
 #include "output/driver/balance.h"
 #include "output/driver/general_page.h"
 #include "output/pipes/pipe_result_services.h"
+#include "output/pipes/pipe_tables.h"
 #include "output/junctions/junction_output_context.h"
 #include "output/window/output_form.h"
 
@@ -324,7 +325,16 @@ void BuildOutput(OutputDriverState& state, OutputDriverInputs& in, bool restorin
   }
 
   // 9: tables.
-  RunOutputStep(page, outputstep::PipeTables, withStep(in.Steps.BuildPipeOutputTable));
+  RunOutputStep(page, outputstep::PipeTables, [&] {
+    if (in.Steps.BuildPipeOutputTable) {
+      in.Steps.BuildPipeOutputTable(fullBuild, timeStep);
+    } else if (in.PipeTables != nullptr) {
+      // Pipe tables that failed were skipped by their builder: each gets
+      // its ERROR line here.
+      const PipeTableBuild built = BuildPipeOutputTable(*in.PipeTables, fullBuild, timeStep);
+      for (const std::string& failure : built.Failures) page.AddStepError(outputstep::PipeTables, failure);
+    }
+  });
   if (g.Checks.CheckPipeDesignAlerts)
     RunOutputStep(page, outputstep::DesignAlerts, [&] { g.Checks.CheckPipeDesignAlerts(ctx); });
   RunOutputStep(page, outputstep::JunctionTables, withStep(in.Steps.BuildJunctionOutputTable));

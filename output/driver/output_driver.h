@@ -31,6 +31,7 @@ class CLanguage;
 class JunctionCollection;
 class PipeCollection;
 struct JunctionOutputContext;
+struct PipeTableInputs;
 
 //! A results file reader the driver opens and closes.
 class OutputResultsFile : public ResultsFileReader {
@@ -138,9 +139,12 @@ struct OutputDriverSteps {
   std::function<void()> ArchiveOutput;
 
   // ---- tables
-  //! The Pipe Output Table and the pipe tables after it.
+  //! The Pipe Output Table and the pipe tables after it.  Empty: the pipe
+  //! tables' builder over OutputDriverInputs::PipeTables, when given.
   std::function<void(bool fullBuild, int32_t timeStep)> BuildPipeOutputTable;
-  //! The junction tables (the all-junction table and one per type).
+  //! Hook of the junction tables (the all-junction table, one table per
+  //! junction type and the junction side tables), built by their own
+  //! builders; empty: none.
   std::function<void(bool fullBuild, int32_t timeStep)> BuildJunctionOutputTable;
   //! Empty: the GSC tables of this folder (when goal seek inputs exist).
   std::function<void(bool fullBuild, int32_t timeStep)> BuildGSCVariablesTable;
@@ -193,6 +197,9 @@ struct OutputDriverInputs {
   const UnitConverter* Units = nullptr;
   PreferredOutputUnits Preferred;
   OutputPrefsRecord NumberFormat;
+
+  //! What the pipe tables read (null: the Steps entry or nothing).
+  PipeTableInputs* PipeTables = nullptr;
 
   GeneralSectionInputs General;
   OutputDriverSteps Steps;
