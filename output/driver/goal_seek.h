@@ -7,6 +7,7 @@
 //! no goal seek and control lines or tables.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace korvi {
@@ -14,6 +15,7 @@ namespace korvi {
 class GeneralPage;
 class OutputForm;
 struct GeneralSectionInputs;
+struct OutputCheckContext;
 
 //! One goal as the output reads it.
 struct GscGoalItem {
@@ -52,7 +54,30 @@ class GoalSeekView {
   virtual GscGoalItem Goal(int16_t position) const = 0;
   virtual int16_t NumVariables() const = 0;
   virtual GscVariableItem Variable(int16_t position) const = 0;
+  //! The applied counts recorded at the last solver set-up.
+  virtual int16_t NumAppliedVariables() const = 0;
+  virtual int16_t NumAppliedGoals() const = 0;
+  //! Names of a goal's and a variable's parameter; "" for pairs not listed.
+  virtual std::string GoalParamName(int16_t objectType, int16_t param) const = 0;
+  virtual std::string VariableParamName(int16_t jctType, int16_t param) const = 0;
 };
+
+//! What the two goal seek and control tables read.
+struct GscTableInputs {
+  OutputCheckContext* Context = nullptr;
+  const GoalSeekView* Goals = nullptr;
+  //! Goal seek and control in use (1).
+  int32_t GscAccess = 0;
+  //! The value stored for a variable (kind 6) or goal (kind 7) at its
+  //! position and a saved step of the current scenario's results file, in
+  //! the given units.  Empty: the final values are shown.
+  std::function<float(int32_t kind, int16_t position, int32_t step, const std::string& units)> StoredValue;
+};
+
+//! The GSC Variables table (GRD_GSCVariables) and its tab.
+void BuildGSCVariablesTable(GscTableInputs& in, int32_t timeStep);
+//! The GSC Goals table (GRD_GSCGoals) and its tab.
+void BuildGSCGoalsTable(GscTableInputs& in, int32_t timeStep);
 
 //! Whether the achieved value meets the goal value: within 0.1 % of a goal
 //! of magnitude 0.1 or less, within 0.01 of a goal of 0, else of the goal's

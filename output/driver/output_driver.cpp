@@ -5,6 +5,7 @@
 #include "model/pipes/pipe_collection.h"
 #include "output/driver/balance.h"
 #include "output/driver/general_page.h"
+#include "output/driver/goal_seek.h"
 #include "output/pipes/pipe_result_services.h"
 #include "output/pipes/pipe_tables.h"
 #include "output/junctions/junction_output_context.h"
@@ -338,8 +339,19 @@ void BuildOutput(OutputDriverState& state, OutputDriverInputs& in, bool restorin
   if (g.Checks.CheckPipeDesignAlerts)
     RunOutputStep(page, outputstep::DesignAlerts, [&] { g.Checks.CheckPipeDesignAlerts(ctx); });
   RunOutputStep(page, outputstep::JunctionTables, withStep(in.Steps.BuildJunctionOutputTable));
-  RunOutputStep(page, "GSC Variables table", withStep(in.Steps.BuildGSCVariablesTable));
-  RunOutputStep(page, "GSC Goals table", withStep(in.Steps.BuildGSCGoalsTable));
+  GscTableInputs gsc{&ctx, in.General.Goals, in.General.GscAccess, in.GscStoredValue};
+  RunOutputStep(page, "GSC Variables table", [&] {
+    if (in.Steps.BuildGSCVariablesTable)
+      in.Steps.BuildGSCVariablesTable(fullBuild, timeStep);
+    else
+      BuildGSCVariablesTable(gsc, timeStep);
+  });
+  RunOutputStep(page, "GSC Goals table", [&] {
+    if (in.Steps.BuildGSCGoalsTable)
+      in.Steps.BuildGSCGoalsTable(fullBuild, timeStep);
+    else
+      BuildGSCGoalsTable(gsc, timeStep);
+  });
 
   // 10: the main window.
   RunOutputStep(page, outputstep::Window, [&] {

@@ -146,7 +146,7 @@ struct OutputDriverSteps {
   //! junction type and the junction side tables), built by their own
   //! builders; empty: none.
   std::function<void(bool fullBuild, int32_t timeStep)> BuildJunctionOutputTable;
-  //! Empty: the GSC tables of this folder (when goal seek inputs exist).
+  //! Empty: the GSC tables of this folder over General.Goals.
   std::function<void(bool fullBuild, int32_t timeStep)> BuildGSCVariablesTable;
   std::function<void(bool fullBuild, int32_t timeStep)> BuildGSCGoalsTable;
 
@@ -198,6 +198,9 @@ struct OutputDriverInputs {
   PreferredOutputUnits Preferred;
   OutputPrefsRecord NumberFormat;
 
+  //! A goal seek and control variable's or goal's stored value at a saved
+  //! step, in the given units (the GSC tables of an extended-time run).
+  std::function<float(int32_t kind, int16_t position, int32_t step, const std::string& units)> GscStoredValue;
   //! What the pipe tables read (null: the Steps entry or nothing).
   PipeTableInputs* PipeTables = nullptr;
 
