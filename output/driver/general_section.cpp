@@ -9,6 +9,7 @@
 #include "model/junctions/jct_common.h"
 #include "model/pipes/pipe.h"
 #include "output/driver/balance.h"
+#include "output/driver/clamped_states.h"
 #include "output/driver/general_page.h"
 #include "output/driver/goal_seek.h"
 #include "output/driver/output_driver.h"
@@ -305,7 +306,10 @@ void BuildGeneralAndWarnings(OutputCheckContext& ctx, GeneralSectionInputs& in) 
   check("fluid temperature range warnings", in.Checks.AddFluidTemperatureRangeWarnings);
   check("standard flow unit warnings", in.Checks.AddStandardFlowUnitWarnings);
   check("local iteration warnings", in.Checks.ReportLocalIterationWarnings);
-  check("property clamp warnings", in.Checks.AddClampedStateWarnings);
+  if (in.Checks.AddClampedStateWarnings)
+    check("property clamp warnings", in.Checks.AddClampedStateWarnings);
+  else if (in.Clamped != nullptr)
+    step("property clamp warnings", [&] { AddClampedStateWarnings(ctx, *in.Clamped); });
   // 10 to 14.
   if (TypeCount(in, 26) > 0) check("separator species warnings", in.Checks.AddSeparatorSpeciesWarnings);
   if (in.BuildJunctionDeltaTable) step("Junction Deltas table", in.BuildJunctionDeltaTable);

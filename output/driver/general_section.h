@@ -26,6 +26,7 @@ struct OutputScenarioSet;
 struct BalanceInputs;
 struct SettingsBlockInputs;
 struct SpecialModelInputs;
+struct ClampedStateInputs;
 class GoalSeekView;
 
 //! The General Section Options of the output preferences.
@@ -99,6 +100,9 @@ struct GeneralSectionInputs {
   BalanceInputs* Balance = nullptr;
   SettingsBlockInputs* Settings = nullptr;
   SpecialModelInputs* Special = nullptr;
+  //! Pipe ends held on a property limit and forced steam states, listed
+  //! when Checks.AddClampedStateWarnings is empty.
+  const ClampedStateInputs* Clamped = nullptr;
 
   // ---- blocks of other parts (empty: skipped)
   //! The Junction Deltas table.

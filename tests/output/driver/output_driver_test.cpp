@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "output/driver/clamped_states.h"
 #include "output/driver/driver_env.h"
 
 namespace korvi::testing {
@@ -174,6 +175,37 @@ TEST(OutputDriver, AFailingCheckLeavesItsErrorLineAndEveryLaterCheckRuns) {
   EXPECT_EQ(env.form.LST_GeneralWarnings.ForeColor(), Rgb(255, 0, 0));
   // The chooser stood at "Pipes Only": the General section comes back.
   EXPECT_EQ(chooser, 0);
+}
+
+TEST(OutputDriver, AConvergedRunListsEachDoubtfulStateItsClosingLineCounts) {
+  DriverEnv env;
+  env.files[1] = {};
+  CJctCommon& a = env.AddJct(2, 1);
+  CJctCommon& b = env.AddJct(4, 2);
+  env.Link(7, a, b, 3.0);
+  OutputChecks& c = env.in.General.Checks;
+  c.ReportLocalIterationWarnings = [](OutputCheckContext& ctx) {
+    ctx.Page->AddWarning(warninglevel::Warning, warningword::Warning, "Local iteration failed at Junction xxxx",
+                         TextValues{"5", {}, {}, {}});
+  };
+  c.AddSonicChokingWarnings = [](OutputCheckContext& ctx) {
+    ctx.Page->AddWarning(warninglevel::Warning, warningword::Warning, "Sonic choking in pipe xxxx",
+                         TextValues{"7", {}, {}, {}});
+  };
+  ClampedStateInputs clamped;
+  clamped.ClampedEnds = {{1, 2}};
+  clamped.ForcedSteamStates = 2;
+  env.in.General.Clamped = &clamped;
+  env.Build();
+  const auto w = env.Warnings();
+  ASSERT_EQ(w.size(), 6u);
+  EXPECT_EQ(w[2], "***WARNING*** Sonic choking in pipe 7");
+  EXPECT_EQ(w[3], "***WARNING*** Local iteration failed at Junction 5");
+  EXPECT_EQ(w[4],
+            "***WARNING*** Fluid properties at the outlet of Pipe 7 were held at the limit of their range. Results "
+            "there may not be valid.");
+  EXPECT_NE(w[5].find("saturated vapor 2 times"), std::string::npos);
+  EXPECT_EQ(env.form.WarningLevel(), 3);
 }
 
 TEST(OutputDriver, ANotConvergedRunWithTitleOffShowsItsBannerAtLevelFour) {
