@@ -234,6 +234,7 @@ void BuildOutput(OutputDriverState& state, OutputDriverInputs& in, bool restorin
   if (in.Form == nullptr) return;
   OutputForm& form = *in.Form;
   GeneralPage page(form, in.Language);
+  page.SetErrorTrappingOn(in.ErrorTrappingOn);
   // Lines of steps that fail before the General section is built are kept
   // and put back after it empties the lists.
   std::vector<std::string> earlyErrors;

@@ -183,6 +183,9 @@ struct OutputDriverInputs {
   //! The active scenario's results file; may be null.
   const ResultsFileReader* ActiveResultsFile = nullptr;
 
+  //! Off (development): a failing step's exception surfaces after its
+  //! ERROR line.
+  bool ErrorTrappingOn = true;
   //! 0 extended time, 1 steady state.
   int16_t AnalysisType = 1;
   //! 0 current scenario only, 1 selected scenarios.

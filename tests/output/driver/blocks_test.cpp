@@ -10,6 +10,7 @@
 #include "output/driver/goal_seek.h"
 #include "output/driver/settings_blocks.h"
 #include "output/driver/special_models.h"
+#include "model/junctions/valves/jct_valve.h"
 
 namespace korvi::testing {
 namespace {
@@ -146,6 +147,75 @@ TEST(SpecialModels, ADownstreamModelWithoutFeedingPipeIsNamedAndLeftAsSet) {
   EXPECT_NE(g[2].find("Pipe 11: Downstream static pressure model not applied"), std::string::npos);
   EXPECT_EQ(g[3], "Pipe 12: Upstream static pressure from pipe 11");
   EXPECT_EQ(p1.StaticBoundaryAngleDownstream, 0.0f);
+}
+
+TEST(SpecialModels, ValvePressureRatioAndFlowParameterOfTheSpecialCurve) {
+  DriverEnv env;
+  GeneralPage page(env.form, nullptr);
+  OutputCheckContext ctx;
+  ctx.Page = &page;
+  ctx.Junctions = &env.jctx;
+  CJctCommon& a = env.AddJct(2, 1);
+  CJctCommon& valve = env.AddJct(8, 4);
+  CJctCommon& c = env.AddJct(4, 3);
+  CPipe& in = env.Link(1, a, valve, 2.0);
+  CPipe& out = env.Link(2, valve, c, 2.0);
+  CJctValve& v = *valve.JValve();
+  v.SetLossType(0);
+  v.SpecialLossType = 1;
+  v.SetCurveFitConstant(0, 1.0f);
+  v.SetCurveFitConstant(1, 1.0f);
+  SpecialModelInputs special;
+  special.SpecialValveCurve = true;
+  for (double ratio : {1.0, 1.5}) {
+    env.form.LST_GeneralOutput.Clear();
+    in.SetOutputPressureStag(2, 100.0 * ratio);
+    out.SetOutputPressureStag(1, 100.0);
+    AddValvePressureRatioLines(ctx, special);
+    if (ratio == 1.0) {
+      EXPECT_EQ(env.form.LST_GeneralOutput.ListCount(), 0);  // no line, no blank
+      continue;
+    }
+    ASSERT_EQ(env.form.LST_GeneralOutput.ListCount(), 2);
+    EXPECT_EQ(env.form.LST_GeneralOutput.List(1),
+              "Valve Junction 4: Pressure Ratio =1.50 , Flow Parameter =0.5000");
+  }
+}
+
+TEST(GscTables, AppliedVariablesOnlyWithTheirPositions) {
+  DriverEnv env;
+  env.files[1] = {};
+  FakeGoalSeek gsc;
+  GscVariableItem v;
+  v.Apply = true;
+  v.ObjectType = 2;
+  v.ObjectIndex = 1;
+  v.VariableValueUser = 42.5f;
+  gsc.variables = {v, v, v};
+  gsc.variables[1].Apply = false;
+  gsc.variables[2].VariableUserUnits = "psia";
+  env.AddJct(2, 9);
+  env.in.General.Goals = &gsc;
+  env.in.General.GscAccess = 1;
+  env.Build();
+  const Grid& g = env.form.GRD_GSCVariables;
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.TextMatrix(1, 0), "1");
+  EXPECT_EQ(g.TextMatrix(2, 0), "3");
+  EXPECT_EQ(g.RowData(2), 3);
+  EXPECT_EQ(g.TextMatrix(1, 2), "J9  (Tank)");
+  EXPECT_EQ(g.TextMatrix(1, 3), "Pressure");
+  EXPECT_EQ(g.TextMatrix(1, 5), "N/A");
+  EXPECT_EQ(g.TextMatrix(2, 5), "psia");
+  EXPECT_EQ(g.TextMatrix(0, 0), "Variable");
+  EXPECT_FALSE(g.Visible());
+  bool tab = false;
+  for (int t = 0; t < env.form.TBS_OutputGeneral.Tabs(); ++t)
+    tab = tab || env.form.TBS_OutputGeneral.TabKey(t) == "GSC Variables";
+  EXPECT_TRUE(tab);
+  // No goal applied: no Goals tab, a one-row disabled grid.
+  EXPECT_EQ(env.form.GRD_GSCGoals.Rows(), 1);
+  EXPECT_FALSE(env.form.GRD_GSCGoals.Enabled());
 }
 
 TEST(OverallDeltaPressure, ASingleLegShowsMinusItsLosses) {

@@ -41,6 +41,10 @@ TEST(GeneralPage, AFailingStepLeavesItsErrorLineAtLevelFour) {
   EXPECT_NE(line.find("no steam table"), std::string::npos);
   EXPECT_EQ(form.WarningLevel(), 4);
   EXPECT_TRUE(RunOutputStep(page, "nothing", {}));
+  // Error trapping off (development): the fault surfaces after its line.
+  page.SetErrorTrappingOn(false);
+  EXPECT_THROW(RunOutputStep(page, "extremes", [] { throw std::runtime_error("x"); }), std::runtime_error);
+  EXPECT_EQ(form.LST_GeneralWarnings.ListCount(), 2);
 }
 
 TEST(GeneralHeader, TitleLinesExecutionTimeAndCounts) {
