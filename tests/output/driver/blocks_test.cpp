@@ -10,6 +10,8 @@
 #include "output/driver/goal_seek.h"
 #include "output/driver/settings_blocks.h"
 #include "output/driver/special_models.h"
+#include "fluids/fluid.h"
+#include "model/junctions/boundary/jct_tank.h"
 #include "model/junctions/valves/jct_valve.h"
 
 namespace korvi::testing {
@@ -180,6 +182,45 @@ TEST(SpecialModels, ValvePressureRatioAndFlowParameterOfTheSpecialCurve) {
     EXPECT_EQ(env.form.LST_GeneralOutput.List(1),
               "Valve Junction 4: Pressure Ratio =1.50 , Flow Parameter =0.5000");
   }
+}
+
+TEST(SpecialModels, MixtureSpeciesAndMixtureFluids) {
+  DriverEnv env;
+  GeneralPage page(env.form, nullptr);
+  OutputCheckContext ctx;
+  ctx.Page = &page;
+  ctx.Junctions = &env.jctx;
+  CJctCommon& tank = env.AddJct(2, 1);
+  tank.JTank()->Fluidname = "flue gas (Chempak)";
+  tank.OutputRg = 1.9858532979618 / 28.0;
+  OneBased<CFluid> fluids;
+  fluids.Resize(3);
+  fluids[1].Fluidname = "Flue Gas";
+  fluids[1].FluidNameAlias = "FLUE GAS";
+  fluids[1].AddMixtureItem();
+  fluids[2].Fluidname = "Syngas";
+  fluids[2].FluidNameAlias = "Fuel";
+  fluids[2].AddMixtureItem();
+  fluids[3].Fluidname = "Nitrogen";  // not a mixture
+  SpecialModelInputs in;
+  in.FluidPropertyMethod = 2;
+  in.SpeciesNames.Add("N2");
+  in.SpeciesAliases.Add("n2");
+  in.SpeciesMolecularWeights.Add(28.013f);
+  in.SpeciesGasConstants.Add(0.0709f);
+  in.Fluids = &fluids;
+  env.in.NumberFormat.Digits = 5;
+  ctx.NumberFormat.Digits = 5;
+  AddMixtureFluidPropertyLines(ctx, in);
+  const auto g = env.General();
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_EQ(g[0], "N2 Molecular Weight =28.013 amu,  Gas Constant =0.070900 Btu/lbm-R");
+  EXPECT_EQ(g[1].rfind("Flue Gas Molecular Weight =28.000 amu,", 0), 0u) << g[1];
+  EXPECT_EQ(g[2], "Fuel (Syngas) not used in model");
+  in.FluidPropertyMethod = 1;
+  env.form.LST_GeneralOutput.Clear();
+  AddMixtureFluidPropertyLines(ctx, in);
+  EXPECT_EQ(env.form.LST_GeneralOutput.ListCount(), 0);
 }
 
 TEST(GscTables, AppliedVariablesOnlyWithTheirPositions) {
