@@ -208,6 +208,21 @@ TEST(OutputDriver, AConvergedRunListsEachDoubtfulStateItsClosingLineCounts) {
   EXPECT_EQ(env.form.WarningLevel(), 3);
 }
 
+TEST(OutputDriver, AFailureBeforeTheGeneralSectionKeepsItsLine) {
+  DriverEnv env;
+  env.files[1] = {};
+  env.in.Steps.RemoveInvalidJctDeltas = [] { throw std::runtime_error("deltas"); };
+  bool tablesBuilt = false;
+  env.in.Steps.BuildPipeOutputTable = [&](bool, int32_t) { tablesBuilt = true; };
+  env.Build();
+  const auto w = env.Warnings();
+  ASSERT_EQ(w.size(), 3u);
+  EXPECT_NE(w[2].find("table values"), std::string::npos);
+  EXPECT_EQ(env.form.WarningLevel(), 4);
+  EXPECT_TRUE(tablesBuilt);
+  EXPECT_TRUE(env.state.OutputAvailable);
+}
+
 TEST(OutputDriver, ANotConvergedRunWithTitleOffShowsItsBannerAtLevelFour) {
   DriverEnv env;
   env.files[1] = {};
