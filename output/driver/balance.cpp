@@ -211,13 +211,12 @@ void AddFlowBalanceWarnings(OutputCheckContext& ctx, const BalanceInputs& in) {
   const std::string unit = ctx.Preferred.MassFlow;
   const float factor = MassFlowFactor(ctx, unit);
   const bool steady = ctx.SteadyState();
-  const float undefinedBound = static_cast<float>(UndefinedValue(UndefinedKind::NoSolution)) * 0.99f;
 
   auto pass = [&](int32_t step) {
     for (int16_t j = 1; j <= JunctionCount(ctx); ++j) {
       if (SkipFlowBalance(ctx, in, j)) continue;
       const float v = in.NetFlowResult ? in.NetFlowResult(j, step) : static_cast<float>(-NetPipeOutflow(ctx, j));
-      if (v <= undefinedBound) continue;
+      if (!IsPresentValue(v)) continue;  // a marker (of any kind) is never a value
       float b = -v;
       double boundary = 0.0;
       if (BoundaryFlow(ctx, in, j, step, boundary)) b -= static_cast<float>(boundary);

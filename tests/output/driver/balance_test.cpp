@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/support/sentinels.h"
 #include "output/driver/driver_env.h"
 #include "output/driver/general_section.h"
 
@@ -106,6 +107,8 @@ TEST(FlowBalance, ToleranceTypesSetTheThreshold) {
 TEST(FlowBalance, ExtendedTimeReportsEachFailingSavedStepWithItsTime) {
   BalanceEnv env;
   env.Tree();
+  env.AddJct(kBranch, 5);  // no pipes, no value stored: skipped
+  env.Number();
   env.ctx.AnalysisType = 0;
   env.ctx.Transient = {10, 4, 0.0f, 2.0f};
   env.form.Environment().TransientControl.TimeStepInternal = 2.0f;
@@ -113,6 +116,7 @@ TEST(FlowBalance, ExtendedTimeReportsEachFailingSavedStepWithItsTime) {
   std::vector<int32_t> asked;
   env.balance.NetFlowResult = [&](int16_t jct, int32_t step) {
     if (jct == 2) asked.push_back(step);
+    if (jct == 5) return UndefinedValueSingle(UndefinedKind::NoValue);  // no value: skipped, never compared
     return (jct == 2 && step > 0) ? 0.5f : 0.0f;
   };
   AddFlowBalanceWarnings(env.ctx, env.balance);
