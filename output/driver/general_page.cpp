@@ -96,8 +96,10 @@ bool RunOutputStep(GeneralPage& page, std::string_view stepName, const std::func
     return true;
   } catch (const std::exception& e) {
     page.AddStepError(stepName, e.what());
+    if (!page.ErrorTrappingOn()) throw;
   } catch (...) {
     page.AddStepError(stepName, {});
+    if (!page.ErrorTrappingOn()) throw;
   }
   return false;
 }

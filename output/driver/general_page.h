@@ -97,9 +97,15 @@ class GeneralPage {
   //! and, when known, what went wrong.
   void AddStepError(std::string_view stepName, std::string_view what);
 
+  //! Error trapping off (development): a failing step, after its ERROR
+  //! line, lets its exception surface.
+  bool ErrorTrappingOn() const { return trapping_; }
+  void SetErrorTrappingOn(bool on) { trapping_ = on; }
+
  private:
   OutputForm* form_;
   const CLanguage* language_;
+  bool trapping_ = true;
 };
 
 //! Replaces the placeholders of \p text by the non-empty values.

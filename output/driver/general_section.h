@@ -21,11 +21,13 @@
 namespace korvi {
 
 class GeneralPage;
-class CScenarioManager;
+class OutputScenarioList;
 struct OutputScenarioSet;
 struct BalanceInputs;
 struct SettingsBlockInputs;
 struct SpecialModelInputs;
+struct ClampedStateInputs;
+class GoalSeekView;
 
 //! The General Section Options of the output preferences.
 struct GeneralSectionOptions {
@@ -89,7 +91,7 @@ struct GeneralSectionInputs {
   int16_t CostLevel = 0;
   //! 0 current scenario only, 1 selected scenarios.
   int16_t OutputScenarioMode = 0;
-  const CScenarioManager* ScenarioMgr = nullptr;
+  OutputScenarioList* ScenarioMgr = nullptr;
   const OutputScenarioSet* Scenarios = nullptr;
   //! Full path name of a scenario by number (empty function: none).
   std::function<std::string(int16_t scenario)> ScenarioFullPath;
@@ -98,15 +100,20 @@ struct GeneralSectionInputs {
   BalanceInputs* Balance = nullptr;
   SettingsBlockInputs* Settings = nullptr;
   SpecialModelInputs* Special = nullptr;
+  //! Pipe ends held on a property limit and forced steam states, listed
+  //! when Checks.AddClampedStateWarnings is empty.
+  const ClampedStateInputs* Clamped = nullptr;
 
   // ---- blocks of other parts (empty: skipped)
   //! The Junction Deltas table.
   std::function<void()> BuildJunctionDeltaTable;
   //! Fills GRD_CostReport with the pipes and junctions in number order.
   std::function<void()> WriteCostReport;
-  //! Goal result warnings (goal seek and control); true when any goal was
-  //! not met (the Output window's F2 hint).
-  std::function<bool(GeneralPage&)> AddGoalResultWarnings;
+  //! The goals of goal seek and control (null: none).
+  const GoalSeekView* Goals = nullptr;
+  //! Set by the goal result warnings when a goal was not met (the Output
+  //! window's F2 key adjusts the parameters while it is set).
+  bool GSCWarning = false;
 
   //! The result checks of other files.
   OutputChecks Checks;

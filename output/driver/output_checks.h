@@ -43,7 +43,7 @@ struct PreferredOutputUnits {
   std::string VolumetricFlow = "ft3/sec";
   //! 1 mass, 0 volumetric (PreferredFlowType).
   int16_t FlowType = 1;
-  std::string HeatRate = "Btu/sec";
+  std::string HeatRate = "Btu/s";
   std::string Pressure = "psia";
   std::string PressureDifferential = "psid";
   std::string Temperature = "deg. F";

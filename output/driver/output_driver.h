@@ -28,10 +28,10 @@ namespace korvi {
 
 class OutputForm;
 class CLanguage;
-class CScenarioManager;
 class JunctionCollection;
 class PipeCollection;
 struct JunctionOutputContext;
+struct PipeTableInputs;
 
 //! A results file reader the driver opens and closes.
 class OutputResultsFile : public ResultsFileReader {
@@ -43,6 +43,54 @@ class OutputResultsFile : public ResultsFileReader {
   //! equal the four values; else 2, 3, 4 or 5 for the first that differs.
   virtual int32_t CheckMultiScenFile(int32_t steps, int32_t saveInterval, float startTime, float timeStep) const = 0;
   virtual void CloseFile(bool clearFileInfo) = 0;
+};
+
+//! The scenario tree as the driver reads it: the current scenario, the
+//! multi-scenario output list with its colours and statuses, where the
+//! current scenario stands in it, and archiving.
+class OutputScenarioList {
+ public:
+  virtual ~OutputScenarioList() = default;
+  virtual int16_t CurrentNumber() const = 0;
+  virtual int16_t NumScenarios() const = 0;
+  //! 0 first in the list, 1 in the order listed, 2 both.
+  virtual int32_t MSOutputDispCurrent() const = 0;
+  virtual int16_t NumMSOutputScenarios() const = 0;
+  virtual int16_t MSOutputScenarioIndex(int16_t position) const = 0;
+  virtual int32_t MSOutputScenarioColor(int16_t position) const = 0;
+  virtual int32_t MSOutputScenarioError(int16_t position) const = 0;
+  virtual void SetMSOutputScenarioError(int16_t position, int32_t status) = 0;
+  //! List position of a scenario, 0 when it is not listed.
+  virtual int16_t GetMSOutputScenarioOrderNumber(int16_t scenario) const = 0;
+  //! Full path name of a scenario.
+  virtual std::string FullPath(int16_t scenario) const = 0;
+  //! Archives the current results in the scenario store.
+  virtual void ArchiveOutput() = 0;
+};
+
+//! OutputScenarioList over the scenario manager (or any class with its
+//! members).
+template <class Manager>
+class ScenarioListOver final : public OutputScenarioList {
+ public:
+  explicit ScenarioListOver(Manager& m) : m_(&m) {}
+  int16_t CurrentNumber() const override { return m_->CurrentNumber(); }
+  int16_t NumScenarios() const override { return m_->NumScenarios(); }
+  int32_t MSOutputDispCurrent() const override { return m_->MSOutputDispCurrent; }
+  int16_t NumMSOutputScenarios() const override { return m_->NumMSOutputScenarios(); }
+  int16_t MSOutputScenarioIndex(int16_t p) const override { return m_->MSOutputScenarioIndex(p); }
+  int32_t MSOutputScenarioColor(int16_t p) const override { return m_->MSOutputScenarioColor(p); }
+  int32_t MSOutputScenarioError(int16_t p) const override { return m_->MSOutputScenarioError(p); }
+  void SetMSOutputScenarioError(int16_t p, int32_t status) override { m_->SetMSOutputScenarioError(p, status); }
+  int16_t GetMSOutputScenarioOrderNumber(int16_t s) const override { return m_->GetMSOutputScenarioOrderNumber(s); }
+  std::string FullPath(int16_t s) const override {
+    const auto* sc = m_->Scenario(s);
+    return sc != nullptr ? sc->FullPath : std::string();
+  }
+  void ArchiveOutput() override { m_->ArchiveOutput(false); }
+
+ private:
+  Manager* m_;
 };
 
 //! What the driver keeps from one full build to the next: the shown
@@ -87,15 +135,18 @@ struct OutputDriverSteps {
   std::function<void(bool fullBuild, int32_t timeStep)> BuildSolutionBalanceSummary;
 
   //! Archives the current results in the scenario store; empty: the scenario
-  //! manager's ArchiveOutput(false) when there is one.
+  //! list's ArchiveOutput when there is one.
   std::function<void()> ArchiveOutput;
 
   // ---- tables
-  //! The Pipe Output Table and the pipe tables after it.
+  //! The Pipe Output Table and the pipe tables after it.  Empty: the pipe
+  //! tables' builder over OutputDriverInputs::PipeTables, when given.
   std::function<void(bool fullBuild, int32_t timeStep)> BuildPipeOutputTable;
-  //! The junction tables (the all-junction table and one per type).
+  //! Hook of the junction tables (the all-junction table, one table per
+  //! junction type and the junction side tables), built by their own
+  //! builders; empty: none.
   std::function<void(bool fullBuild, int32_t timeStep)> BuildJunctionOutputTable;
-  //! Empty: the GSC tables of this folder (when goal seek inputs exist).
+  //! Empty: the GSC tables of this folder over General.Goals.
   std::function<void(bool fullBuild, int32_t timeStep)> BuildGSCVariablesTable;
   std::function<void(bool fullBuild, int32_t timeStep)> BuildGSCGoalsTable;
 
@@ -126,12 +177,15 @@ struct OutputDriverInputs {
   const CLanguage* Language = nullptr;
   //! The scenario tree (current number, multi-scenario list with colours
   //! and statuses, display of the current scenario, archiving).
-  CScenarioManager* ScenarioMgr = nullptr;
+  OutputScenarioList* ScenarioMgr = nullptr;
   //! Creates a results reader (closed).
   std::function<std::shared_ptr<OutputResultsFile>()> NewResultsFile;
   //! The active scenario's results file; may be null.
   const ResultsFileReader* ActiveResultsFile = nullptr;
 
+  //! Off (development): a failing step's exception surfaces after its
+  //! ERROR line.
+  bool ErrorTrappingOn = true;
   //! 0 extended time, 1 steady state.
   int16_t AnalysisType = 1;
   //! 0 current scenario only, 1 selected scenarios.
@@ -146,6 +200,12 @@ struct OutputDriverInputs {
   const UnitConverter* Units = nullptr;
   PreferredOutputUnits Preferred;
   OutputPrefsRecord NumberFormat;
+
+  //! A goal seek and control variable's or goal's stored value at a saved
+  //! step, in the given units (the GSC tables of an extended-time run).
+  std::function<float(int32_t kind, int16_t position, int32_t step, const std::string& units)> GscStoredValue;
+  //! What the pipe tables read (null: the Steps entry or nothing).
+  PipeTableInputs* PipeTables = nullptr;
 
   GeneralSectionInputs General;
   OutputDriverSteps Steps;
