@@ -88,7 +88,8 @@ float SolverPipeResultServices::StationValue(int32_t station, int16_t pipe, int 
     default: return 0.0f;
   }
   if (station < 1) return 0.0f;
-  // The section from station - 1 to station, in the flow direction.
+  // The section from station - 1 to station, in the flow direction; each
+  // part of the static pressure drop is worked out as a drop.
   const PipeSectionStates& a = rec[static_cast<std::size_t>(station - 1)];
   const SolverPipe& sp = flow_.Pipes()[static_cast<std::size_t>(pipe)];
   const double m = r.MassFlow != 0.0 ? r.MassFlow : a.MassFlow;
@@ -120,7 +121,8 @@ float SolverPipeResultServices::StationValue(int32_t station, int16_t pipe, int 
     const double wallShare = fEff > 0.0 ? std::max(0.0, std::min(1.0, (fEff - fLoss) / fEff)) : 1.0;
     value = field == StationField::DPFriction ? rest * wallShare : rest * (1.0 - wallShare);
   }
-  return static_cast<float>(FiniteOr(value, 0.0));
+  // The records hold changes: a loss is negative.
+  return static_cast<float>(FiniteOr(-value, 0.0));
 }
 
 // ------------------------------------------------------------ state routines

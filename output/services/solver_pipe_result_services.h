@@ -45,7 +45,8 @@ class SolverPipeResultServices final : public PipeResultServices {
   //! static pressure drop in the flow direction by the momentum balance:
   //! gravity from the mean density and rise, acceleration from the change
   //! of velocity, the rest shared between wall friction and the fittings
-  //! spread along the pipe in the ratio of their friction factors.
+  //! spread along the pipe in the ratio of their friction factors.  The
+  //! pressure changes are signed like changes: a loss is negative.
   float StationValue(int32_t station, int16_t pipe, int field) const override;
 
   double PipeVelocity(int16_t pipe, int16_t location) const override;
