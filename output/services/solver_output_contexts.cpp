@@ -4,6 +4,7 @@
 #include "output/junctions/junction_state.h"
 #include "output/pipes/pipe_end_quantities.h"
 #include "solver/network/solver_fluids.h"
+#include "solver/run/run_services.h"
 #include "solver/solver_context.h"
 
 namespace korvi {
@@ -48,6 +49,14 @@ void SolverOutputContexts::Refresh() {
   if (Pipe.Pipes == nullptr || Pipe.Junctions == nullptr) return;
   CalcJunctionPressureDropsAtPipeEnds(Pipe);
   CalcUpstreamJunctionEnthalpyChanges(Junction);
+}
+
+}  // namespace korvi
+
+namespace korvi {
+
+void SolverOutputContexts::BindRunSteps(RunServices& services) {
+  services.CalcUpstreamJunctionEnthalpyChanges = [this](SolverContext&) { Refresh(); };
 }
 
 }  // namespace korvi

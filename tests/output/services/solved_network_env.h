@@ -47,6 +47,8 @@ struct SolvedNetwork {
     f->SetThermalConductivityConstant(0, 0.015f);
     f->ViscosityUnits = "lbm/s-ft";
     f->SetViscosityConstant(0, 1.2e-5f);
+    f->RefTemp = 519.67f;
+    f->RefEnthalpyUnits = "Btu/lbm";
     return f;
   }();
   OutputCatalogues catalogues;
