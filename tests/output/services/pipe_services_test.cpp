@@ -128,3 +128,52 @@ TEST_F(PipeServicesTest, AnOutputPassLeavesTheSolverAsItWas) {
 
 }  // namespace
 }  // namespace korvi::testing
+
+namespace korvi::testing {
+namespace {
+
+//! Tank 1 (100 psia) - pipe 1 - branch 3 - pipe 2 - tank 2 (80 psia).
+void Draw(SolvedNetwork& n) {
+  n.Tank(1, 100.0f);
+  n.Tank(2, 80.0f);
+  n.env.J(JctTypeNum::Branch, 3);
+  n.Pipe(1, 1, 3, 200.0f, 0.1);
+  n.Pipe(2, 3, 2, 100.0f, 0.08);
+}
+
+void SolveAgain(SolvedNetwork& n) {
+  SteadyRunMode mode;
+  bool notShown = false;
+  int16_t status = 0;
+  SolveSteadyState(n.env.sc, mode, notShown, "", 0, status);
+}
+
+TEST(PipeServicesRerun, ARunAfterAnOutputPassGivesTheSameResults) {
+  SolvedNetwork a, b;
+  Draw(a);
+  Draw(b);
+  ASSERT_EQ(a.Solve(), 0);
+  ASSERT_EQ(b.Solve(), 0);
+  // An output pass over every pipe value on one of them only.
+  for (int16_t id = 1; id <= 152; ++id) {
+    OneBased<double> v(2);
+    GetPipeOutputValues(a.out->Pipe, v, id, "", 0, false, false, -1, false);
+  }
+  a.out->Refresh();
+  // A slightly different start so that both solutions iterate again.
+  for (SolvedNetwork* n : {&a, &b}) {
+    n->env.sc.Legs[1].FlowLeg *= 1.01;
+    SolveAgain(*n);
+    ASSERT_EQ(n->env.sc.SolverErrorCode, 0);
+  }
+  for (int16_t i = 1; i <= 2; ++i) {
+    EXPECT_EQ(a.env.Pipe(i).OutputFlowPipe, b.env.Pipe(i).OutputFlowPipe);
+    for (int16_t e : {1, 2}) {
+      EXPECT_EQ(a.env.Pipe(i).OutputPressureStag(e), b.env.Pipe(i).OutputPressureStag(e));
+      EXPECT_EQ(a.env.Pipe(i).OutputTemperatureStatic(e), b.env.Pipe(i).OutputTemperatureStatic(e));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvi::testing
