@@ -262,6 +262,7 @@ void SolverPipeResultServices::RestoreMixtureState() {
     densities_->StandardDensity = s.StandardDensity;
     densities_->NormalDensity = s.NormalDensity;
   }
+  bool rebuilt = !loaded_;
   if (loaded_ && chempak_ != nullptr) {
     // The engine builds the mixture of the saved concentrations again.
     bool any = false;
@@ -272,9 +273,12 @@ void SolverPipeResultServices::RestoreMixtureState() {
       SavedConcentrationLink link(method, s.LastConc);
       chempak_->SetChempakMixtureFromObject(link, static_cast<int16_t>(s.LastConc.Count()), 0, 2,
                                             ctx_.SolutionControl.ConcentrationBalance ? -1 : 0);
+      rebuilt = true;
     }
   }
-  ctx_.LastSpeciesConc = s.LastConc;
+  // Without a rebuild the run's memory keeps describing the engine's
+  // mixture, so the solver's next selection builds its own again.
+  if (rebuilt) ctx_.LastSpeciesConc = s.LastConc;
   loaded_ = s.Loaded || loaded_;
   if (saved_.empty()) loaded_ = false;
 }
