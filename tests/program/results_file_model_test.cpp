@@ -196,3 +196,4 @@ TEST_F(ResultsFileModelTest, TotalsAccumulateTheGettersRates) {
 
 }  // namespace
 }  // namespace korvi::testing
+
