@@ -24,9 +24,9 @@ class JunctionServicesTest : public ::testing::Test {
   int16_t valve = 0;
 
   //! Tank 1 (100 psia) - pipe 1 - valve 3 (K 5) - pipe 2 - tank 2 (80 psia).
-  void ValveLine() {
+  void ValveLine(float downstream = 80.0f) {
     net.Tank(1, 100.0f);
-    net.Tank(2, 80.0f);
+    net.Tank(2, downstream);
     CJctCommon& v = net.env.J(JctTypeNum::Valve, 3);
     CJctValve& jv = *v.JValve();
     jv.SetLossType(1);
@@ -106,6 +106,21 @@ TEST_F(JunctionServicesTest, JunctionValuesFollowTheSolvedNetwork) {
   EXPECT_NEAR(net.out->JunctionServices.NetLegOutflow(valve), 0.0, 1e-5);
   EXPECT_TRUE(net.out->JunctionServices.IsJunctionOpen(valve));
   EXPECT_EQ(net.out->JunctionServices.ChokedLegPipeAtJunction(valve), 0);
+}
+
+TEST_F(JunctionServicesTest, EquivalentOrificeOfTheSolvedValve) {
+  ValveLine(99.5f);
+  const CPipe& p1 = net.env.Pipe(1);
+  ASSERT_LT(p1.OutputMachNumber(2), 0.05);
+  OneBased<int16_t> rows;
+  rows.Add(valve);
+  OneBased<double> v(1);
+  GetValveOutputValues(net.out->Junction, 1, rows, v, 13, "", 0, false, -1, false);
+  // A sharp-edged orifice (Cd 0.6) losing what K = 5 loses: A / (0.6 sqrt K)
+  // at low Mach numbers.
+  const double incompressible = p1.Area(3) / (0.6 * std::sqrt(5.0));
+  EXPECT_NEAR(v[1], incompressible, 0.01 * incompressible);
+  EXPECT_EQ(net.env.sc.SolverErrorCode, 0);
 }
 
 TEST_F(JunctionServicesTest, MachOfAFlowParameterAndBack) {
