@@ -6,6 +6,7 @@
 // flow and junction models; the output contexts of the run beside it.
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "fluids/fluid.h"
@@ -55,6 +56,9 @@ struct SolvedNetwork {
   std::unique_ptr<RunJunctionModels> jm;
   std::unique_ptr<PipeFlowRun> flow;
   std::unique_ptr<SolverOutputContexts> out;
+  //! Runs after the set-up, before the pipe flow is built (solver data a
+  //! test gives directly).
+  std::function<void(SolverContext&)> afterSetup;
 
   SolvedNetwork() {
     fluids.fluids = {air.get()};
@@ -98,6 +102,7 @@ struct SolvedNetwork {
     SetupAllInitialSolverData(sc, 1, true);
     SetupModel(sc, true, false, true);
     if (sc.SolverErrorCode != 0) return sc.SolverErrorCode;
+    if (afterSetup) afterSetup(sc);
     jm = std::make_unique<RunJunctionModels>(sc);
     flow = std::make_unique<PipeFlowRun>(sc, &jm->March);
     jm->AttachPipeFlow(*flow);
