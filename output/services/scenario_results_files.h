@@ -7,13 +7,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "output/rows/results_reader.h"
 #include "solver/run/transient_output.h"
 
 namespace korvi {
 
 class CScenarioManager;
+class TransientOutputReader;
 
 class ScenarioResultsFiles final : public TransientOutputScenarios {
  public:
@@ -29,6 +33,38 @@ class ScenarioResultsFiles final : public TransientOutputScenarios {
 
  private:
   CScenarioManager& s_;
+};
+
+//! The results files of the shown scenarios, open for reading, as the row
+//! frame's readers.  The active scenario reads through the run's own file
+//! (slot 0); every other shown scenario with a results file gets a reader
+//! of its own (slots 1..); a scenario without one gets none (slot -1), so
+//! its rows show "N/A".
+class ShownScenarioReaders {
+ public:
+  explicit ShownScenarioReaders(ScenarioResultsFiles& files);
+  ~ShownScenarioReaders();
+  ShownScenarioReaders(const ShownScenarioReaders&) = delete;
+  ShownScenarioReaders& operator=(const ShownScenarioReaders&) = delete;
+
+  //! Fills the shown scenarios of \p set (numbers, reader slots, readers,
+  //! the active file, the current scenario and the label texts) for the
+  //! scenarios \p shown in display order; \p active is the current
+  //! scenario's results file (null: none).  Readers of an earlier call are
+  //! closed first.
+  void Open(const CScenarioManager& scenarios, const std::vector<int16_t>& shown, CTransientOutput* active,
+            OutputScenarioSet& set);
+  //! Closes the readers this object opened.
+  void Close();
+  //! Readers open now (not counting the active file).
+  int32_t OpenCount() const { return static_cast<int32_t>(files_open_.size()); }
+
+ private:
+  ScenarioResultsFiles& files_;
+  std::unique_ptr<TransientOutputReader> active_;
+  std::vector<std::unique_ptr<CTransientOutput>> files_open_;
+  std::vector<std::unique_ptr<TransientOutputReader>> readers_;
+  TransientOutputModel neutral_;
 };
 
 //! The scenario text of the row labels (OutputScenarioSet::ScenarioText):

@@ -24,6 +24,7 @@ struct ReferenceDensities;
 class PipeFlowRun;
 struct RunJunctionModels;
 class OutputCatalogues;
+struct RunServices;
 
 class SolverOutputContexts {
  public:
@@ -38,6 +39,9 @@ class SolverOutputContexts {
   //! and species again, the output's own junction pressure changes at the
   //! pipe ends and enthalpy changes at the pipe inlets.
   void Refresh();
+  //! The run refreshes the output's own values after each solution, before
+  //! its results are stored (RunServices::CalcUpstreamJunctionEnthalpyChanges).
+  void BindRunSteps(RunServices& services);
 
   SolverPipeResultServices PipeServices;
   SolverJunctionResultServices JunctionServices;

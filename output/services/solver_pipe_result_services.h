@@ -25,6 +25,9 @@ struct SolverContext;
 struct ReferenceDensities;
 class PipeFlowRun;
 struct RunJunctionModels;
+namespace chempak {
+class ChempakEngine;
+}  // namespace chempak
 
 class SolverPipeResultServices final : public PipeResultServices {
  public:
@@ -42,7 +45,8 @@ class SolverPipeResultServices final : public PipeResultServices {
   //! static pressure drop in the flow direction by the momentum balance:
   //! gravity from the mean density and rise, acceleration from the change
   //! of velocity, the rest shared between wall friction and the fittings
-  //! spread along the pipe in the ratio of their friction factors.
+  //! spread along the pipe in the ratio of their friction factors.  The
+  //! pressure changes are signed like changes: a loss is negative.
   float StationValue(int32_t station, int16_t pipe, int field) const override;
 
   double PipeVelocity(int16_t pipe, int16_t location) const override;
@@ -66,6 +70,13 @@ class SolverPipeResultServices final : public PipeResultServices {
   void LoadPipeMixture(int16_t pipe) override;
   void SaveMixtureState() override;
   void RestoreMixtureState() override;
+  //! Makes the stored concentrations of a junction (\p objectType 1) or
+  //! pipe (2) the engine's mixture (Chempak methods only).
+  void LoadObjectMixture(int16_t index, int16_t objectType);
+  //! The run's Chempak engine, so that a mixture loaded for output is built
+  //! again from the saved concentrations when the guard ends; null (the
+  //! default) leaves the engine to rebuild on the solver's next selection.
+  void SetChempakEngine(chempak::ChempakEngine* engine) { chempak_ = engine; }
 
   double JunctionLossByType(int16_t jct, int16_t pipe, double flow) const override;
   bool IsExitJunction(int16_t jct) const override;
@@ -84,6 +95,7 @@ class SolverPipeResultServices final : public PipeResultServices {
   PipeFlowRun& flow_;
   RunJunctionModels& jm_;
   ReferenceDensities* densities_;
+  chempak::ChempakEngine* chempak_ = nullptr;
   //! Saved states, innermost last (guards nest).
   struct SavedMixture {
     float StandardDensity = 0.0f;

@@ -471,9 +471,11 @@ float CalcValveRequiredCv(JunctionSolverEnv& env, int16_t jct, float xtArg, int1
       return 0.0f;
     }
     w = 3600.0 * u->OutputFlowPipe;
-    double t = 0.0;
+    double t = 0.0, tStar = 0.0;
     StaticState(s.P0, s.T0, s.Mach, s.Gamma, p1, t);
-    StaticState(s.P0, s.T0, 1.0, s.Gamma, pStar, t);
+    // The inlet density is at the inlet's static temperature, not at the
+    // sonic state's.
+    StaticState(s.P0, s.T0, 1.0, s.Gamma, pStar, tStar);
     fk = IsaSpecificHeatFactor(s.Gamma);
     rho1 = GasDensity(env, p1, t, s.Rg, s.Z);
   } else {
