@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PrinterFontRecord font;
   ParseFontPreferences(keys(kFontPrefsHeading), font, err);
 
-  OutputCatalogues catalogues;
+  OutputCatalogueRecord catalogues;
   for (auto& list : catalogues.Lists) list.resize(20);
   OutputSettingsRecord output;
   ParseOutputPreferences(keys(kOutputPrefsHeading), -1, output, catalogues);

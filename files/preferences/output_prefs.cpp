@@ -19,13 +19,13 @@ const char* const kListKeys[kOutputListCount] = {"Pipe Data",        "Junction D
                                                  "Valve Summary",    "Hex Summary",       "Tank Summary",
                                                  "Pipe Optimization", "Cost Report",      "Pipe HT Data"};
 
-std::vector<OutputParamEntry>& Entries(OutputCatalogues& c, int list) { return c.Lists[static_cast<size_t>(list)]; }
-const std::vector<OutputParamEntry>& Entries(const OutputCatalogues& c, int list) {
+std::vector<OutputParamEntry>& Entries(OutputCatalogueRecord& c, int list) { return c.Lists[static_cast<size_t>(list)]; }
+const std::vector<OutputParamEntry>& Entries(const OutputCatalogueRecord& c, int list) {
   return c.Lists[static_cast<size_t>(list)];
 }
 
 //! The application default selection of one table (LoadOutputPrefDefaults).
-void TableDefaults(OutputSettingsRecord& r, OutputCatalogues& cat, int list, const OutputDefaultsContext& ctx) {
+void TableDefaults(OutputSettingsRecord& r, OutputCatalogueRecord& cat, int list, const OutputDefaultsContext& ctx) {
   auto& entries = Entries(cat, list);
   std::vector<int16_t> w(entries.size() + 1, 0);
   const bool pipesOrHt = list == static_cast<int>(OutputList::Pipe) || list == static_cast<int>(OutputList::PipeHT);
@@ -66,7 +66,7 @@ std::vector<std::string> Fields(const std::string& text) {
 
 }  // namespace
 
-void LoadOutputPrefDefaults(OutputSettingsRecord& r, OutputCatalogues& cat, const OutputDefaultsContext& ctx) {
+void LoadOutputPrefDefaults(OutputSettingsRecord& r, OutputCatalogueRecord& cat, const OutputDefaultsContext& ctx) {
   for (OutputList l : {OutputList::Pipe, OutputList::Junction, OutputList::Compressor, OutputList::Valve,
                        OutputList::Hex, OutputList::Tank, OutputList::OptPipe})
     TableDefaults(r, cat, static_cast<int>(l), ctx);
@@ -95,7 +95,7 @@ void LoadOutputPrefDefaults(OutputSettingsRecord& r, OutputCatalogues& cat, cons
   r.MultiScenOutput = 0;
 }
 
-std::vector<std::string> WriteOutputPreferences(const OutputSettingsRecord& r, const OutputCatalogues& cat) {
+std::vector<std::string> WriteOutputPreferences(const OutputSettingsRecord& r, const OutputCatalogueRecord& cat) {
   std::vector<std::string> lines;
   auto table = [&](int list) {
     const std::vector<int16_t>& order = r.Order[static_cast<size_t>(list)];
@@ -140,7 +140,7 @@ std::vector<std::string> WriteOutputPreferences(const OutputSettingsRecord& r, c
 }
 
 void ParseOutputPreferences(const KeyedTextReader& keys, int16_t useDefaults, OutputSettingsRecord& r,
-                            OutputCatalogues& cat) {
+                            OutputCatalogueRecord& cat) {
   std::string v;
   auto table = [&](int list) {
     auto& entries = Entries(cat, list);
@@ -237,7 +237,7 @@ void ParseOutputPreferences(const KeyedTextReader& keys, int16_t useDefaults, Ou
   }
 }
 
-void ReadOutputPrefSection(const SettingsFile& settings, OutputSettingsRecord& record, OutputCatalogues& catalogues,
+void ReadOutputPrefSection(const SettingsFile& settings, OutputSettingsRecord& record, OutputCatalogueRecord& catalogues,
                            const OutputDefaultsContext& context, int16_t allowDatabase,
                            const SectionProviderFn& provider) {
   KeyedTextReader keys;
@@ -263,7 +263,7 @@ void ReadOutputPrefSection(const SettingsFile& settings, OutputSettingsRecord& r
 }
 
 bool Write_INI_OutputPreferences(SettingsFile& settings, const OutputSettingsRecord& record,
-                                 const OutputCatalogues& catalogues) {
+                                 const OutputCatalogueRecord& catalogues) {
   return settings.RewriteSection(kOutputPrefsHeading, WriteOutputPreferences(record, catalogues));
 }
 

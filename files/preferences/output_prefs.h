@@ -35,7 +35,7 @@ struct OutputDefaultsContext {
   //! The cost report's default selection and options for the current
   //! objective; without it the cost report takes its catalogue's
   //! application defaults and the fixed options.
-  std::function<void(OutputSettingsRecord& record, OutputCatalogues& catalogues)> CostReportDefaults;
+  std::function<void(OutputSettingsRecord& record, OutputCatalogueRecord& catalogues)> CostReportDefaults;
   //! The time unit of the transient control settings, or the preferred
   //! time unit.
   std::string TimeFormat = "seconds";
@@ -43,26 +43,26 @@ struct OutputDefaultsContext {
 };
 
 //! The record and the catalogues at their application defaults.
-void LoadOutputPrefDefaults(OutputSettingsRecord& record, OutputCatalogues& catalogues,
+void LoadOutputPrefDefaults(OutputSettingsRecord& record, OutputCatalogueRecord& catalogues,
                             const OutputDefaultsContext& context);
 
 //! The 38 lines of the stored form (no header).
 std::vector<std::string> WriteOutputPreferences(const OutputSettingsRecord& record,
-                                                const OutputCatalogues& catalogues);
+                                                const OutputCatalogueRecord& catalogues);
 
 //! Applies the keys of a loaded section.  \p useDefaults -1 gives the pipe,
 //! junction and pipe heat transfer tables their application default
 //! selection when their order key is missing.  Every key is optional.
 void ParseOutputPreferences(const KeyedTextReader& keys, int16_t useDefaults, OutputSettingsRecord& record,
-                            OutputCatalogues& catalogues);
+                            OutputCatalogueRecord& catalogues);
 
 //! The user default: the application defaults, then the section over them
 //! (allowDatabase 1: a connected database providing section 4 first).  A
 //! heading followed directly by another heading is reported.
-void ReadOutputPrefSection(const SettingsFile& settings, OutputSettingsRecord& record, OutputCatalogues& catalogues,
+void ReadOutputPrefSection(const SettingsFile& settings, OutputSettingsRecord& record, OutputCatalogueRecord& catalogues,
                            const OutputDefaultsContext& context, int16_t allowDatabase,
                            const SectionProviderFn& provider = {});
 bool Write_INI_OutputPreferences(SettingsFile& settings, const OutputSettingsRecord& record,
-                                 const OutputCatalogues& catalogues);
+                                 const OutputCatalogueRecord& catalogues);
 
 }  // namespace korvi

@@ -44,7 +44,7 @@ std::vector<std::string> SplitFields(const std::string& text) {
 
 }  // namespace
 
-void OutputCatalogues::SetAllOutputParamTempVariables(int action) {
+void OutputCatalogueRecord::SetAllOutputParamTempVariables(int action) {
   for (auto& list : Lists) {
     for (OutputParamEntry& e : list) {
       switch (action) {
@@ -59,7 +59,7 @@ void OutputCatalogues::SetAllOutputParamTempVariables(int action) {
   }
 }
 
-void OutputCatalogues::BuildOutputOrderList(OutputList list, std::vector<int16_t>& order) {
+void OutputCatalogueRecord::BuildOutputOrderList(OutputList list, std::vector<int16_t>& order) {
   auto& entries = Lists[static_cast<std::size_t>(list)];
   std::vector<int16_t> ids;
   for (std::size_t i = 0; i < entries.size(); ++i)
@@ -82,8 +82,8 @@ void ScenarioStore::UpdateCurrentScenarioOutputData(bool ForceFullBuild) {
   SectionCapture cap(*Section(SectionDataType::Output), FullCapture(ForceFullBuild));
   const OutputSettingsRecord& s = ScenarioOutputPrefs;
   const OutputSettingsRecord& p = ParentOutputPrefs;
-  OutputCatalogues empty;
-  const OutputCatalogues& cat = program != nullptr ? program->Live().Catalogues : empty;
+  OutputCatalogueRecord empty;
+  const OutputCatalogueRecord& cat = program != nullptr ? program->Live().Catalogues : empty;
   auto list = [&](int l) {
     const auto& mine = s.Order[static_cast<std::size_t>(l)];
     const auto& theirs = p.Order[static_cast<std::size_t>(l)];
@@ -153,8 +153,8 @@ bool ScenarioStore::ApplyOutputSection(int16_t scenarioIndex, OutputSettingsReco
   const ScenarioSection* section = SectionOf(scenarioIndex, SectionDataType::Output);
   if (section == nullptr) return true;
   ScenarioProgram* program = Program();
-  OutputCatalogues scratch;
-  OutputCatalogues& cat = program != nullptr ? program->Live().Catalogues : scratch;
+  OutputCatalogueRecord scratch;
+  OutputCatalogueRecord& cat = program != nullptr ? program->Live().Catalogues : scratch;
   SectionLookup lookup(*section);
   std::string v;
   auto list = [&](int l) {

@@ -47,8 +47,10 @@ struct OutputParamEntry {
   bool operator==(const OutputParamEntry&) const = default;
 };
 
-//! The catalogues; entry i of a list is Lists[list][i - 1].
-struct OutputCatalogues {
+//! The output parameter catalogues as a scenario stores them (the Output
+//! window's own catalogues are `OutputCatalogues` of output/catalogue);
+//! entry i of a list is Lists[list][i - 1].
+struct OutputCatalogueRecord {
   std::array<std::vector<OutputParamEntry>, kOutputListCount> Lists;
 
   //! 1 to temporary slots, 2 back, 3 to parent slots, 4 back from them,
@@ -59,7 +61,7 @@ struct OutputCatalogues {
   //! hidden entries that use units the units "None".
   void BuildOutputOrderList(OutputList list, std::vector<int16_t>& order);
 
-  bool operator==(const OutputCatalogues&) const = default;
+  bool operator==(const OutputCatalogueRecord&) const = default;
 };
 
 //! One shown difference of a junction output parameter between two

@@ -41,7 +41,7 @@ struct ScenarioLiveRecords {
   //! The output settings (OutputPrefs with the junction-pair items) and
   //! the output parameter catalogues.
   OutputSettingsRecord OutputPrefs;
-  OutputCatalogues Catalogues;
+  OutputCatalogueRecord Catalogues;
   VisualReportRecord VisualReportPrefs;
   CostSettingsRecord CostSettings;
   OptimizationControlRecord OptimizationControl;

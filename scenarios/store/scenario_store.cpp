@@ -33,7 +33,7 @@ int GeneralKind(int16_t dataType) {
 }  // namespace
 
 void ScenarioProgram::ReadOutputPreferences(OutputSettingsRecord& record) {
-  OutputCatalogues& cat = Live().Catalogues;
+  OutputCatalogueRecord& cat = Live().Catalogues;
   for (int l = 0; l < kOutputListCount; ++l) {
     auto& entries = cat.Lists[static_cast<std::size_t>(l)];
     for (OutputParamEntry& e : entries)
@@ -124,8 +124,8 @@ void ScenarioStore::BuildScenarioUDTs(bool IncludeCurrentScenario) {
 
   ParentGSCVariablesApplied.clear();
   ParentGSCGoalsApplied.clear();
-  OutputCatalogues scratch;
-  OutputCatalogues& catalogues = program != nullptr ? program->Live().Catalogues : scratch;
+  OutputCatalogueRecord scratch;
+  OutputCatalogueRecord& catalogues = program != nullptr ? program->Live().Catalogues : scratch;
   catalogues.SetAllOutputParamTempVariables(1);
   catalogues.SetAllOutputParamTempVariables(5);
   ParentOutputPrefs = OutputSettingsRecord{};

@@ -33,9 +33,9 @@ KeyedTextReader Keys(const std::vector<std::string>& lines) {
 //! Catalogues of the stored sizes; the first three parameters of each
 //! table are its application default selection, parameter 7 is never
 //! available.
-OutputCatalogues Catalogues() {
+OutputCatalogueRecord Catalogues() {
   const int sizes[kOutputListCount] = {152, 63, 41, 21, 22, 7, 16, 14, 20};
-  OutputCatalogues c;
+  OutputCatalogueRecord c;
   for (int l = 0; l < kOutputListCount; ++l) {
     c.Lists[static_cast<size_t>(l)].resize(static_cast<size_t>(sizes[l]));
     for (int i = 1; i <= sizes[l]; ++i) {
@@ -55,7 +55,7 @@ OutputDefaultsContext Context() {
 }
 
 TEST(OutputPreferences, DefaultsWrittenAndReadBackEqual) {
-  OutputCatalogues cat = Catalogues();
+  OutputCatalogueRecord cat = Catalogues();
   OutputSettingsRecord r;
   LoadOutputPrefDefaults(r, cat, Context());
   EXPECT_EQ(r.Order[0], (std::vector<int16_t>{3, 2, 1}));
@@ -71,7 +71,7 @@ TEST(OutputPreferences, DefaultsWrittenAndReadBackEqual) {
   EXPECT_EQ(lines[27], "Wrap Headers=  1 ");
   EXPECT_EQ(lines[37], "Analysis Title= QEB Korvi Model");
 
-  OutputCatalogues cat2 = Catalogues();
+  OutputCatalogueRecord cat2 = Catalogues();
   OutputSettingsRecord back;
   LoadOutputPrefDefaults(back, cat2, Context());
   back.Digits = 7;
@@ -85,7 +85,7 @@ TEST(OutputPreferences, DefaultsWrittenAndReadBackEqual) {
 }
 
 TEST(OutputPreferences, OrderListsAndMissingKeys) {
-  OutputCatalogues cat = Catalogues();
+  OutputCatalogueRecord cat = Catalogues();
   OutputSettingsRecord r;
   LoadOutputPrefDefaults(r, cat, Context());
   cat.Lists[1][1].DisplayOrder = 0;
@@ -99,7 +99,7 @@ TEST(OutputPreferences, OrderListsAndMissingKeys) {
   EXPECT_TRUE(r.Order[3].empty());
   EXPECT_EQ(r.AnalysisTitle, "Spaced, title");
   // Without the order key the pipe table takes its default selection with 1 ...
-  OutputCatalogues cat2 = Catalogues();
+  OutputCatalogueRecord cat2 = Catalogues();
   OutputSettingsRecord d;
   ParseOutputPreferences(Keys({"Digits= 3"}), -1, d, cat2);
   EXPECT_EQ(d.Order[0], (std::vector<int16_t>{3, 2, 1}));
@@ -126,7 +126,7 @@ TEST(OutputPreferences, GeneralSectionOptionsTakeWhatTheListGives) {
       {"0,0,0,0,0,0,0,0,0,0,0,0", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1}},
       {"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
-  OutputCatalogues cat = Catalogues();
+  OutputCatalogueRecord cat = Catalogues();
   for (const Case& c : cases) {
     OutputSettingsRecord r;
     r.GeneralFlags = start;
@@ -144,7 +144,7 @@ TEST(OutputPreferences, UserDefaultInTheSettingsFile) {
   app.Messages = &messages;
   app.System = &system;
   SettingsFile settings(app, (dir.Path() / "Korvi4.ini").string());
-  OutputCatalogues cat = Catalogues();
+  OutputCatalogueRecord cat = Catalogues();
   OutputSettingsRecord r;
   r.Digits = 9;
   ReadOutputPrefSection(settings, r, cat, Context(), 0);  // no file: the defaults, silently
@@ -153,7 +153,7 @@ TEST(OutputPreferences, UserDefaultInTheSettingsFile) {
   r.Order[5] = {2};
   cat.Lists[5][1].DisplayOrder = 1;
   ASSERT_TRUE(Write_INI_OutputPreferences(settings, r, cat));
-  OutputCatalogues cat2 = Catalogues();
+  OutputCatalogueRecord cat2 = Catalogues();
   OutputSettingsRecord back;
   ReadOutputPrefSection(settings, back, cat2, Context(), 0);
   EXPECT_EQ(back.Digits, 6);
