@@ -16,6 +16,9 @@
 #include "scenarios/windows/scenario_mgr_form.h"
 #include "scenarios/windows/select_scenario_form.h"
 #include "ui/shell/about_windows.h"
+#include "ui/shell/command_layout.h"
+#include "ui/shell/customize_toolbars_form.h"
+#include "ui/shell/splash_form.h"
 #include "ui/shell/history_form.h"
 #include "ui/shell/main_window_state.h"
 #include "program/program_model.h"
@@ -403,6 +406,19 @@ const std::vector<FormEntry>& AllForms() {
        [](Services& s) -> std::unique_ptr<Form> {
          ProgramModel& m = ModelSample();
          return std::make_unique<shell::UndefinedObjectsForm>(s, "QEB Korvi", m.Pipes(), m.Junctions());
+       }},
+      {"StartForm",
+       [](Services&) -> std::unique_ptr<Form> {
+         auto f = std::make_unique<shell::StartForm>();
+         f->SetUp("QEB Korvi");
+         f->AnimateSplashLogo(100);
+         return f;
+       }},
+      {"CustomizeToolbarsForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         static CommandBar bar;
+         if (bar.BandCount() == 0) shell::LoadBuiltInLayout(bar);
+         return std::make_unique<shell::CustomizeToolbarsForm>(s, bar);
        }},
       {"IterateForm", MakeIterateForm},
       {"SolutionControlForm", MakeSolutionControlForm},

@@ -100,6 +100,7 @@ ShellApp::ShellApp(const CommandLine& commandLine, Services* services)
     AfterModelChange();
   };
   RegisterCommands();
+  RegisterDeveloperCommands();
 }
 
 ShellApp::~ShellApp() = default;
@@ -139,9 +140,13 @@ bool ShellApp::Start() {
     } else {
       window_.PlaceOnScreen(std::nullopt);
     }
+    AddDeveloperMenuIfWanted();
     window_.State().SetupAllToolbarCombos();
   };
   h.showMainWindow = [this] { window_.show(); };
+  h.showSplash = [this] { ShowSplash(); };
+  h.hideSplash = [this] { HideSplash(); };
+  h.unloadSplash = [this] { UnloadSplash(); };
   h.screenWidthPixels = [] {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 1024;
@@ -541,6 +546,7 @@ void ShellApp::RegisterCommands() {
     if (!window_.SaveLayout(LayoutFilePath(), error))
       app_.Messages->Box(error, msg::Exclamation, ApplicationTitle);
   });
+  d.Register(1709, [this](int32_t) { CustomizeToolbars(); });
   d.Register(1635, [this](int32_t) {
     window_.Commands().ToggleToolCheck(1635);
     settings_->Primary.PrimarySave = window_.Commands().ToolCheck(1635);

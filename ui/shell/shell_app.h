@@ -20,6 +20,7 @@
 #include "ui/shell/object_backup.h"
 #include "program/program_model.h"
 #include "ui/shell/shell_dialogs.h"
+#include "ui/shell/splash_form.h"
 #include "ui/shell/startup.h"
 #include "platform/timer.h"
 
@@ -54,6 +55,10 @@ class ShellApp {
   void AutoSaveMinute();
   //! The user's command bar layout file.
   std::string LayoutFilePath() const;
+  //! The start-up window while it is up (null otherwise).
+  StartForm* Splash() { return splash_.get(); }
+  //! Set when the user changed which toolbars show; the layout is saved.
+  bool ToolbarLayoutChanged = false;
 
  private:
   void RegisterCommands();
@@ -71,6 +76,16 @@ class ShellApp {
   //! The connected databases (the defaults set up on first use).
   DatabaseTable& Databases();
   void ShowDatabaseManager();
+  // The start-up window (shell_app_windows.cpp).
+  void ShowSplash();
+  void HideSplash();
+  void UnloadSplash();
+  //! The Developer menu in development mode, and its commands.
+  void AddDeveloperMenuIfWanted();
+  void RegisterDeveloperCommands();
+  void TeesToBranchesAll();
+  //! Options > Customize Toolbars.
+  void CustomizeToolbars();
 
   CommandLine commandLine_;
   MainWindow window_;
@@ -86,6 +101,7 @@ class ShellApp {
   bool tipAtStartUp_ = false;
   std::unique_ptr<Timer> autoSaveTimer_;
   std::unique_ptr<DatabaseTable> databases_;
+  std::unique_ptr<StartForm> splash_;
   bool exiting_ = false;
 };
 

@@ -57,6 +57,7 @@ bool StartupSequence::Run() {
   }
   if (hooks_.busyPointer) hooks_.busyPointer(true);
   Step("Loading MDI_Form", hooks_.loadMainWindow);
+  Step("Starting to show splash and moving icon", hooks_.showSplash);
 
   // InitialInfo: captions with the application title, the command line.
   trace_.push_back("InitialInfo");
@@ -89,6 +90,7 @@ bool StartupSequence::Run() {
   if (modelFileName_ == "Untitled") {
     Step("SetupNewProject", hooks_.newModel);
   } else {
+    Step("Hiding splash screen", hooks_.hideSplash);
     Step("ReadUserDataFile", hooks_.readUserDatabases);
     trace_.push_back("Reading project file: " + modelFileName_);
     modelOpened_ = hooks_.openModel ? hooks_.openModel(modelFileName_) : false;
@@ -103,13 +105,17 @@ bool StartupSequence::Run() {
   if (!layoutRestored) Step("Showing Workspace Form", hooks_.showWorkspace);
   if (hooks_.busyPointer) hooks_.busyPointer(false);
 
-  if (hooks_.tipAtStartUp && hooks_.tipAtStartUp()) Step("TipForm.ShowFromStartup", hooks_.showTip);
+  if (hooks_.tipAtStartUp && hooks_.tipAtStartUp()) {
+    Step("Hiding splash screen", hooks_.hideSplash);
+    Step("TipForm.ShowFromStartup", hooks_.showTip);
+  }
 
   trace_.push_back("ChangeMenus");
   if (state_.PrimaryWindowActive() == 0) state_.SetPrimaryWindow(primary::Workspace);
   state_.ChangeMenus(primary::Workspace);
   state_.ChangeVisibleToolbars();
   state_.UpdateStatusBarObjectInfo();
+  Step("Unloading Start Form", hooks_.unloadSplash);
   trace_.push_back("Start-up done");
   return true;
 }

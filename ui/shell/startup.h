@@ -39,6 +39,12 @@ struct StartupHooks {
   //! Builds the main window (its command bars and status bar), not shown.
   std::function<void()> loadMainWindow;
   std::function<void()> showMainWindow;
+  //! The start-up window: filled, shown and its logo moved to its place;
+  //! hidden before a model file is read and before the tip of the day;
+  //! unloaded at the end of start-up.
+  std::function<void()> showSplash;
+  std::function<void()> hideSplash;
+  std::function<void()> unloadSplash;
   //! Loads the five primary windows, not shown.
   std::function<void()> loadPrimaryWindows;
   std::function<void()> setupUnits;

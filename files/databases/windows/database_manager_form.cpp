@@ -4,6 +4,8 @@
 #include "common/files/keyed_reader.h"
 #include "common/files/scrambler.h"
 #include "common/files/text_file.h"
+#include "common/controls/grid_ops.h"
+#include "common/controls/sorted_index_lists.h"
 #include "common/text/field_encoding.h"
 #include "common/text/not_specified.h"
 #include "common/text/number_conversion.h"
@@ -39,6 +41,213 @@ int16_t MultiplierSlot(int32_t row, int32_t col) {
 
 }  // namespace
 
+namespace {
+
+void Place(Form& f, Control& c, Twips l, Twips t, Twips w, Twips h, Control* container = nullptr, int page = -1) {
+  f.AddControl(c);
+  if (container) c.SetContainer(container, page);
+  c.Move(l, t, w, h);
+}
+
+//! Adds a pop-up band of one menu with its tools.
+void AddPopupBand(CommandBar& bar, const std::string& name,
+                  std::initializer_list<std::pair<int32_t, const char*>> tools) {
+  Band band;
+  band.name = name;
+  band.caption = name;
+  band.type = cbr::BandType::Popup;
+  const int b = bar.AddBand(band);
+  for (const auto& [id, caption] : tools) {
+    ToolDefinition def;
+    def.id = id;
+    def.name = name + std::to_string(id);
+    def.caption = caption;
+    bar.DefineTool(def);
+    ToolCopy copy;
+    copy.id = id;
+    bar.AddToolToBand(b, copy);
+  }
+}
+
+}  // namespace
+
+void DatabaseManagerForm::LayOut() {
+  Move(0, 0, 10380, 8160);
+  Place(*this, TAB_Databases, 120, 120, 10020, 6840);
+  TAB_Databases.AddTab("  &Connect to Database  ");
+  TAB_Databases.AddTab("  Cost Database Info  ");
+  TAB_Databases.AddTab("  Associa&tions  ");
+  TAB_Databases.AddTab("  &Edit Database  ");
+  Frame* folders[4] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
+  for (int t = 0; t < 4; ++t) Place(*this, *folders[t], 60, 60, 9840, 6300, &TAB_Databases, t);
+
+  // Tab 0: the available tree above, the connected tree and its sections below.
+  Frame* f0 = &FRM_TabFolder0;
+  LBL_AvailableDB.SetCaption("Available Data&bases:");
+  Place(*this, LBL_AvailableDB, 120, 240, 3000, 255, f0);
+  Place(*this, TVW_AvailableDB, 120, 540, 4800, 2640, f0);
+  Button* expand[2] = {&BTN_ExpandTree0, &BTN_ExpandTree1};
+  Button* node[2] = {&BTN_ExpandNode0, &BTN_ExpandNode1};
+  Button* collapse[2] = {&BTN_CollapseTree0, &BTN_CollapseTree1};
+  for (int i = 0; i < 2; ++i) {
+    const Twips top = i == 0 ? 180 : 4020;
+    expand[i]->SetCaption("++");
+    expand[i]->SetToolTipText("Expand All");
+    node[i]->SetCaption("+");
+    node[i]->SetToolTipText("Expand Selected Branch");
+    collapse[i]->SetCaption("-");
+    collapse[i]->SetToolTipText("Collapse All");
+    Place(*this, *expand[i], 3840, top, 360, 330, f0);
+    Place(*this, *node[i], 4200, top, 360, 330, f0);
+    Place(*this, *collapse[i], 4560, top, 360, 330, f0);
+    // Made visible when the window loads.
+    for (Button* b : {expand[i], node[i], collapse[i]}) b->SetVisible(false);
+  }
+  LBL_FileNameTitle.SetCaption("Filename:");
+  Place(*this, LBL_FileNameTitle, 120, 3300, 840, 255, f0);
+  LBL_FileName.SetCaption("Name");
+  Place(*this, LBL_FileName, 960, 3300, 8760, 255, f0);
+  Place(*this, BTN_AddConnection, 120, 3630, 2520, 375, f0);
+  Place(*this, BTN_DisconnectDB, 2760, 3630, 2160, 375, f0);
+  LBL_ConnectedDB.SetCaption("Co&nnected Databases:");
+  Place(*this, LBL_ConnectedDB, 120, 4080, 3000, 255, f0);
+  Place(*this, TVW_ConnectedDB, 120, 4380, 4800, 1800, f0);
+  LBL_DBSelections.SetCaption("Database &Sections (Select Desired Sections):");
+  Place(*this, LBL_DBSelections, 5160, 4080, 4560, 255, f0);
+  Place(*this, LST_ConnectedDB, 5160, 4380, 4560, 1800, f0);
+  Place(*this, BTN_Content, 5160, 540, 2520, 375, f0);
+  BTN_AddRemove.SetCaption("E&dit Available List    ");
+  Place(*this, BTN_AddRemove, 5160, 990, 2520, 375, f0);
+  Place(*this, PIC_ButtonAddRemove, 7380, 1080, 180, 195, f0);
+  Place(*this, BTN_SetDefaults, 5160, 1440, 2520, 375, f0);
+  Place(*this, BTN_UserDefaults, 5160, 1890, 2520, 375, f0);
+  struct Legend {
+    Label* label;
+    const char* caption;
+    Color back;
+  } legend[3] = {{&LBL_DBInternalColor, "QEB Internal Database (Read-Only)", Rgb(255, 255, 0)},
+                 {&LBL_DBExternalColor, "External Database (Read-Only)", Rgb(0, 255, 255)},
+                 {&LBL_DBLocalUserColor, "Local User Database", Rgb(0, 255, 0)}};
+  for (int i = 0; i < 3; ++i) {
+    legend[i].label->SetCaption(legend[i].caption);
+    legend[i].label->SetBackColor(legend[i].back);
+    legend[i].label->SetForeColor(colors::WindowText);
+    Place(*this, *legend[i].label, 5160, 2460 + 300 * i, 3000, 255, f0);
+  }
+  // Placed by the designer but hidden: their commands are on the ABR_AddDB menu.
+  Button* hidden[4] = {&BTN_AddEngineeringDB, &BTN_AddCostDB, &BTN_AddEnergyCostDB, &BTN_RemoveAvailableDB};
+  for (int i = 0; i < 4; ++i) {
+    Place(*this, *hidden[i], 7920, 540 + 450 * i, 1800, 375, f0);
+    hidden[i]->SetVisible(false);
+  }
+
+  // Tab 1: the connected cost databases and the multipliers of the one picked.
+  Frame* f1 = &FRM_TabFolder1;
+  LBL_CostDatabases.SetCaption("&Connected Cost Databases:");
+  Place(*this, LBL_CostDatabases, 120, 240, 3600, 255, f1);
+  Place(*this, LST_CostDatabases, 120, 540, 4080, 2520, f1);
+  LBL_Global.SetCaption("Multipliers on Cost Items:");
+  Place(*this, LBL_Global, 4440, 240, 3600, 255, f1);
+  Place(*this, GRD_GlobalMultipliers, 4440, 540, 5280, 1680, f1);
+  Place(*this, BTN_UserCostUnity, 4440, 2340, 2880, 375, f1);
+  LBL_ScaleTableFlags.SetCaption("Treat Scale Tables As Discrete For:");
+  Place(*this, LBL_ScaleTableFlags, 120, 3360, 4800, 255, f1);
+  Place(*this, CHK_ScaleTableFlags1, 360, 3660, 4200, 255, f1);
+  Place(*this, CHK_ScaleTableFlags2, 360, 3960, 4200, 255, f1);
+  LBL_Comment.SetCaption(
+      "If the box is checked then all tables of that type in this cost database will use the next higher cost in "
+      "the table, if an exact match is not found. This will only be done for non-recurring items while in the "
+      "discrete optimization phase of the analysis.");
+  LBL_Comment.SetWordWrap(true);
+  Place(*this, LBL_Comment, 120, 4380, 9600, 720, f1);
+
+  LayOutEditTab();
+
+  // Outside the tabs.
+  Place(*this, BTN_SameAsParent, 120, 7080, 2160, 375);
+  Place(*this, PIC_ButtonImage, 2040, 7170, 180, 195);
+  BTN_Help.SetCaption("&Help");
+  Place(*this, BTN_Help, 7080, 7080, 1440, 375);
+  BTN_Close.SetCancel(true);
+  Place(*this, BTN_Close, 8700, 7080, 1440, 375);
+}
+
+void DatabaseManagerForm::LayOutEditTab() {
+  DatabaseEditTab& e = EditTab;
+  Frame* f3 = &FRM_TabFolder3;
+  FRM_SourceDB.SetCaption("Source Database");
+  Place(*this, FRM_SourceDB, 120, 120, 4440, 6060, f3);
+  e.BTN_TransferCopy.SetCaption(">>  &Copy  >>");
+  Place(*this, e.BTN_TransferCopy, 4620, 2520, 1080, 375, f3);
+  e.BTN_TransferMove.SetCaption(">>  &Move  >>");
+  Place(*this, e.BTN_TransferMove, 4620, 3000, 1080, 375, f3);
+  FRM_EditDB.SetCaption("Changing Database");
+  Place(*this, FRM_EditDB, 5760, 120, 3960, 6060, f3);
+
+  Frame* src = &FRM_SourceDB;
+  AddControl(e.OPT_SourceDBType);
+  e.OPT_SourceDBType.SetContainer(src);
+  e.OPT_SourceDBType.SetButtonGeometry(0, 120, 300, 2400, 255);
+  e.OPT_SourceDBType.SetButtonGeometry(1, 120, 570, 2400, 255);
+  e.OPT_SourceDBType.SetButtonGeometry(2, 2580, 300, 1800, 255);
+  e.OPT_SourceDBType.SetButtonGeometry(3, 2580, 570, 1800, 255);
+  e.BTN_SelectSourceDB.SetCaption("&Select Database...");
+  Place(*this, e.BTN_SelectSourceDB, 120, 930, 2160, 375, src);
+  Place(*this, e.LBL_SourceDBFileName, 120, 1410, 4200, 255, src);
+  Place(*this, e.LBL_SourceDBTitle, 120, 1680, 4200, 255, src);
+  Place(*this, e.CMB_SourceSection, 120, 2040, 4200, 315, src);
+  Place(*this, e.LST_SourceDBItems, 120, 2460, 4200, 3000, src);
+  const char* sourceSel[3] = {"A&ll", "No&ne", "In&vert"};
+  Button* sourceButtons[3] = {&e.BTN_SelSource0, &e.BTN_SelSource1, &e.BTN_SelSource2};
+  for (int i = 0; i < 3; ++i) {
+    sourceButtons[i]->SetCaption(sourceSel[i]);
+    Place(*this, *sourceButtons[i], 120 + 1020 * i, 5580, 960, 345, src);
+  }
+
+  Frame* tgt = &FRM_EditDB;
+  e.BTN_SelectTargetDB.SetCaption("&Select Database to Edit...");
+  Place(*this, e.BTN_SelectTargetDB, 120, 300, 2280, 375, tgt);
+  e.BTN_AddNewDB.SetCaption("Cr&eate New Database...");
+  Place(*this, e.BTN_AddNewDB, 120, 750, 2280, 375, tgt);
+  e.BTN_DeleteDB.SetCaption("&Delete Database");
+  Place(*this, e.BTN_DeleteDB, 2460, 300, 1400, 375, tgt);
+  Place(*this, e.LBL_TargetDBFileName, 120, 1230, 3720, 255, tgt);
+  Place(*this, e.LBL_TargetDBTitle, 120, 1500, 3720, 255, tgt);
+  Place(*this, e.CMB_TargetSection, 120, 1860, 2280, 315, tgt);
+  e.BTN_DeleteSection.SetCaption("Delete Sect&ion");
+  Place(*this, e.BTN_DeleteSection, 2460, 1830, 1400, 375, tgt);
+  Place(*this, e.LST_TargetDBItems, 120, 2280, 3720, 3180, tgt);
+  const char* targetSel[3] = {"&All", "&None", "&Invert"};
+  Button* targetButtons[3] = {&e.BTN_SelTarget0, &e.BTN_SelTarget1, &e.BTN_SelTarget2};
+  for (int i = 0; i < 3; ++i) {
+    targetButtons[i]->SetCaption(targetSel[i]);
+    Place(*this, *targetButtons[i], 120 + 780 * i, 5580, 720, 345, tgt);
+  }
+  e.BTN_DeleteTargetItem.SetCaption("Delete Ite&m(s)");
+  Place(*this, e.BTN_DeleteTargetItem, 2460, 5580, 1400, 345, tgt);
+}
+
+void DatabaseManagerForm::BuildPopupMenus() {
+  AddPopupBand(ABR_AddDB, "AddDB",
+               {{1, "Add Engineering Database..."},
+                {2, "Add Cost Database..."},
+                {3, "Add Energy Cost Database..."},
+                {4, "Remove Selected Database"}});
+  ABR_AddDB.onClick = [this](int32_t id) {
+    switch (id) {
+      case 1: AddEngineeringDB(); break;
+      case 2: AddCostDB(); break;
+      case 3: AddEnergyCostDB(); break;
+      case 4: RemoveAvailableDB(); break;
+      default: break;
+    }
+  };
+  AddPopupBand(ABR_Local, "Local", {{1, "Database Sections"}});
+  ABR_Local.onClick = [this](int32_t id) {
+    if (id == 1) TakeParentConnections();
+  };
+}
+
 DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, DatabaseManagerServices services)
     : Form("DatabaseManagerForm"),
       EditTab(app, AvailableEngineeringDBs, services.Edit),
@@ -47,16 +256,11 @@ DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, 
       services_(std::move(services)) {
   SetCaption("Database Manager");
   SetHelpContextId(511);
-  for (Control* c : std::initializer_list<Control*>{
-           &TVW_AvailableDB, &LBL_FileName, &TVW_ConnectedDB, &LST_ConnectedDB, &BTN_AddConnection,
-           &BTN_DisconnectDB, &BTN_Content, &BTN_AddEngineeringDB, &BTN_AddEnergyCostDB, &BTN_RemoveAvailableDB,
-           &BTN_SetDefaults, &BTN_UserDefaults, &LST_CostDatabases, &GRD_GlobalMultipliers, &BTN_UserCostUnity,
-           &CHK_ScaleTableFlags1, &CHK_ScaleTableFlags2, &BTN_SameAsParent, &BTN_Close})
-    AddControl(*c);
   BTN_AddConnection.SetCaption("v  &Add to Connections  v");
   BTN_DisconnectDB.SetCaption("&Disconnect Database");
   BTN_Content.SetCaption("Revie&w Content...");
   BTN_AddEngineeringDB.SetCaption("Add &Engineering Database...");
+  BTN_AddCostDB.SetCaption("Add C&ost Database...");
   BTN_AddEnergyCostDB.SetCaption("Add Energy &Cost Database...");
   BTN_RemoveAvailableDB.SetCaption("&Remove Database");
   BTN_SetDefaults.SetCaption("Set as Defau&lt");
@@ -67,6 +271,8 @@ DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, 
   BTN_SameAsParent.SetCaption("Same As Paren&t    ");
   BTN_Close.SetCaption("Cl&ose");
   LST_ConnectedDB.SetStyle(1);
+  LayOut();
+  BuildPopupMenus();
 
   TVW_AvailableDB.onNodeClick = [this](TreeNode& n) { OnAvailableNodeClick(n); };
   TVW_ConnectedDB.onNodeClick = [this](TreeNode& n) { OnConnectedNodeClick(n); };
@@ -81,7 +287,22 @@ DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, 
   BTN_RemoveAvailableDB.onClick = [this] { RemoveAvailableDB(); };
   BTN_SetDefaults.onClick = [this] { SetAsDefault(); };
   BTN_UserDefaults.onClick = [this] { UserDefault(); };
-  BTN_SameAsParent.onClick = [this] { TakeParentConnections(); };
+  BTN_SameAsParent.onClick = [this] { SameAsParentClick(); };
+  PIC_ButtonImage.onClick = [this] { SameAsParentClick(); };
+  BTN_AddRemove.onClick = [this] { EditAvailableListClick(); };
+  PIC_ButtonAddRemove.onClick = [this] { EditAvailableListClick(); };
+  BTN_Help.onClick = [this] {
+    if (services_.ShowHelpTopic) services_.ShowHelpTopic(511);
+  };
+  TAB_Databases.onClick = [this](int previous) { OnTabClick(previous); };
+  Button* expand[2] = {&BTN_ExpandTree0, &BTN_ExpandTree1};
+  Button* node[2] = {&BTN_ExpandNode0, &BTN_ExpandNode1};
+  Button* collapse[2] = {&BTN_CollapseTree0, &BTN_CollapseTree1};
+  for (int i = 0; i < 2; ++i) {
+    expand[i]->onClick = [this, i] { ExpandTree(i); };
+    node[i]->onClick = [this, i] { ExpandNode(i); };
+    collapse[i]->onClick = [this, i] { CollapseTree(i); };
+  }
   BTN_Close.onClick = [this] { Close(); };
   BTN_UserCostUnity.onClick = [this] {
     for (int32_t r = 1; r <= 3; ++r)
@@ -114,6 +335,11 @@ int DatabaseManagerForm::Box(const std::string& text, int style) {
 
 void DatabaseManagerForm::OnLoad() {
   EnableCostMultiplierControls(false);
+  const int16_t associations = FindTabIndexByCaption(TAB_Databases, "Associations", false, true);
+  if (associations >= 0) TAB_Databases.SetTabVisible(associations, false);
+  for (Button* b : {&BTN_ExpandTree0, &BTN_ExpandNode0, &BTN_CollapseTree0, &BTN_ExpandTree1, &BTN_ExpandNode1,
+                    &BTN_CollapseTree1})
+    b->SetVisible(true);
   LoadAvailableLists();
   AvailableListsChanged = false;
   GRD_GlobalMultipliers.SetRows(4);
@@ -125,10 +351,20 @@ void DatabaseManagerForm::OnLoad() {
   GRD_GlobalMultipliers.SetTextMatrix(1, 0, "Pipe Materials");
   GRD_GlobalMultipliers.SetTextMatrix(2, 0, "Junctions");
   GRD_GlobalMultipliers.SetTextMatrix(3, 0, "Fittings/Losses");
+  GRD_GlobalMultipliers.SetRowHeight(0, 480);
+  GRD_GlobalMultipliers.SetColWidth(0, 1500);
+  for (int32_t c = 1; c <= 3; ++c) GRD_GlobalMultipliers.SetColWidth(c, 1200);
+  FitGridSize(GRD_GlobalMultipliers, true, 10000, 10000, false, false);
   FillConnectedTree();
   EnableConnectionButtons(0);
   SectionsToApply.fill(false);
-  if (services_.IsBaseScenario) BTN_SameAsParent.SetEnabled(false);
+  TAB_Databases.SetTab(0);
+  if (services_.IsBaseScenario) {
+    PIC_ButtonImage.SetVisible(false);
+    BTN_SameAsParent.SetEnabled(false);
+  }
+  Frame* folders[4] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
+  for (int t = 0; t < 4; ++t) folders[t]->SetEnabled(t == 0);
   ChangesMade = false;
   EditTab.Load();
   EditTab.ChangesMade = false;
@@ -250,6 +486,63 @@ CDatabaseObject* DatabaseManagerForm::NodeConnection(const TreeNode& node) {
 void DatabaseManagerForm::OnAvailableNodeClick(TreeNode& node) {
   LBL_FileName.SetCaption(ShortenPathText(node.Key(), 80));
   EnableConnectionButtons(1);
+  EnableExpandButtons(0, node);
+}
+
+void DatabaseManagerForm::EnableExpandButtons(int index, const TreeNode& node) {
+  (index == 0 ? BTN_ExpandTree0 : BTN_ExpandTree1).SetEnabled(true);
+  (index == 0 ? BTN_CollapseTree0 : BTN_CollapseTree1).SetEnabled(true);
+  (index == 0 ? BTN_ExpandNode0 : BTN_ExpandNode1).SetEnabled(node.Children() > 0);
+}
+
+namespace {
+void SetBranchExpanded(TreeNode& node, bool expanded) {
+  node.SetExpanded(expanded);
+  for (TreeNode* child : node.ChildList()) SetBranchExpanded(*child, expanded);
+}
+}  // namespace
+
+void DatabaseManagerForm::ExpandTree(int index) {
+  TreeView& tree = TreeOf(index);
+  for (TreeNode* root : tree.Roots()) SetBranchExpanded(*root, true);
+  if (tree.Enabled() && tree.Visible()) tree.SetFocus();
+}
+
+void DatabaseManagerForm::ExpandNode(int index) {
+  TreeView& tree = TreeOf(index);
+  if (TreeNode* node = tree.SelectedItem()) SetBranchExpanded(*node, true);
+  if (tree.Enabled() && tree.Visible()) tree.SetFocus();
+}
+
+void DatabaseManagerForm::CollapseTree(int index) {
+  TreeView& tree = TreeOf(index);
+  for (TreeNode* root : tree.Roots()) SetBranchExpanded(*root, false);
+  if (tree.Enabled() && tree.Visible()) tree.SetFocus();
+}
+
+void DatabaseManagerForm::OnTabClick(int previousTab) {
+  Frame* folders[4] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
+  if (previousTab >= 0 && previousTab < 4) folders[previousTab]->SetEnabled(false);
+  const int now = TAB_Databases.Tab();
+  if (now >= 0 && now < 4) folders[now]->SetEnabled(true);
+}
+
+void DatabaseManagerForm::EditAvailableListClick() {
+  const int tab = FindTabIndexByCaption(TAB_Databases, "Connect to Database", false, true);
+  if (tab < 0 || tab > 3 || Runner() == nullptr) return;
+  const Frame* folders[4] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
+  const Twips x = Left() + TAB_Databases.Left() + folders[tab]->Left() + BTN_AddRemove.Left();
+  const Twips y = Top() + TAB_Databases.Top() + folders[tab]->Top() + BTN_AddRemove.Top() + BTN_AddRemove.Height();
+  const int32_t id = ABR_AddDB.ShowPopup(*Runner(), "AddDB", x, y);
+  if (id != 0) ABR_AddDB.UserClick(id);
+}
+
+void DatabaseManagerForm::SameAsParentClick() {
+  if (Runner() == nullptr) return;
+  const Twips x = Left() + BTN_SameAsParent.Left();
+  const Twips y = Top() + BTN_SameAsParent.Top() + BTN_SameAsParent.Height();
+  const int32_t id = ABR_Local.ShowPopup(*Runner(), "Local", x, y);
+  if (id != 0) ABR_Local.UserClick(id);
 }
 
 void DatabaseManagerForm::OnConnectedNodeClick(TreeNode& node) {
@@ -267,6 +560,7 @@ void DatabaseManagerForm::OnConnectedNodeClick(TreeNode& node) {
   }
   FillingLists = false;
   EnableConnectionButtons(2);
+  EnableExpandButtons(1, node);
 }
 
 void DatabaseManagerForm::OnSectionCheck(int item) {

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_command_bar.h"
 #include "ui/shell/about_windows.h"
 #include "ui/shell/command_layout.h"
+#include "ui/shell/customize_toolbars_form.h"
 #include "ui/shell/shell_dialogs.h"
 #include "ui/shell/shell_windows.h"
 #include "ui/shell/shell_test_env.h"
@@ -142,6 +143,8 @@ TEST(ShellCommands, EveryToolReachesItsCommandOrTheUnavailablePath) {
   env.runner.SetScript("ToolbarForm", [](Form& f) { static_cast<ToolbarForm&>(f).BTN_Cancel.Click(); });
   env.runner.SetScript("ScenarioMgrForm", [](Form& f) { f.UserClose(); });
   env.runner.SetScript("DatabaseManagerForm", [](Form& f) { f.UserClose(); });
+  env.runner.SetScript("CustomizeToolbarsForm",
+                       [](Form& f) { static_cast<CustomizeToolbarsForm&>(f).BTN_Cancel.Click(); });
   CommandBar& bar = app.Window().Commands();
   std::set<int32_t> ids;
   for (int b = 0; b < bar.BandCount(); ++b)

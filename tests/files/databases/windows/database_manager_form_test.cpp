@@ -3,6 +3,7 @@
 // adding an available database, the defaults and what Close applies.
 
 #include "files/databases/windows/database_manager_form.h"
+#include "platform/headless/scripted_runner.h"
 #include "tests/files/databases/database_fixture.h"
 
 namespace korvi::testing {
@@ -108,7 +109,7 @@ TEST_F(DatabaseManagerFormTest, DefaultDatabasesCannotBeDisconnected) {
 TEST_F(DatabaseManagerFormTest, DisconnectRenumbersTheRemainingNodes) {
   DatabaseManagerForm& f = Form();
   browseResult_ = PathOf("other.dat");
-  f.BTN_AddEngineeringDB.UserClick();
+  f.ABR_AddDB.UserClick(1);
   f.BTN_AddConnection.UserClick();  // the added database is selected
   f.TVW_AvailableDB.UserClick(f.TVW_AvailableDB.NodeByKey(PathOf("ext.dat")));
   f.BTN_AddConnection.UserClick();
@@ -123,18 +124,18 @@ TEST_F(DatabaseManagerFormTest, AddedAvailableDatabasesAreCheckedAndSavedOnClose
   DatabaseManagerForm& f = Form();
   browseResult_ = PathOf("missing.dat");
   messages_.Expect("The file you requested does not exist.");
-  f.BTN_AddEngineeringDB.UserClick();
+  f.ABR_AddDB.UserClick(1);
   browseResult_ = PathOf("ext.dat");
   messages_.Expect("This engineering database is already listed as available.");
-  f.BTN_AddEngineeringDB.UserClick();
+  f.ABR_AddDB.UserClick(1);
   WriteBytes(dir_ / "notes.dat", CrLf({"Notes", "just some", "text lines"}));
   browseResult_ = PathOf("notes.dat");
   messages_.Expect("This is not a valid engineering database.");
-  f.BTN_AddEngineeringDB.UserClick();
+  f.ABR_AddDB.UserClick(1);
   EXPECT_FALSE(f.AvailableListsChanged);
 
   browseResult_ = PathOf("other.dat");
-  f.BTN_AddEngineeringDB.UserClick();
+  f.ABR_AddDB.UserClick(1);
   EXPECT_TRUE(f.AvailableListsChanged);
   EXPECT_EQ(f.TVW_AvailableDB.SelectedItem()->Text(), "Other Database");
   f.BTN_Close.UserClick();
@@ -154,32 +155,32 @@ TEST_F(DatabaseManagerFormTest, AddCostDatabaseFindsOrAddsItsParent) {
   costFile("wrong.cst", 3, "x", "y");
   browseResult_ = PathOf("wrong.cst");
   messages_.Expect("This is not a valid cost database.");
-  f.BTN_AddCostDB.UserClick();
+  f.ABR_AddDB.UserClick(2);
   browseResult_ = PathOf("none.cst");
   messages_.Expect("Cost databases are created using the Cost Database Manager.");
-  f.BTN_AddCostDB.UserClick();
+  f.ABR_AddDB.UserClick(2);
   EXPECT_FALSE(f.AvailableListsChanged);
 
   // Parent found by its description: the parent file is the listed one.
   costFile("plant.cst", 2, "/elsewhere/ext.dat", "Plant Database");
   browseResult_ = PathOf("plant.cst");
-  f.BTN_AddCostDB.UserClick();
+  f.ABR_AddDB.UserClick(2);
   ASSERT_EQ(f.AvailableCostDBs.Count(), 1u);
   EXPECT_EQ(f.AvailableCostDBs[1].ParentFileName, PathOf("ext.dat"));
   EXPECT_EQ(f.AvailableCostDBs[1].Category, 2);
   EXPECT_EQ(f.TVW_AvailableDB.SelectedItem()->Text(), "Costs plant.cst");
   EXPECT_EQ(f.TVW_AvailableDB.SelectedItem()->Parent()->Key(), PathOf("ext.dat"));
   messages_.Expect("This cost database is already listed as available.");
-  f.BTN_AddCostDB.UserClick();
+  f.ABR_AddDB.UserClick(2);
 
   // A parent that exists but is not listed: No adds nothing, Yes adds both.
   costFile("other.cst", 2, PathOf("other.dat"), "Other Database");
   browseResult_ = PathOf("other.cst");
   messages_.Expect("Do you want to add it also?", msg::ResultNo);
-  f.BTN_AddCostDB.UserClick();
+  f.ABR_AddDB.UserClick(2);
   EXPECT_EQ(f.AvailableCostDBs.Count(), 1u);
   messages_.Expect("Do you want to add it also?", msg::ResultYes);
-  f.BTN_AddCostDB.UserClick();
+  f.ABR_AddDB.UserClick(2);
   ASSERT_EQ(f.AvailableCostDBs.Count(), 2u);
   EXPECT_EQ(f.AvailableEngineeringDBs[f.AvailableEngineeringDBs.Count()].FileName, PathOf("other.dat"));
 
@@ -187,7 +188,7 @@ TEST_F(DatabaseManagerFormTest, AddCostDatabaseFindsOrAddsItsParent) {
   costFile("lost.cst", 2, PathOf("gone.dat"), "Gone");
   browseResult_ = PathOf("lost.cst");
   messages_.Expect("The parent engineering database cannot be found.");
-  f.BTN_AddCostDB.UserClick();  // the selection window is cancelled
+  f.ABR_AddDB.UserClick(2);  // the selection window is cancelled
   EXPECT_EQ(f.AvailableCostDBs.Count(), 2u);
   EXPECT_TRUE(messages_.AllShown());
 
@@ -218,6 +219,73 @@ TEST_F(DatabaseManagerFormTest, SetAsDefaultAndUserDefault) {
   EXPECT_EQ(table_.Database(3)->FileName(), PathOf("ext.dat"));
   EXPECT_EQ(table_.Database(3)->DBField(DBSection::Fluids), 1);
   EXPECT_EQ(f.TVW_ConnectedDB.Roots().size(), 3u);
+}
+
+TEST_F(DatabaseManagerFormTest, TabsFramesMenusAndExpandButtons) {
+  ScriptedRunner runner;
+  int helpTopic = 0;
+  services_.ShowHelpTopic = [&](int32_t id) { helpTopic = id; };
+  form_ = std::make_unique<DatabaseManagerForm>(app_, table_, services_);
+  DatabaseManagerForm& f = *form_;
+  f.SetRunner(&runner);
+  f.Load();
+  // Four tabs, the associations tab hidden; only the shown tab's frame takes input.
+  ASSERT_EQ(f.TAB_Databases.Tabs(), 4);
+  EXPECT_EQ(f.TAB_Databases.TabCaption(3), "  &Edit Database  ");
+  EXPECT_FALSE(f.TAB_Databases.TabVisible(2));
+  EXPECT_EQ(f.TAB_Databases.Tab(), 0);
+  EXPECT_TRUE(f.FRM_TabFolder0.Enabled());
+  EXPECT_FALSE(f.FRM_TabFolder3.Enabled());
+  f.TAB_Databases.UserSelect(3);
+  EXPECT_FALSE(f.FRM_TabFolder0.Enabled());
+  EXPECT_TRUE(f.FRM_TabFolder3.Enabled());
+  f.TAB_Databases.UserSelect(0);
+  // Every control lies inside the window, the tab controls inside their frames.
+  for (const Control* c : f.Controls()) {
+    SCOPED_TRACE(c->ViewName());
+    const Control* parent = c->Container();
+    const Twips width = parent ? parent->Width() : f.Width();
+    const Twips height = parent ? parent->Height() : f.Height();
+    EXPECT_LE(c->Left() + c->Width(), width);
+    EXPECT_LE(c->Top() + c->Height(), height);
+  }
+  EXPECT_EQ(f.EditTab.BTN_TransferCopy.Container(), &f.FRM_TabFolder3);
+  EXPECT_EQ(f.EditTab.OPT_SourceDBType.Container(), &f.FRM_SourceDB);
+  // The add commands are hidden buttons reached through the Edit Available List menu.
+  EXPECT_FALSE(f.BTN_AddEngineeringDB.Visible());
+  browseResult_ = PathOf("other.dat");
+  runner.QueuePopupAnswer(1);
+  f.BTN_AddRemove.UserClick();
+  EXPECT_NE(f.TVW_AvailableDB.Find(PathOf("other.dat")), nullptr);
+  EXPECT_TRUE(f.AvailableListsChanged);
+  // The expand buttons: shown at load; expand-node only for a node with children.
+  EXPECT_TRUE(f.BTN_ExpandTree0.Visible());
+  f.TVW_AvailableDB.UserClick(f.TVW_AvailableDB.NodeByKey(PathOf("other.dat")));
+  EXPECT_FALSE(f.BTN_ExpandNode0.Enabled());
+  EXPECT_TRUE(f.BTN_CollapseTree0.Enabled());
+  // In the base scenario Same As Parent is disabled and its picture hidden.
+  EXPECT_FALSE(f.BTN_SameAsParent.Enabled());
+  EXPECT_FALSE(f.PIC_ButtonImage.Visible());
+  f.BTN_Help.UserClick();
+  EXPECT_EQ(helpTopic, 511);
+}
+
+TEST_F(DatabaseManagerFormTest, SameAsParentGoesThroughItsMenu) {
+  ScriptedRunner runner;
+  int parents = 0;
+  services_.IsBaseScenario = false;
+  services_.SameAsParent = [&] { ++parents; };
+  form_ = std::make_unique<DatabaseManagerForm>(app_, table_, services_);
+  DatabaseManagerForm& f = *form_;
+  f.SetRunner(&runner);
+  f.Load();
+  EXPECT_TRUE(f.PIC_ButtonImage.Visible());
+  runner.QueuePopupAnswer(0);  // the menu closed without a choice
+  f.BTN_SameAsParent.UserClick();
+  EXPECT_EQ(parents, 0);
+  runner.QueuePopupAnswer(1);
+  f.PIC_ButtonImage.onClick();
+  EXPECT_EQ(parents, 1);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// The Database Manager on screen: four tabs, the associations tab hidden,
+// each tab showing its frame with its controls; pictures of each tab go to
+// $KORVI_SHOTS_DIR when set.
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "files/databases/windows/database_manager_form.h"
+#include "platform/qt/form_host.h"
+#include "ui/shell/shell_test_env.h"
+
+namespace korvi::shell {
+namespace {
+
+TEST(DatabaseManagerView, TabsShowTheirFramesAndControls) {
+  testing::QtApp();
+  AppContext app;
+  DatabaseTable table;
+  DatabaseManagerForm form(app, table, DatabaseManagerServices{});
+  qt::QtFormHost host(form);
+  EXPECT_TRUE(host.UnboundControls().empty());
+  form.Load();
+  auto* tabs = qobject_cast<QTabWidget*>(host.WidgetFor(form.TAB_Databases));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->count(), 4);
+  EXPECT_FALSE(tabs->isTabVisible(2));
+  const char* shots = std::getenv("KORVI_SHOTS_DIR");
+  for (int t : {0, 1, 3}) {
+    form.TAB_Databases.SetTab(t);
+    EXPECT_EQ(tabs->currentIndex(), t);
+    EXPECT_TRUE(form.TAB_Databases.Tab() == t);
+    QCoreApplication::processEvents();  // the grids take their shape
+    if (shots) {
+      const auto file = std::filesystem::path(shots) / ("DatabaseManagerForm_tab" + std::to_string(t) + ".png");
+      host.dialog()->grab().save(QString::fromStdString(file.string()), "PNG");
+    }
+  }
+  // The controls of the edit tab sit on its page.
+  QWidget* copy = host.WidgetFor(form.EditTab.BTN_TransferCopy);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(tabs->widget(3)->isAncestorOf(copy));
+  EXPECT_TRUE(tabs->widget(1)->isAncestorOf(host.WidgetFor(form.GRD_GlobalMultipliers)));
+  form.Unload();
+}
+
+}  // namespace
+}  // namespace korvi::shell
