@@ -18,6 +18,7 @@
 #include "model/junctions/jct_common.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
+#include "program/program_libraries.h"
 #include "platform/qt/qt_command_bar.h"
 #include "scenarios/scenario_manager.h"
 #include "scenarios/windows/scenario_mgr_form.h"
@@ -86,6 +87,8 @@ ShellApp::ShellApp(const CommandLine& commandLine, Services* services)
     return choice->path;
   };
   host_->recentChanged = [this] { RefreshRecentFileTools(); };
+  host_->modelCreated = [this](ProgramModel& m) { ConnectScenarioDialogs(m); };
+  ConnectScenarioDialogs(host_->Model());
   // A double-click on a status panel opens what the panel shows.
   window_.Status().onPanelDblClick = [this](int panel) {
     static constexpr int32_t kPanelTools[12] = {0, 0, 1304, 1301, 1302, 1303, 1304, 1211, 1308, 1201, 0, 0};
@@ -101,6 +104,7 @@ ShellApp::ShellApp(const CommandLine& commandLine, Services* services)
   };
   RegisterCommands();
   RegisterDeveloperCommands();
+  RegisterLibraryCommands();
 }
 
 ShellApp::~ShellApp() = default;
@@ -127,7 +131,12 @@ bool ShellApp::Start() {
     window_.ApplyToolbarTooltips(settings_->Primary.ShowTooltipsOnToolbars);
     window_.Commands().SetToolCheck(1635, settings_->Primary.PrimarySave);
   };
-  h.setupGlobalObjects = [this] { ReadProjectSettings(*settings_); };
+  h.setupGlobalObjects = [this] {
+    ReadProjectSettings(*settings_);
+    host_->SetSettingsFile(settings_->File.get());
+    // The engineering libraries from the user's default connections.
+    LoadLibraries();
+  };
   h.readLayout = [this] { return ReadLayoutAtStartup(*settings_); };
   h.loadMainWindow = [this] {
     std::string error;
@@ -383,17 +392,19 @@ void ShellApp::OpenWebAddress(int32_t id) {
 }
 
 DatabaseTable& ShellApp::Databases() {
-  if (!databases_) {
-    databases_ = std::make_unique<DatabaseTable>();
+  DatabaseTable& table = host_->Libraries().Databases();
+  if (table.InternalDBFile.empty()) {
+    // Libraries not loaded (start-up did not reach them): the file names
+    // and the default connections at least.
     const PathObjectTable& paths = settings_->Paths;
-    databases_->InternalDBFile = paths.Slot(PathSlot::InternalDB).FileNameAndPath();
-    databases_->LocalUserDataFile = paths.Slot(PathSlot::LocalUserData).FileNameAndPath();
-    databases_->LocalDBConnectFile = paths.Slot(PathSlot::LocalDBConnect).FileNameAndPath();
-    databases_->DatabaseLibFile = paths.Slot(PathSlot::DatabaseLib).FileNameAndPath();
-    databases_->ProgramFolder = app_.ProgramFolder;
-    if (!databases_->InternalDBFile.empty()) databases_->SetupDefaultDBConnections(ApplicationTitle);
+    table.InternalDBFile = paths.Slot(PathSlot::InternalDB).FileNameAndPath();
+    table.LocalUserDataFile = paths.Slot(PathSlot::LocalUserData).FileNameAndPath();
+    table.LocalDBConnectFile = paths.Slot(PathSlot::LocalDBConnect).FileNameAndPath();
+    table.DatabaseLibFile = paths.Slot(PathSlot::DatabaseLib).FileNameAndPath();
+    table.ProgramFolder = app_.ProgramFolder;
+    if (!table.InternalDBFile.empty()) table.SetupDefaultDBConnections(ApplicationTitle);
   }
-  return *databases_;
+  return table;
 }
 
 void ShellApp::ShowDatabaseManager() {
@@ -411,6 +422,10 @@ void ShellApp::ShowDatabaseManager() {
     return choice ? choice->path : std::string("None");
   };
   ds.IsBaseScenario = host_->Model().Scenarios().CurrentPathName().find('/') == std::string::npos;
+  ds.ReloadDatabases = [this] { ReloadLibraries(); };
+  ds.ShowHelpTopic = [this](int32_t id) {
+    if (bundle_->help) bundle_->help->ShowTopic(static_cast<int>(id));
+  };
   DatabaseManagerForm form(app_, Databases(), ds);
   form.SetRunner(bundle_->runner);
   form.Show(true);
@@ -466,21 +481,7 @@ void ShellApp::RegisterCommands() {
     ws.Platform = &sv;
     ws.Messages = app_.Messages;
     ws.ApplicationTitle = ApplicationTitle;
-    ws.AskName = [&sv](const NameRequest& r) -> std::optional<std::string> {
-      NameForm name(sv, ApplicationTitle);
-      name.Load();
-      name.SetCaption(r.Caption);
-      name.LBL_Header.SetCaption(r.Prompt);
-      name.TXT_Name.SetText(r.Initial);
-      name.CharsNotAllowed = r.CharsNotAllowed;
-      name.DontAllowOnlyNumeric = r.DontAllowOnlyNumeric;
-      name.Cancelled = true;
-      name.Show(true);
-      std::optional<std::string> out;
-      if (!name.Cancelled) out = name.TXT_Name.Text();
-      name.Unload();
-      return out;
-    };
+    ws.AskName = [this](const NameRequest& r) { return AskName(r); };
     ws.AskSavePath = [&sv]() -> std::optional<std::string> {
       FileRequest r;
       r.title = "Save Scenarios As";

@@ -19,6 +19,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/object_backup.h"
 #include "program/program_model.h"
+#include "scenarios/windows/scenario_mgr_form.h"
 #include "ui/shell/shell_dialogs.h"
 #include "ui/shell/splash_form.h"
 #include "ui/shell/startup.h"
@@ -57,6 +58,9 @@ class ShellApp {
   std::string LayoutFilePath() const;
   //! The start-up window while it is up (null otherwise).
   StartForm* Splash() { return splash_.get(); }
+  //! The name entry dialog (the Scenario Manager's and the library
+  //! windows'); nothing when cancelled.
+  std::optional<std::string> AskName(const NameRequest& request);
   //! Set when the user changed which toolbars show; the layout is saved.
   bool ToolbarLayoutChanged = false;
 
@@ -86,6 +90,18 @@ class ShellApp {
   void TeesToBranchesAll();
   //! Options > Customize Toolbars.
   void CustomizeToolbars();
+  // The library windows and the scenario store's dialogs (shell_app_library.cpp).
+  //! Reads the engineering libraries from the connections of the settings file.
+  void LoadLibraries();
+  //! Gives a model's scenario store the shell's dialogs and status text.
+  void ConnectScenarioDialogs(ProgramModel& model);
+  void RegisterLibraryCommands();
+  void ShowMaterialDatabase();
+  void ShowInsulationDatabase();
+  void ShowFittingsLibrary();
+  //! Reads every library again from the connections and refills the open
+  //! model's fittings library.
+  void ReloadLibraries();
 
   CommandLine commandLine_;
   MainWindow window_;
@@ -100,7 +116,6 @@ class ShellApp {
   TransientControlSettings transient_;
   bool tipAtStartUp_ = false;
   std::unique_ptr<Timer> autoSaveTimer_;
-  std::unique_ptr<DatabaseTable> databases_;
   std::unique_ptr<StartForm> splash_;
   bool exiting_ = false;
 };

@@ -32,6 +32,13 @@ StartForm::StartForm() : Form("StartForm") {
   lblDescription.SetWordWrap(true);
   Place(*this, lblAdditionalInfo, 360, 3480, 6480, 420);
   lblAdditionalInfo.SetWordWrap(true);
+  FontSpec title = lblProductName.Font();
+  title.size = 18.0f;
+  title.bold = true;
+  lblProductName.SetFont(title);
+  FontSpec version = lblVersion.Font();
+  version.size = 10.0f;
+  lblVersion.SetFont(version);
   LBL_CST.SetCaption("Cost Module");
   LBL_GSC.SetCaption("Goal Seek and Control Module");
   LBL_XTS.SetCaption("Extended Time Simulation Module");

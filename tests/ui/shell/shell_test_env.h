@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "platform/headless/fixed_system_services.h"
@@ -60,8 +61,11 @@ struct ScriptedShell {
     services.clock = &clock;
     services.system = &system;
     shell = std::make_unique<ShellApp>(cl, &services);
-    // The program's own files (databases, documents) live in the scratch folder.
+    // The program's own files (databases, documents) live in the scratch
+    // folder, the shipped internal database among them.
     shell->App().ProgramFolder = folder.Path().string();
+    std::filesystem::copy_file(std::filesystem::path(KORVI_SOURCE_DIR) / "data" / "databases" / "Korvi4.dat",
+                               folder.Path() / "Korvi4.dat");
   }
 };
 
