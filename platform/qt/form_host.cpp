@@ -1,12 +1,14 @@
 #include "platform/qt/form_host.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QTabWidget>
@@ -318,9 +320,30 @@ void QtFormRunner::RunModal(Form& form, Form*) {
 
 void QtFormRunner::ShowModeless(Form& form, Form*) { HostFor(form).ShowModeless(mdi_); }
 
-int32_t QtFormRunner::ShowPopup(CommandBar&, const std::string& band, Twips x, Twips y) {
-  if (!commandView_) return 0;
-  return commandView_->ExecPopup(band, QPoint(TwipsToPixels(x), TwipsToPixels(y)));
+int32_t QtFormRunner::ShowPopup(CommandBar& bar, const std::string& band, Twips x, Twips y) {
+  const QPoint pos(TwipsToPixels(x), TwipsToPixels(y));
+  if (commandView_ && commandView_->Shows(bar)) return commandView_->ExecPopup(band, pos);
+  // A window's own command bar: a menu of the band's shown tools, built for
+  // this showing.
+  const int b = bar.GetBandIndex(band);
+  if (b < 0) return 0;
+  QMenu menu(main_);
+  std::map<QAction*, int32_t> ids;
+  for (const ToolCopy& copy : bar.BandAt(b).tools) {
+    if (!bar.ToolVisible(copy.id)) continue;
+    if (copy.beginGroup && !menu.isEmpty()) menu.addSeparator();
+    QAction* a = menu.addAction(ToQString(copy.caption ? *copy.caption : bar.ToolCaption(copy.id)));
+    a->setEnabled(bar.ToolEnabled(copy.id));
+    if (bar.ToolCheck(copy.id)) {
+      a->setCheckable(true);
+      a->setChecked(true);
+    }
+    ids[a] = copy.id;
+  }
+  if (menu.isEmpty()) return 0;
+  QAction* chosen = menu.exec(pos);
+  auto it = chosen ? ids.find(chosen) : ids.end();
+  return it == ids.end() ? 0 : it->second;
 }
 
 }  // namespace korvi::qt

@@ -43,6 +43,8 @@ class QtCommandBarView : public QObject {
   //! after the menu closed (0 when nothing was chosen).  The choice is not
   //! dispatched through onClick.
   int32_t ExecPopup(const std::string& band, const QPoint& globalPos);
+  //! True when the view shows \p bar.
+  bool Shows(const CommandBar& bar) const { return &bar_ == &bar; }
 
  private:
   void OnChange(CommandChange c, int32_t id, int band);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +48,26 @@ TEST(DatabaseManagerView, TabsShowTheirFramesAndControls) {
   EXPECT_TRUE(tabs->widget(3)->isAncestorOf(copy));
   EXPECT_TRUE(tabs->widget(1)->isAncestorOf(host.WidgetFor(form.GRD_GlobalMultipliers)));
   form.Unload();
+}
+
+TEST(DatabaseManagerView, AWindowsOwnMenuDropsDownOnScreen) {
+  testing::QtApp();
+  AppContext app;
+  DatabaseTable table;
+  DatabaseManagerForm form(app, table, DatabaseManagerServices{});
+  qt::QtFormRunner runner;
+  form.ABR_AddDB.SetToolEnabled(1, false);  // disabled entries are passed over by the keys
+  QStringList seen;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions()) seen << a->text();
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  EXPECT_EQ(form.ABR_AddDB.ShowPopup(runner, "AddDB", 1500, 1500), 2);
+  EXPECT_EQ(seen, QStringList({"Add Engineering Database...", "Add Cost Database...", "Add Energy Cost Database...",
+                               "Remove Selected Database"}));
 }
 
 }  // namespace
