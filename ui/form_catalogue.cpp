@@ -1,6 +1,7 @@
 #include "ui/form_catalogue.h"
 
 #include "files/databases/windows/database_manager_form.h"
+#include "files/settings/settings_file.h"
 #include "files/settings/window_layout.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/fittings/windows/add_loss_pipe_form.h"
@@ -18,6 +19,7 @@
 #include "ui/shell/about_windows.h"
 #include "ui/shell/command_layout.h"
 #include "ui/shell/customize_toolbars_form.h"
+#include "ui/shell/general_preference_form.h"
 #include "ui/shell/splash_form.h"
 #include "ui/shell/history_form.h"
 #include "ui/shell/main_window_state.h"
@@ -419,6 +421,15 @@ const std::vector<FormEntry>& AllForms() {
          static CommandBar bar;
          if (bar.BandCount() == 0) shell::LoadBuiltInLayout(bar);
          return std::make_unique<shell::CustomizeToolbarsForm>(s, bar);
+       }},
+      {"GeneralPreferenceForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         static GeneralPrefsRecord prefs;
+         static CAutoSave timer;
+         static SettingsFile settings(Samples().app, "");
+         prefs.DefaultFolders = {"/home/user/models", "/srv/shared/models"};
+         prefs.DefaultFolder = "/home/user/models";
+         return std::make_unique<shell::GeneralPreferenceForm>(s, Samples().app, prefs, timer, settings);
        }},
       {"IterateForm", MakeIterateForm},
       {"SolutionControlForm", MakeSolutionControlForm},

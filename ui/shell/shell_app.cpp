@@ -548,6 +548,7 @@ void ShellApp::RegisterCommands() {
       app_.Messages->Box(error, msg::Exclamation, ApplicationTitle);
   });
   d.Register(1709, [this](int32_t) { CustomizeToolbars(); });
+  d.Register(1704, [this](int32_t) { ShowGeneralPreferences(); });
   d.Register(1635, [this](int32_t) {
     window_.Commands().ToggleToolCheck(1635);
     settings_->Primary.PrimarySave = window_.Commands().ToolCheck(1635);

@@ -90,6 +90,8 @@ class ShellApp {
   void TeesToBranchesAll();
   //! Options > Customize Toolbars.
   void CustomizeToolbars();
+  //! Options > General Preferences.
+  void ShowGeneralPreferences();
   // The library windows and the scenario store's dialogs (shell_app_library.cpp).
   //! Reads the engineering libraries from the connections of the settings file.
   void LoadLibraries();

@@ -10,6 +10,8 @@
 #include "scenarios/scenario_manager.h"
 #include "ui/shell/customize_toolbars_form.h"
 #include "ui/shell/developer_menu.h"
+#include "ui/shell/general_preference_form.h"
+#include "ui/shell/shell_windows.h"
 #include "ui/shell/shell_app.h"
 #include "ui/shell/version_info.h"
 
@@ -105,6 +107,43 @@ void ShellApp::CustomizeToolbars() {
   CustomizeToolbarsForm form(*bundle_, window_.Commands());
   form.Show(true);
   if (form.Changed) ToolbarLayoutChanged = true;
+  form.Unload();
+}
+
+// -------------------------------------------------------- general preferences
+
+void ShellApp::ShowGeneralPreferences() {
+  if (!settings_->File) {
+    app_.Messages->Box("The general preferences cannot be shown: the program's settings file is not known.",
+                       msg::Exclamation, ApplicationTitle);
+    return;
+  }
+  GeneralPrefsRecord& g = settings_->General;
+  GeneralPreferenceForm form(*bundle_, app_, g, settings_->AutoSave, *settings_->File);
+  auto fileName = [this](auto slot, const char* fallback) {
+    const std::string name = settings_->Paths.Slot(slot).FileName;
+    return name.empty() ? std::string(fallback) : name;
+  };
+  form.SettingsFileName = fileName(PathSlot::SettingsFile, "Korvi4.ini");
+  form.LocalUserFileName = fileName(PathSlot::LocalUserData, "Krv_User4.DAT");
+  form.showTips = [this, &g] {
+    bool tip = g.TipAtStartUp != 0;
+    TipForm tips(*bundle_, ApplicationTitle, app_.ProgramFolder, tip);
+    tips.Load();
+    tips.Show(true);
+    tips.Unload();
+    g.TipAtStartUp = tip ? -1 : 0;
+    tipAtStartUp_ = tip;
+  };
+  form.applyStatusBar = [this, &g] {
+    MainWindowState& s = window_.State();
+    s.ShowStatusBar = g.ShowStatusBar != 0;
+    s.ShowStatusBarObjectInfo = g.ShowStatusBarObjectInfo != 0;
+    s.ShowStatusBarChecklistInfo = g.ShowStatusBarChecklistInfo != 0;
+    s.UpdateStatusBarObjectInfo();
+    tipAtStartUp_ = g.TipAtStartUp != 0;
+  };
+  form.Show(true);
   form.Unload();
 }
 

@@ -143,7 +143,7 @@ TEST(ShellCommands, EveryToolReachesItsCommandOrTheUnavailablePath) {
   env.runner.SetScript("ToolbarForm", [](Form& f) { static_cast<ToolbarForm&>(f).BTN_Cancel.Click(); });
   env.runner.SetScript("ScenarioMgrForm", [](Form& f) { f.UserClose(); });
   env.runner.SetScript("DatabaseManagerForm", [](Form& f) { f.UserClose(); });
-  for (const char* library : {"MaterialEditForm", "InsulationEditListForm", "AddLossEditForm"})
+  for (const char* library : {"MaterialEditForm", "InsulationEditListForm", "AddLossEditForm", "GeneralPreferenceForm"})
     env.runner.SetScript(library, [](Form& f) { f.UserClose(); });
   env.runner.SetScript("CustomizeToolbarsForm",
                        [](Form& f) { static_cast<CustomizeToolbarsForm&>(f).BTN_Cancel.Click(); });
