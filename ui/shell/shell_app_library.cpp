@@ -110,6 +110,8 @@ void ShellApp::ShowMaterialDatabase() {
                                    r.Caption = caption;
                                    r.Prompt = caption + ":";
                                    r.Initial = current;
+                                   // Names are fields of comma-separated database lines.
+                                   r.CharsNotAllowed = ",";
                                    return AskName(r);
                                  }};
   form.openEntryWindow = [&ctx](const std::string& command, MaterialEditForm& f) {

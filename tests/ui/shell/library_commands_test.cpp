@@ -6,6 +6,7 @@
 
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
+#include "model/pipe_library/pipe_material.h"
 #include "model/pipe_library/windows/insulation_form.h"
 #include "model/pipe_library/windows/mat_name_form.h"
 #include "model/pipe_library/windows/material_edit_form.h"
@@ -56,6 +57,29 @@ TEST_F(LibraryCommands, MaterialWindowShowsTheLibraryAndOpensTheEntryDialog) {
   EXPECT_TRUE(hooked);
   EXPECT_TRUE(Shown("MatNameForm"));
   EXPECT_TRUE(env.messages.Boxes().empty());
+}
+
+TEST_F(LibraryCommands, AMaterialNameWithACommaIsRefused) {
+  ASSERT_TRUE(started);
+  const CPipeMaterial* first = env.shell->Host().Libraries().PipeMaterials().PipeMaterial(1);
+  ASSERT_NE(first, nullptr);
+  const std::string name = first->Name;
+  env.runner.QueueScript("MaterialEditForm", [&](Form& form) {
+    auto& f = static_cast<MaterialEditForm&>(form);
+    f.SelectMaterialTreeNode(name, "", "");
+    f.NodeClick();
+    f.BTN_Edit.UserClick();
+    f.UserClose();
+  });
+  env.runner.QueueScript("NameForm", [](Form& form) {
+    auto& f = static_cast<NameForm&>(form);
+    f.TXT_Name.SetText("Steel, welded");
+    f.BTN_OK.Click();  // refused: the window stays
+    f.BTN_Cancel.Click();
+  });
+  env.messages.Expect("cannot contain any of the following characters: ,");
+  env.shell->Dispatcher().Dispatch(1505);
+  EXPECT_EQ(env.shell->Host().Libraries().PipeMaterials().PipeMaterial(1)->Name, name);
 }
 
 TEST_F(LibraryCommands, InsulationAndFittingsWindowsOpenOverTheLibraries) {
