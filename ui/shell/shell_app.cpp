@@ -326,7 +326,8 @@ void ShellApp::HelpUnitsDocument(int32_t id) {
   const bool si = id == 1961;
   const std::filesystem::path folder(app_.ProgramFolder);
   std::string name;
-  switch (dispatcher_->HelpUnitsParentTool) {
+  // Without a guide chosen in the menu the Users Guide is meant.
+  switch (dispatcher_->HelpUnitsParentTool == 0 ? int16_t{1951} : dispatcher_->HelpUnitsParentTool) {
     case 1910:
     case 1952: name = product + (si ? " Quick Start SI.pdf" : " Quick Start.pdf"); break;
     case 1951: name = product + (si ? " Users Guide SI.pdf" : " Users Guide.pdf"); break;
