@@ -1,9 +1,14 @@
 #include "ui/form_catalogue.h"
 
+#include "files/databases/database_context.h"
+#include "files/databases/database_libraries.h"
+#include "files/databases/windows/component_windows.h"
 #include "files/databases/windows/database_manager_form.h"
 #include "files/settings/settings_file.h"
 #include "files/settings/window_layout.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
+#include "model/junctions/jct_collection.h"
+#include "model/junctions/jct_common.h"
 #include "model/fittings/windows/add_loss_pipe_form.h"
 #include "model/pipe_library/windows/import_material_form.h"
 #include "model/pipe_library/windows/insulation_form.h"
@@ -430,6 +435,33 @@ const std::vector<FormEntry>& AllForms() {
          prefs.DefaultFolders = {"/home/user/models", "/srv/shared/models"};
          prefs.DefaultFolder = "/home/user/models";
          return std::make_unique<shell::GeneralPreferenceForm>(s, Samples().app, prefs, timer, settings);
+       }},
+      {"DatabaseVerificationForm",
+       [](Services& s) -> std::unique_ptr<Form> {
+         WindowSamples& d = Samples();
+         static DatabaseTable table;
+         static DatabaseContext ctx{d.app, table, d.pipeLibrary};
+         static DatabaseLibraries libs(ctx);
+         ProgramModel& m = ModelSample();
+         if (m.Junctions().JunctionCount() == 0) {
+           const struct {
+             int16_t type;
+             const char* component;
+             int16_t mark;
+           } marked[] = {{4, "Plant Gate Valve", 1}, {9, "Old Control Valve", 2}};
+           for (const auto& j : marked) {
+             if (CJctCommon* jct = m.Junctions().AddNewJunction(j.type)) {
+               jct->CustomName = j.component;
+               jct->CustomJctStatusFlag = j.mark;
+             }
+           }
+         }
+         ComponentWindowServices cs;
+         cs.Junctions = &m.Junctions();
+         cs.RawData = &m.RawData();
+         auto f = std::make_unique<DatabaseVerificationForm>(libs, cs);
+         f->SetRunner(s.runner);
+         return f;
        }},
       {"IterateForm", MakeIterateForm},
       {"SolutionControlForm", MakeSolutionControlForm},

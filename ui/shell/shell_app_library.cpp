@@ -8,6 +8,7 @@
 #include "model/pipe_library/windows/material_entry_commands.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "files/databases/database_settings.h"
+#include "files/databases/windows/component_windows.h"
 #include "files/paths/path_objects.h"
 #include "model/pipes/pipe_collection.h"
 #include "program/program_libraries.h"
@@ -62,6 +63,31 @@ void ShellApp::ConnectScenarioDialogs(ProgramModel& model) {
     const int16_t answer = form.Cancelled ? int16_t{0} : form.ResponseYesorNo;
     form.Unload();
     return answer;
+  };
+  // The Database Verification window over the junctions the component
+  // check marked; true when the user cancelled the load.
+  hooks.showDatabaseVerification = [this, &model] {
+    ComponentWindowServices cs;
+    cs.Junctions = &model.Junctions();
+    cs.RawData = &model.RawData();
+    cs.AskName = [this](const std::string& caption, const std::string& header, const std::string& text) {
+      NameRequest r;
+      r.Caption = caption;
+      r.Prompt = header;
+      r.Initial = text;
+      r.CharsNotAllowed = ",";
+      return AskName(r);
+    };
+    cs.MarkModelChanged = [&model] { model.Parts().ModelSaved = false; };
+    cs.ShowHelpTopic = [this](int32_t id) {
+      if (bundle_->help) bundle_->help->ShowTopic(static_cast<int>(id));
+    };
+    DatabaseVerificationForm form(host_->Libraries().Components(), cs);
+    form.SetRunner(bundle_->runner);
+    form.Show(true);
+    const bool cancelled = form.Cancelled;
+    form.Unload();
+    return cancelled;
   };
   hooks.chooseGeneralOption = [this](const std::string& caption, const std::string& message,
                                      const std::vector<std::string>& options) {

@@ -280,11 +280,46 @@ DatabaseVerificationForm::DatabaseVerificationForm(DatabaseLibraries& libs, Comp
     : Form("DatabaseVerificationForm"), libs_(libs), services_(std::move(services)) {
   SetCaption("Database Verification");
   SetHelpContextId(584);
-  for (Control* c : std::initializer_list<Control*>{&GRD_Objects, &CMB_SetAllChanged, &CMB_SetAllNotFound,
-                                                    &BTN_SetAllChanged, &BTN_SetAllNotFound, &BTN_OK, &BTN_Cancel})
-    AddControl(*c);
+  Move(0, 0, 9600, 6360);
+  auto place = [this](Control& c, Twips l, Twips t, Twips w, Twips h, Control* container = nullptr) {
+    AddControl(c);
+    if (container) c.SetContainer(container);
+    c.Move(l, t, w, h);
+  };
+  LBL_Header.SetCaption("The Following Items Were Not Found In or Were Different Than the Database:");
+  place(LBL_Header, 120, 120, 9240, 255);
+  place(GRD_Objects, 120, 420, 9240, 3600);
+  struct Group {
+    Frame* frame;
+    const char* caption;
+    Label* label;
+    ComboBox* combo;
+    Button* apply;
+    const char* applyCaption;
+  } groups[2] = {{&FRM_SetAllChanged, "Items Different Than Database", &LBL_SetAllChanged, &CMB_SetAllChanged,
+                  &BTN_SetAllChanged, "A&pply"},
+                 {&FRM_SetAllNoFound, "Items Not Found In Database", &LBL_SetAllNotFound, &CMB_SetAllNotFound,
+                  &BTN_SetAllNotFound, "&Apply"}};
+  for (int g = 0; g < 2; ++g) {
+    Group& x = groups[g];
+    x.frame->SetCaption(x.caption);
+    place(*x.frame, 120 + 4680 * g, 4140, 4560, 840);
+    x.label->SetCaption("Set All Items To:");
+    place(*x.label, 120, 390, 1440, 255, x.frame);
+    x.combo->SetStyle(2);
+    place(*x.combo, 1560, 360, 1800, 315, x.frame);
+    x.apply->SetCaption(x.applyCaption);
+    place(*x.apply, 3480, 330, 960, 375, x.frame);
+  }
   BTN_OK.SetCaption("&Perform Action");
+  place(BTN_OK, 120, 5160, 1800, 375);
   BTN_Cancel.SetCaption("&Cancel Load");
+  place(BTN_Cancel, 2040, 5160, 1800, 375);
+  BTN_Help.SetCaption("&Help");
+  place(BTN_Help, 8160, 5160, 1200, 375);
+  BTN_Help.onClick = [this] {
+    if (services_.ShowHelpTopic) services_.ShowHelpTopic(584);
+  };
   BTN_SetAllChanged.onClick = [this] { SetAll(1); };
   BTN_SetAllNotFound.onClick = [this] { SetAll(2); };
   BTN_OK.onClick = [this] { PerformAction(); };
@@ -343,6 +378,24 @@ void DatabaseVerificationForm::OnLoad() {
     GRD_Objects.SetTextMatrix(r, 4, GetJctTypeName(j.JctType));
     GRD_Objects.SetTextMatrix(r, 5, j.Name());
     GRD_Objects.SetRowData(r, index);
+  }
+  // Every column is a data column (the actions are edited in column 0); the
+  // header row holds two lines, the action column is 1700 twips wide and
+  // the others fit their longest text.
+  GRD_Objects.SetFixedCols(0);
+  GRD_Objects.SetRowHeight(0, 425);
+  GRD_Objects.SetColWidth(0, 1700);
+  for (int32_t c = 1; c < 6; ++c) {
+    size_t longest = 0;
+    for (int32_t r = 0; r < GRD_Objects.Rows(); ++r) {
+      const std::string text = GRD_Objects.TextMatrix(r, c);
+      for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find("\r\n", start), text.size());
+        longest = std::max(longest, end - start);
+        start = end + 2;
+      }
+    }
+    GRD_Objects.SetColWidth(c, static_cast<GridTwips>(std::max<size_t>(longest, 4) * 80 + 180));
   }
 }
 

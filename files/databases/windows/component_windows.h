@@ -52,6 +52,8 @@ struct ComponentWindowServices {
   std::function<void()> ClearResults;
   //! The model differs from its file now.
   std::function<void()> MarkModelChanged;
+  //! Help topic \p id of the help file.
+  std::function<void(int32_t id)> ShowHelpTopic;
 };
 
 // ================================================================ Add to Database
@@ -132,13 +134,19 @@ class DatabaseVerificationForm : public Form {
  public:
   DatabaseVerificationForm(DatabaseLibraries& libs, ComponentWindowServices services);
 
+  Label LBL_Header{"LBL_Header"};
   Grid GRD_Objects{"GRD_Objects"};
+  Frame FRM_SetAllChanged{"FRM_SetAllChanged"};
+  Label LBL_SetAllChanged{"LBL_SetAllChanged"};
   ComboBox CMB_SetAllChanged{"CMB_SetAllChanged"};
-  ComboBox CMB_SetAllNotFound{"CMB_SetAllNotFound"};
   Button BTN_SetAllChanged{"BTN_SetAllChanged"};
+  Frame FRM_SetAllNoFound{"FRM_SetAllNoFound"};
+  Label LBL_SetAllNotFound{"LBL_SetAllNotFound"};
+  ComboBox CMB_SetAllNotFound{"CMB_SetAllNotFound"};
   Button BTN_SetAllNotFound{"BTN_SetAllNotFound"};
   Button BTN_OK{"BTN_OK"};
   Button BTN_Cancel{"BTN_Cancel"};
+  Button BTN_Help{"BTN_Help"};
 
   //! True after "&Cancel Load".
   bool Cancelled = false;

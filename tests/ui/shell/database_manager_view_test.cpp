@@ -12,7 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "files/databases/windows/component_windows.h"
 #include "files/databases/windows/database_manager_form.h"
+#include "platform/headless/headless_services.h"
+#include "ui/form_catalogue.h"
 #include "platform/qt/form_host.h"
 #include "ui/shell/shell_test_env.h"
 
@@ -68,6 +71,31 @@ TEST(DatabaseManagerView, AWindowsOwnMenuDropsDownOnScreen) {
   EXPECT_EQ(form.ABR_AddDB.ShowPopup(runner, "AddDB", 1500, 1500), 2);
   EXPECT_EQ(seen, QStringList({"Add Engineering Database...", "Add Cost Database...", "Add Energy Cost Database...",
                                "Remove Selected Database"}));
+}
+
+TEST(DatabaseVerificationView, EveryColumnShowsAndTheActionColumnIsEditable) {
+  testing::QtApp();
+  Services services;
+  FixedMetrics metrics;
+  services.textMeasure = &metrics;
+  std::unique_ptr<Form> made;
+  for (const ui::FormEntry& e : ui::AllForms())
+    if (e.name == "DatabaseVerificationForm") made = e.make(services);
+  ASSERT_TRUE(made);
+  auto& form = static_cast<DatabaseVerificationForm&>(*made);
+  qt::QtFormHost host(form);
+  form.Load();
+  host.dialog()->show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(form.GRD_Objects.FixedCols(), 0);
+  EXPECT_EQ(form.GRD_Objects.Rows(), 3);
+  EXPECT_EQ(form.GRD_Objects.ColWidth(0), 1700);
+  EXPECT_GT(form.GRD_Objects.ColWidth(2), form.GRD_Objects.ColWidth(3));
+  if (const char* shots = std::getenv("KORVI_SHOTS_DIR")) {
+    const auto file = std::filesystem::path(shots) / "DatabaseVerificationForm_rows.png";
+    host.dialog()->grab().save(QString::fromStdString(file.string()), "PNG");
+  }
+  form.Unload();
 }
 
 }  // namespace

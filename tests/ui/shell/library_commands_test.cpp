@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/databases/windows/component_windows.h"
 #include "model/fittings/add_loss_mgr.h"
 #include "model/fittings/windows/add_loss_edit_form.h"
 #include "model/pipe_library/pipe_material.h"
@@ -129,6 +130,11 @@ TEST_F(LibraryCommands, ScenarioStoreAsksThroughTheShellsDialogs) {
     env.runner.QueueScript("GeneralOptionsForm",
                            [](Form& form) { static_cast<GeneralOptionsForm&>(form).BTN_Cancel.Click(); });
     EXPECT_EQ(hooks.ChooseGeneralOption("Fluid", "The fluid differs.", {"Replace", "Keep"}), -1);
+    env.runner.QueueScript("DatabaseVerificationForm", [](Form& form) {
+      static_cast<DatabaseVerificationForm&>(form).BTN_Cancel.UserClick();
+    });
+    ASSERT_TRUE(hooks.showDatabaseVerification);
+    EXPECT_TRUE(hooks.showDatabaseVerification());
     hooks.StatusText("Reading Scenario Data");
     EXPECT_EQ(env.shell->Window().Status().PanelText(9), "Reading Scenario Data");
   };
