@@ -243,4 +243,10 @@ void TreeView::UserClick(TreeNode& node) {
   if (onNodeClick) onNodeClick(node);
 }
 
+void TreeView::UserDoubleClick(TreeNode& node) {
+  if (!Enabled()) return;
+  if (SelectedItem() != &node) UserClick(node);
+  if (onDblClick) onDblClick();
+}
+
 }  // namespace korvi

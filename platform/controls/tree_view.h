@@ -119,6 +119,9 @@ class TreeView : public Control {
 
   //! A click by the user: selects the node and fires onNodeClick.
   void UserClick(TreeNode& node);
+  //! A double click by the user on \p node (after the click that selected
+  //! it): fires onDblClick; ignored on a disabled tree.
+  void UserDoubleClick(TreeNode& node);
   //! The user opens or closes a node.
   void UserToggle(TreeNode& node) { node.SetExpanded(!node.Expanded()); }
 
@@ -133,6 +136,7 @@ class TreeView : public Control {
   bool LabelsEditable() const { return static_cast<bool>(onAfterLabelEdit); }
 
   std::function<void(TreeNode&)> onNodeClick;
+  std::function<void()> onDblClick;
   //! (new text, cancel): set cancel to keep the old text.
   std::function<void(const std::string& newText, bool& cancel)> onAfterLabelEdit;
   std::function<void(int button, int shift, Twips x, Twips y)> onMouseUp;

@@ -733,6 +733,9 @@ class TreeBinding : public Binding {
       if (selectedByThisPress) return;
       if (TreeNode* n = NodeOf(item)) tree_.UserClick(*n);
     });
+    connect(w, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+      if (TreeNode* n = NodeOf(item)) tree_.UserDoubleClick(*n);
+    });
     connect(w, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
       if (TreeNode* n = NodeOf(item)) n->SetExpanded(true);
     });

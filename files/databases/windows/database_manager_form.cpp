@@ -275,6 +275,7 @@ DatabaseManagerForm::DatabaseManagerForm(AppContext& app, DatabaseTable& table, 
   BuildPopupMenus();
 
   TVW_AvailableDB.onNodeClick = [this](TreeNode& n) { OnAvailableNodeClick(n); };
+  TVW_AvailableDB.onDblClick = [this] { BTN_AddConnection.UserClick(); };
   TVW_ConnectedDB.onNodeClick = [this](TreeNode& n) { OnConnectedNodeClick(n); };
   LST_ConnectedDB.onItemCheck = [this](int item) { OnSectionCheck(item); };
   LST_CostDatabases.onClick = [this] { OnCostDatabaseClick(); };

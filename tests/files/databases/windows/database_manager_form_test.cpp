@@ -263,6 +263,11 @@ TEST_F(DatabaseManagerFormTest, TabsFramesMenusAndExpandButtons) {
   f.TVW_AvailableDB.UserClick(f.TVW_AvailableDB.NodeByKey(PathOf("other.dat")));
   EXPECT_FALSE(f.BTN_ExpandNode0.Enabled());
   EXPECT_TRUE(f.BTN_CollapseTree0.Enabled());
+  // A double click on an available database connects it.
+  const int16_t before = table_.DatabaseCount();
+  f.TVW_AvailableDB.UserDoubleClick(f.TVW_AvailableDB.NodeByKey(PathOf("other.dat")));
+  EXPECT_EQ(table_.DatabaseCount(), before + 1);
+  EXPECT_NE(f.TVW_ConnectedDB.Find(PathOf("other.dat")), nullptr);
   // In the base scenario Same As Parent is disabled and its picture hidden.
   EXPECT_FALSE(f.BTN_SameAsParent.Enabled());
   EXPECT_FALSE(f.PIC_ButtonImage.Visible());
