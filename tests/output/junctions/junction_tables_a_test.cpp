@@ -202,6 +202,15 @@ TEST_F(JunctionTables, SteadyTablesTabsAndCells) {
   EXPECT_EQ(TypeGrid(JctTypeNum::Valve).Rows(), 2);
 }
 
+TEST_F(JunctionTables, ColumnTextsOfOneParameter) {
+  valve->SolutionStatus = 8;
+  const auto losses = JunctionOutputColumnTexts(in, kLoss, 4, -1);
+  ASSERT_EQ(losses.size(), 4u);
+  EXPECT_EQ(losses[1], "No Solution");
+  EXPECT_EQ(losses[2], "See Losses");
+  EXPECT_EQ(JunctionOutputColumnTexts(in, kName, 4, -1)[2], "Tee A");
+}
+
 TEST_F(JunctionTables, ClosedJunctionLabelAndTimeCorner) {
   valve->SpecialConditionSolver = 1;
   BuildJunctionOutputTable(in, -1);
