@@ -13,6 +13,7 @@
 #include "output/junctions/junction_output_env.h"
 #include "output/junctions/junction_tables_a.h"
 #include "output/window/output_form.h"
+#include "output/window/window_export.h"
 
 namespace korvi::testing {
 namespace {
@@ -199,6 +200,15 @@ TEST_F(JunctionTables, SteadyTablesTabsAndCells) {
   EXPECT_NE(t.TextMatrix(0, 0).find("\r\n"), std::string::npos);
   EXPECT_EQ(TypeGrid(JctTypeNum::Tank).TextMatrix(0, 0), "Tank");
   EXPECT_EQ(TypeGrid(JctTypeNum::Valve).Rows(), 2);
+}
+
+TEST_F(JunctionTables, ColumnTextsOfOneParameter) {
+  valve->SolutionStatus = 8;
+  const auto losses = JunctionOutputColumnTexts(in, kLoss, 4, -1);
+  ASSERT_EQ(losses.size(), 4u);
+  EXPECT_EQ(losses[1], "No Solution");
+  EXPECT_EQ(losses[2], "See Losses");
+  EXPECT_EQ(JunctionOutputColumnTexts(in, kName, 4, -1)[2], "Tee A");
 }
 
 TEST_F(JunctionTables, ClosedJunctionLabelAndTimeCorner) {
@@ -430,6 +440,50 @@ TEST_F(JunctionTables, FailingBuildersLeaveNoHalfBuiltTable) {
   EXPECT_EQ(All().Tag(), "");
   EXPECT_EQ(TypeGrid(JctTypeNum::Valve).Rows(), TypeGrid(JctTypeNum::Valve).FixedRows());
   EXPECT_TRUE(HasTab(form.TBS_OutputJunctions, "Junction Loss Table"));
+}
+
+//! The Output window as the export walks it: its print formats and the
+//! controls GetOutputControl hands out.
+class FormExport : public ExportableWindow {
+ public:
+  explicit FormExport(const OutputForm& form) : form_(form) {}
+  std::vector<PrintFormatEntry> PrintFormats(PrintKind kind) const override {
+    std::vector<PrintFormatEntry> out;
+    for (const PrintFormatItem& item : form_.PrintFormats(static_cast<int16_t>(kind)))
+      out.push_back({item.Name, item.Use, static_cast<int16_t>(item.ControlType)});
+    return out;
+  }
+  PrintSectionControls SectionControls(PrintKind kind, int index) const override {
+    const OutputSectionControl c = form_.GetOutputControl(static_cast<int16_t>(kind), static_cast<int16_t>(index));
+    return {c.List, c.Grid, c.Strip, c.Special};
+  }
+  const TabControl* JunctionTabs() const override { return &form_.TBS_OutputJunctions; }
+
+ private:
+  const OutputForm& form_;
+};
+
+TEST_F(JunctionTables, ExportFindsEveryTableByItsPrintFormatName) {
+  in.JctDataOrder = {kName, kLoss, kLossFactor};
+  BuildJunctionOutputTable(in, -1);
+  const auto count = static_cast<int16_t>(form.PrintFormats(printsection::Junction).size());
+  for (int16_t i = 0; i < count; ++i) form.SetPrintFormatUse(printsection::Junction, i, true);
+  FormExport window(form);
+  WindowExportRequest request;
+  request.Output = &window;
+  const std::string text = BuildWindowExportText(request);
+  for (const std::string& key : TabKeys(form.TBS_OutputJunctions)) {
+    const size_t at = text.find(key + "\r\n");
+    ASSERT_NE(at, std::string::npos) << key;
+  }
+  // Each section holds its table: the tee's name under the All Junctions
+  // and the tee tables, its connections under the loss table.
+  const size_t all = text.find("All Junction Table\r\n");
+  const size_t loss = text.find("Junction Loss Table\r\n");
+  const size_t teeTable = text.find("Tee or Wye Table\r\n");
+  EXPECT_NE(text.find("\"Tee A\"", all), std::string::npos);
+  EXPECT_NE(text.find("\"P9\"", loss), std::string::npos);
+  EXPECT_NE(text.find("\"Tee A\"", teeTable), std::string::npos);
 }
 
 }  // namespace
