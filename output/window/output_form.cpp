@@ -513,6 +513,7 @@ OutputSectionControl OutputForm::GetOutputControl(int16_t kind, int16_t index,
       else if (index == 4) out.Grid = GRD_JctConstraints(9);
       else if (index == 5) out.Grid = GRD_JctConstraints(0);
       else if (index == 6) out.Grid = &self->GRD_JunctionDBSource;
+      else if (index == 7) out.Grid = &self->GRD_JctComposition;
       else if (index >= 8) out.Grid = GRD_JunctionOutput(index - 7);
       break;
     case printsection::Special:

@@ -199,7 +199,7 @@ TEST(OutputFormPrinting, PrintFormatTablesAndTheirControls) {
       {0, 4, nullptr, form.GRD_Summary(1), &form.TBS_OutputGeneral, false},
       {0, 2, &form.LST_GeneralWarnings, nullptr, &form.TBS_OutputGeneral, false},
       {1, 2, nullptr, &form.GRD_PipeInternal, &form.TBS_OutputPipes, true},
-      {2, 7, nullptr, nullptr, &form.TBS_OutputJunctions, false},
+      {2, 7, nullptr, &form.GRD_JctComposition, &form.TBS_OutputJunctions, false},
       {2, 8, nullptr, form.GRD_JunctionOutput(1), &form.TBS_OutputJunctions, false},
       {2, 25, nullptr, nullptr, &form.TBS_OutputJunctions, false},
       {2, 3, nullptr, form.GRD_JctConstraints(17), &form.TBS_OutputJunctions, false},
