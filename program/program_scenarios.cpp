@@ -223,6 +223,16 @@ const ScenarioFluid* ProgramScenarios::FindLibraryFluid(const std::string& name)
   return &*libraryFluid_;
 }
 
+void ProgramScenarios::CopyFluidFromLibrary(ScenarioFluid& fluid, const ScenarioFluid& library) {
+  const std::string alias = fluid.FluidNameAlias;
+  CFluid f;
+  f.ParseData(library.Record);
+  f.FluidNameAlias = alias;
+  fluid = library;
+  fluid.Record = f.BuildData();
+  fluid.FluidNameAlias = alias;
+}
+
 // ---------------------------------------------------------------- databases
 
 std::string ProgramScenarios::ReconnectDatabases(const std::vector<std::pair<std::string, std::string>>& table) {

@@ -89,6 +89,9 @@ class ProgramScenarios : public ScenarioProgram {
   int16_t ShowYesNoCancelList(const std::string& caption, const std::string& header, const std::string& question,
                               const std::vector<std::string>& lines) override;
   const ScenarioFluid* FindLibraryFluid(const std::string& name) override;
+  //! The library's data with the live fluid's alias, in the record too
+  //! (the record is what the model file keeps).
+  void CopyFluidFromLibrary(ScenarioFluid& fluid, const ScenarioFluid& library) override;
   int ChooseGeneralOption(const std::string& caption, const std::string& message,
                           const std::vector<std::string>& options) override;
   void SetObjectIndices() override;

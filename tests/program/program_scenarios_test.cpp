@@ -255,7 +255,9 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   CFluid changed;
   changed.ParseData(Live().SystemData.Fluids.front().Record);
   changed.MolecularWeight = 17.5f;
+  changed.FluidNameAlias = "Pipeline Gas";
   Live().SystemData.Fluids.front().Record = changed.BuildData();
+  Live().SystemData.Fluids.front().FluidNameAlias = "Pipeline Gas";
   SaveAs(folder / "fluid.krv");
   ScriptedMessages fluid;
   app.Messages = &fluid;
@@ -263,7 +265,15 @@ TEST_F(ProgramFixture, LoadChecksFindWhatTheDatabasesLack) {
   fluid.SetDefaultAnswer(msg::ResultOk);
   ASSERT_TRUE(Open((folder / "fluid.krv").string()));
   EXPECT_TRUE(fluid.Pending().empty());
-  EXPECT_EQ(Live().SystemData.Fluids.front().Record, Model().ScenarioHooks().FindLibraryFluid("Methane")->Record);
+  // The library's data, the model's own alias kept in the record as well.
+  CFluid updated, library;
+  updated.ParseData(Live().SystemData.Fluids.front().Record);
+  library.ParseData(Model().ScenarioHooks().FindLibraryFluid("Methane")->Record);
+  EXPECT_EQ(updated.MolecularWeight, library.MolecularWeight);
+  EXPECT_EQ(updated.FluidNameAlias, "Pipeline Gas");
+  EXPECT_EQ(Live().SystemData.Fluids.front().FluidNameAlias, "Pipeline Gas");
+  updated.FluidNameAlias = library.FluidNameAlias;
+  EXPECT_EQ(updated.BuildData(), library.BuildData());
 
   // Cancel in the component check stops the load: the open model stays.
   ScriptedMessages cancelling;
