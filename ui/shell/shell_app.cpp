@@ -23,6 +23,7 @@
 #include "scenarios/scenario_manager.h"
 #include "scenarios/windows/scenario_mgr_form.h"
 #include "ui/shell/about_windows.h"
+#include "ui/shell/run_commands.h"
 #include "ui/shell/shell_windows.h"
 #include "ui/shell/version_info.h"
 
@@ -521,13 +522,13 @@ void ShellApp::RegisterCommands() {
   d.Register(1340, [&s](int32_t) { s.SetAnalysisType(0); });
   d.Register(1341, [&s](int32_t) { s.SetAnalysisType(1); });
   d.Register(1308, [this](int32_t) { OpenTransientControl(); });
-  d.Register(1305, [this, &s](int32_t id) {
+  d.Register(1305, [this, &s](int32_t) {
     if (s.OnlyObjectsIncomplete() || !s.ModelReady()) {
       app_.Messages->Beep();
       ShowChecklist(true);
       return;
     }
-    dispatcher_->Unavailable(id);
+    RunModel(*this);
   });
   // Database
   d.Register(1508, [this](int32_t) { ShowDatabaseManager(); });

@@ -1,0 +1,537 @@
+#include "program/program_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/support/app_context.h"
+#include "common/text/not_specified.h"
+#include "fluids/fluid.h"
+#include "fluids/steam/steam_engine.h"
+#include "model/junctions/jct_collection.h"
+#include "model/junctions/jct_common.h"
+#include "model/pipes/pipe.h"
+#include "model/pipes/pipe_collection.h"
+#include "platform/message_service.h"
+#include "platform/run_progress.h"
+#include "program/program_model.h"
+#include "scenarios/scenario.h"
+#include "scenarios/scenario_manager.h"
+#include "scenarios/store/records.h"
+#include "scenarios/store/scenario_program.h"
+#include "solver/junctions/run_junction_models.h"
+#include "solver/network/model_initialization.h"
+#include "solver/network/reference_pressure.h"
+#include "solver/network/setup_model.h"
+#include "solver/pipeflow/pipe_flow_run.h"
+#include "solver/pipeflow/steam_property_source.h"
+#include "solver/network/solution_control_setup.h"
+#include "solver/run/clear_results.h"
+#include "solver/run/run_driver.h"
+#include "solver/run/solver_services_binding.h"
+#include "solver/run/transient_output.h"
+#include "solver/steady/result_transfer.h"
+#include "units/unit_converter.h"
+
+namespace korvi {
+
+// ================================================================== records
+
+SolutionControlSettings SolutionControlFromRecord(const SolutionControlRecord& r) {
+  SolutionControlSettings s;
+  s.MatrixMethod = r.MatrixMethod;
+  s.GSRelax = r.GSRelax;
+  s.AutoDetect = r.AutoDetect;
+  s.Method = r.Method;
+  s.MachSize = r.MachSize;
+  s.Segments = r.Segments;
+  s.SegmentUnits = r.SegmentUnits;
+  s.IsothermalTemp = r.IsothermalTemp;
+  s.IsothermalTempUnits = r.IsothermalTempUnits;
+  s.IsothermalTempDegR = r.IsothermalTempDegR;
+  s.UsePipeIsothermal = r.UsePipeIsothermal;
+  s.UseLumpedMethodToInitialize = r.UseLumpedMethodToInitialize;
+  s.PresTolType = r.PresTolType;
+  s.PresAbsTolType = r.PresAbsTolType;
+  s.PresAbsTol = r.PresAbsTol;
+  s.PresAbsTolUnits = r.PresAbsTolUnits;
+  s.PresRelTol = r.PresRelTol;
+  s.Exhaustive = r.Exhaustive;
+  s.FlowTolType = r.FlowTolType;
+  s.FlowAbsTolType = r.FlowAbsTolType;
+  s.FlowAbsTol = r.FlowAbsTol;
+  s.FlowAbsTolUnits = r.FlowAbsTolUnits;
+  s.FlowRelTol = r.FlowRelTol;
+  s.EnthTolType = r.EnthTolType;
+  s.EnthAbsTol = r.EnthAbsTol;
+  s.EnthAbsTolUnits = r.EnthAbsTolUnits;
+  s.EnthRelTol = r.EnthRelTol;
+  s.ConsTolType = r.ConsTolType;
+  s.ConsAbsTol = r.ConsAbsTol;
+  s.ConsAbsTolUnits = r.ConsAbsTolUnits;
+  s.ConsRelTol = r.ConsRelTol;
+  s.RelaxationType = r.RelaxationType;
+  s.FlowRelaxation = r.FlowRelaxation;
+  s.PresRelaxation = r.PresRelaxation;
+  s.ResistRelaxation = r.ResistRelaxation;
+  s.AutoRelax = r.AutoRelax != 0;
+  s.MaximumIterations = r.MaximumIterations;
+  s.MaximumLocalIterations = r.MaximumLocalIterations;
+  s.SolverNonProgress = r.SolverNonProgress;
+  s.MaxLocalIterationRetries = r.MaxLocalIterationRetries;
+  s.NumInternalSectionsSimplied = r.NumInternalSectionsSimplied;
+  s.LocalIterationTolerance = r.LocalIterationTolerance;
+  s.TempLimitUpper = r.TempLimitUpper;
+  s.TempLimitLower = r.TempLimitLower;
+  s.TempLimitUnits = r.TempLimitUnits;
+  s.PresLimitUpper = r.PresLimitUpper;
+  s.PresLimitLower = r.PresLimitLower;
+  s.PresLimitUnits = r.PresLimitUnits;
+  s.EnergyBalance = r.EnergyBalance;
+  s.FlowBalance = r.FlowBalance;
+  s.ConcentrationBalance = r.ConcentrationBalance;
+  s.KeepIterationHistory = r.KeepIterationHistory;
+  return s;
+}
+
+void SolutionControlToRecord(const SolutionControlSettings& s, SolutionControlRecord& r) {
+  r.MatrixMethod = s.MatrixMethod;
+  r.GSRelax = s.GSRelax;
+  r.AutoDetect = s.AutoDetect;
+  r.Method = s.Method;
+  r.MachSize = s.MachSize;
+  r.Segments = s.Segments;
+  r.SegmentUnits = s.SegmentUnits;
+  r.IsothermalTemp = s.IsothermalTemp;
+  r.IsothermalTempUnits = s.IsothermalTempUnits;
+  r.IsothermalTempDegR = s.IsothermalTempDegR;
+  r.UsePipeIsothermal = s.UsePipeIsothermal;
+  r.UseLumpedMethodToInitialize = s.UseLumpedMethodToInitialize;
+  r.PresTolType = s.PresTolType;
+  r.PresAbsTolType = s.PresAbsTolType;
+  r.PresAbsTol = s.PresAbsTol;
+  r.PresAbsTolUnits = s.PresAbsTolUnits;
+  r.PresRelTol = s.PresRelTol;
+  r.Exhaustive = s.Exhaustive;
+  r.FlowTolType = s.FlowTolType;
+  r.FlowAbsTolType = s.FlowAbsTolType;
+  r.FlowAbsTol = s.FlowAbsTol;
+  r.FlowAbsTolUnits = s.FlowAbsTolUnits;
+  r.FlowRelTol = s.FlowRelTol;
+  r.EnthTolType = s.EnthTolType;
+  r.EnthAbsTol = s.EnthAbsTol;
+  r.EnthAbsTolUnits = s.EnthAbsTolUnits;
+  r.EnthRelTol = s.EnthRelTol;
+  r.ConsTolType = s.ConsTolType;
+  r.ConsAbsTol = s.ConsAbsTol;
+  r.ConsAbsTolUnits = s.ConsAbsTolUnits;
+  r.ConsRelTol = s.ConsRelTol;
+  r.RelaxationType = s.RelaxationType;
+  r.FlowRelaxation = s.FlowRelaxation;
+  r.PresRelaxation = s.PresRelaxation;
+  r.ResistRelaxation = s.ResistRelaxation;
+  r.AutoRelax = s.AutoRelax ? int16_t{-1} : int16_t{0};
+  r.MaximumIterations = s.MaximumIterations;
+  r.MaximumLocalIterations = s.MaximumLocalIterations;
+  r.SolverNonProgress = s.SolverNonProgress;
+  r.MaxLocalIterationRetries = s.MaxLocalIterationRetries;
+  r.NumInternalSectionsSimplied = s.NumInternalSectionsSimplied;
+  r.LocalIterationTolerance = s.LocalIterationTolerance;
+  r.TempLimitUpper = s.TempLimitUpper;
+  r.TempLimitLower = s.TempLimitLower;
+  r.TempLimitUnits = s.TempLimitUnits;
+  r.PresLimitUpper = s.PresLimitUpper;
+  r.PresLimitLower = s.PresLimitLower;
+  r.PresLimitUnits = s.PresLimitUnits;
+  r.EnergyBalance = s.EnergyBalance;
+  r.FlowBalance = s.FlowBalance;
+  r.ConcentrationBalance = s.ConcentrationBalance;
+  r.KeepIterationHistory = s.KeepIterationHistory;
+}
+
+SolverSystemData SolverSystemDataFromRecord(const SystemPropertiesRecord& r) {
+  SolverSystemData d;
+  d.Gravity = r.Gravity;
+  d.AccelerationSource = r.AccelerationSource;
+  d.ReTransLam = r.ReTransLam;
+  d.ReTransTurb = r.ReTransTurb;
+  d.SpecificHeatRatioAccuracy = r.GammaAccuracy;
+  d.StandardPressure = r.StdPressure;
+  d.StandardPressureUnits = r.StdPressureUnits;
+  d.StandardTemperature = r.StdTemperature;
+  d.StandardTemperatureUnits = r.StdTemperatureUnits;
+  d.FractionUnitsType = r.FractionUnitsType;
+  d.StateModel = r.StateModel;
+  d.ZUser = r.ZUser;
+  d.GammaSource = r.GammaSource;
+  d.GammaUser = r.GammaUser;
+  d.SonicAccuracy = r.SonicAccuracy;
+  d.EnthalpyModel = r.EnthalpyModel;
+  return d;
+}
+
+std::string MissingFluidMessage(const SystemPropertiesRecord& record) {
+  const bool named = !record.Fluids.empty() && IsSpecified(record.Fluids.front().Fluidname) &&
+                     !TrimSpaces(record.Fluids.front().Fluidname).empty();
+  if (named && record.FluidCount > 0) return {};
+  return "The model has no fluid. Choose the fluid in the System Properties window before running the model.";
+}
+
+// ================================================================== fluids
+
+ProgramFluidSource::ProgramFluidSource(const SystemPropertiesRecord& record) {
+  propertyMethod = record.FluidPropertyMethod;
+  const std::size_t count =
+      std::min(record.Fluids.size(), static_cast<std::size_t>(std::max<int16_t>(record.FluidCount, 0)));
+  for (std::size_t i = 0; i < count; ++i) {
+    const ScenarioFluid& sf = record.Fluids[i];
+    if (!IsSpecified(sf.Fluidname) || TrimSpaces(sf.Fluidname).empty()) continue;
+    auto f = std::make_unique<CFluid>();
+    if (!sf.Record.empty()) f->ParseData(sf.Record);
+    // The record's values win over what the line gave.
+    f->Fluidname = sf.Fluidname;
+    if (IsSpecified(sf.FluidNameAlias)) f->FluidNameAlias = sf.FluidNameAlias;
+    f->FluidType = sf.FluidType;
+    fluids.push_back(f.get());
+    owned_.push_back(std::move(f));
+  }
+}
+
+ProgramFluidSource::~ProgramFluidSource() = default;
+
+double ProgramFluidSource::ClampTemperatureToFluidRange(const SolverContext& ctx, double degR) const {
+  const CFluid* f = Fluid(1);
+  if (f == nullptr || ctx.Units == nullptr || !IsSpecified(f->TemperatureUnits) || !(f->MaxTemp > f->MinTemp))
+    return degR;
+  const double lo = ctx.Units->ConvertTemperature(f->MinTemp, f->TemperatureUnits, "deg. R");
+  const double hi = ctx.Units->ConvertTemperature(f->MaxTemp, f->TemperatureUnits, "deg. R");
+  return std::clamp(degR, lo, hi);
+}
+
+// ================================================================== junction answers
+
+double ProgramJctQueries::CompressorPressureRiseAtZeroFlow(const CJctCommon& jct) const {
+  if (Models == nullptr || Context == nullptr || Context->Junctions == nullptr) return 0.0;
+  const int16_t index = Context->Junctions->GetJctIndexFromNumber(jct.Number());
+  if (index < 1) return 0.0;
+  return Models->Steady.CompressorPressureRise(const_cast<SolverContext&>(*Context), index, 0.0);
+}
+
+// ================================================================== results file
+
+namespace {
+
+//! The least results-file model: the run settings and the objects of the
+//! open model.  No parameter is stored yet (the results services of the
+//! output supply the values).
+class ModelResultsFile : public TransientOutputModel {
+ public:
+  explicit ModelResultsFile(ProgramModel& m) : m_(m) {}
+  int16_t AnalysisType() const override { return m_.Records().AnalysisType; }
+  int16_t GscAccess() const override { return m_.Records().GscAccess == 1 ? int16_t{1} : int16_t{0}; }
+  int16_t OptimizationLevel() const override { return m_.Records().OptimizationControl.OptimizationLevel; }
+  const TransientControlRecord& TransientControl() const override { return m_.Records().TransientControl; }
+  float AtmosphericPressure() const override { return m_.Records().SystemData.AtmPressurePsia; }
+  int16_t FluidPropertyMethod() const override { return m_.Records().SystemData.FluidPropertyMethod; }
+  int32_t PipeCount() const override { return m_.Pipes().PipeCount(); }
+  int16_t PipeNumber(int32_t pipe) const override {
+    const CPipe* p = m_.Pipes().Pipe(static_cast<int16_t>(pipe));
+    return p != nullptr ? p->Number() : int16_t{0};
+  }
+  int32_t JunctionCount() const override { return m_.Junctions().JunctionCount(); }
+  int16_t JunctionNumber(int32_t jct) const override {
+    const CJctCommon* j = m_.Junctions().Junction(static_cast<int16_t>(jct));
+    return j != nullptr ? j->Number() : int16_t{0};
+  }
+  int16_t JunctionType(int32_t jct) const override {
+    const CJctCommon* j = m_.Junctions().Junction(static_cast<int16_t>(jct));
+    return j != nullptr ? j->JctType : int16_t{0};
+  }
+
+ private:
+  ProgramModel& m_;
+};
+
+//! The results file names the scenario tree keeps.
+class TreeResultsScenarios : public TransientOutputScenarios {
+ public:
+  explicit TreeResultsScenarios(CScenarioManager& tree) : tree_(tree) {}
+  int16_t CurrentNumber() const override { return tree_.CurrentNumber(); }
+  std::string FileName(int16_t scenario) const override {
+    const CScenario* s = tree_.Scenario(scenario);
+    return s != nullptr ? s->TransientOutputFileName() : std::string();
+  }
+  void SetFileName(int16_t scenario, const std::string& name) override {
+    if (CScenario* s = tree_.Scenario(scenario)) s->SetTransientOutputFileName(name);
+  }
+  std::string FullPath(int16_t scenario) const override {
+    const CScenario* s = tree_.Scenario(scenario);
+    return s != nullptr ? s->TransientOutputFileNameFullPath() : std::string();
+  }
+  std::string NextFileName() const override { return tree_.GetNextTransientOutputFileName(); }
+
+ private:
+  CScenarioManager& tree_;
+};
+
+}  // namespace
+
+// ================================================================== the run
+
+struct ProgramRun::SteamParts {
+  explicit SteamParts(AppContext* app) : engine(app), source(engine) {}
+  steam::SteamEngine engine;
+  SteamEngineSource source;
+};
+
+ProgramRun::ProgramRun(ProgramModel& model, ProgramRunOptions options)
+    : model_(model), options_(std::move(options)) {
+  BuildContext();
+  BindServices();
+}
+
+ProgramRun::~ProgramRun() {
+  // The steady solution must not keep pointers into objects that go now.
+  ctx_.Steady.March = nullptr;
+}
+
+void ProgramRun::BuildContext() {
+  ScenarioLiveRecords& rec = model_.Records();
+  ctx_.Pipes = &model_.Pipes();
+  ctx_.Junctions = &model_.Junctions();
+  ctx_.Units = &model_.Converter();
+  ctx_.UnitPrefs = &model_.Units();
+  ctx_.App = &model_.App();
+  ctx_.Progress = options_.Progress;
+  ctx_.Workspace = options_.Workspace;
+  ctx_.ReferenceWindow = options_.ReferenceWindow;
+  fluids_ = std::make_unique<ProgramFluidSource>(rec.SystemData);
+  ctx_.Fluids = fluids_.get();
+  queries_.Context = &ctx_;
+  ctx_.JctQueries = &queries_;
+
+  ctx_.AnalysisType = rec.AnalysisType == 0 ? int16_t{0} : int16_t{1};
+  ctx_.GscAccess = rec.GscAccess == 1 ? int16_t{1} : int16_t{0};
+  ctx_.SolutionControl = SolutionControlFromRecord(rec.SolutionControl);
+  ctx_.SystemData = SolverSystemDataFromRecord(rec.SystemData);
+  ctx_.LocalIterationMonitorOn = rec.LocalIterationMonitorOn ? int16_t{1} : int16_t{0};
+  ctx_.RunErrorTrapping = model_.App().ErrorTrappingOn;
+
+  SolverRunState& run = ctx_.Run;
+  run.TransientControl = rec.TransientControl;
+  run.OptimizationLevel = rec.OptimizationControl.OptimizationLevel;
+  run.KeepIterationHistory = rec.SolutionControl.KeepIterationHistory == 1;
+  run.AutoTransferResults = rec.OutputPrefs.AutoTransferResults == 1;
+  run.AutoOutput = rec.OutputPrefs.OutputToPrinter == 1 || rec.OutputPrefs.OutputToFile == 1;
+  run.BatchMode = options_.BatchMode;
+
+  // The results file lives beside the model file: a model never saved has
+  // no place for it.
+  if (options_.WriteResultsFile && !model_.App().ModelFilePath.empty()) {
+    fileModel_ = std::make_unique<ModelResultsFile>(model_);
+    fileScenarios_ = std::make_unique<TreeResultsScenarios>(model_.Scenarios());
+    file_ = std::make_unique<CTransientOutput>(fileModel_.get(), fileScenarios_.get(), &model_.Converter(),
+                                               &model_.Units());
+    run.ResultsFile = file_.get();
+  }
+}
+
+void ProgramRun::BindServices() {
+  RunServices& s = ctx_.Run.Services;
+  s.SetupModel = [this](SolverContext& ctx) { SetupNetwork(ctx); };
+  s.InitializeModel = [this](SolverContext& ctx, bool messages) { InitializeNetwork(ctx, messages); };
+  s.CheckReferencePressure = [this](SolverContext& ctx) { return CheckReferencePressure(ctx); };
+  s.CheckChempakDataAndWarn = [this](SolverContext&) {
+    Message("This model uses Chempak fluid properties, which this version cannot evaluate in a run yet. Choose "
+            "fluids of the program's own library or steam in the System Properties window to run the model.",
+            msg::Exclamation);
+    return false;
+  };
+  s.AddBatchStatusLine = options_.AddBatchStatusLine;
+  if (options_.BuildOutput) s.BuildOutput = options_.BuildOutput;
+  BindSolverServices(s);
+}
+
+void ProgramRun::Message(const std::string& text, int style) {
+  AppContext& app = model_.App();
+  MessageTarget target;
+  target.service = app.Messages;
+  target.batchRunning = options_.BatchMode || app.BatchRunning;
+  target.modelFilePath = app.ModelFilePath;
+  target.title = app.ApplicationTitle;
+  ShowOrLog(target, text, style);
+  if (target.batchRunning && options_.AddBatchStatusLine) options_.AddBatchStatusLine(text);
+}
+
+void ProgramRun::SetupNetwork(SolverContext& ctx) {
+  // The previous attempt's pipe flow reads arrays the set-up rebuilds.
+  queries_.Models = nullptr;
+  ctx.Steady.March = nullptr;
+  pipeFlow_.reset();
+  junctionModels_.reset();
+  SetupModel(ctx, false, ctx.Progress != nullptr, true);
+  if (ctx.SolverErrorCode != 0) return;
+  junctionModels_ = std::make_unique<RunJunctionModels>(ctx);
+  pipeFlow_ = std::make_unique<PipeFlowRun>(ctx, &junctionModels_->March);
+  if (fluids_->FluidPropertyMethod() == 4) {
+    if (!steam_) steam_ = std::make_unique<SteamParts>(ctx.App);
+    pipeFlow_->Fluid().SetSteamSource(&steam_->source);
+  }
+  junctionModels_->AttachPipeFlow(*pipeFlow_);
+  junctionModels_->Install();
+  ctx.Steady.March = pipeFlow_.get();
+  queries_.Models = junctionModels_.get();
+}
+
+void ProgramRun::InitializeNetwork(SolverContext& ctx, bool messages) {
+  if (!pipeFlow_) {
+    ctx.SolverErrorCode = SolverError::General;
+    return;
+  }
+  InitializeModel(pipeFlow_->Legs(), NetworkSolutionSteps(), messages);
+}
+
+bool ProgramRun::CheckReferencePressure(SolverContext& ctx) {
+  // With a window the list is shown there; a headless or batch run names
+  // the junctions in a message (or the batch log) and never waits.
+  const bool batch = options_.BatchMode || model_.App().BatchRunning;
+  if (ctx.ReferenceWindow != nullptr && !batch) {
+    bool shown = false;
+    return ::korvi::CheckReferencePressure(ctx, true, shown, false, false);
+  }
+  bool anyOpen = false;
+  for (int16_t i = 1; i <= ctx.LegCount() && !anyOpen; ++i) {
+    const int32_t type = ctx.Legs[static_cast<std::size_t>(i)].LegType;
+    anyOpen = type >= 0 && type <= 5;
+  }
+  if (!anyOpen) return true;
+  const std::vector<ReferenceListEntry> list = FindUnreferencedJunctions(ctx);
+  if (list.empty()) return true;
+  std::string text = "Reference Pressure Needed: no known pressure reaches part of the model. Junctions that need a "
+                     "reference pressure:";
+  for (const ReferenceListEntry& e : list) {
+    const int16_t index = ctx.Junctions->GetJctIndexFromNumber(e.Number);
+    const CJctCommon* j = index > 0 ? ctx.Junctions->Junction(index) : nullptr;
+    text += "\r\nJ" + std::to_string(e.Number);
+    if (j != nullptr && !j->Name().empty()) text += " (" + j->Name() + ")";
+    text += ": " + ReferenceSideText(e.Side);
+  }
+  if (ctx.Progress != nullptr) ctx.Progress->Unload();
+  Message(text, msg::Exclamation);
+  return false;
+}
+
+int16_t ProgramRun::Run(int16_t mode) {
+  ctx_.Progress = options_.Progress;
+  if (mode == RunMode::Start) {
+    const std::string missing = MissingFluidMessage(model_.Records().SystemData);
+    if (!missing.empty() || fluids_->FluidCount() < 1) {
+      ctx_.SolverErrorCode = SolverError::General;
+      ctx_.Run.OutputAvailable = false;
+      if (ctx_.Progress != nullptr) ctx_.Progress->Unload();
+      Message(missing.empty() ? std::string("The fluid of the model could not be read from its system properties.")
+                              : missing,
+              msg::Exclamation);
+      return ctx_.SolverErrorCode;
+    }
+  }
+  int16_t flag = 0;
+  std::string text;
+  RunSolver(ctx_, mode, flag, text);
+  if (Converged() && ctx_.Steady.March != nullptr) {
+    // Every pipe takes its leg's flow and its own solved end states.
+    ctx_.Run.Services.TransferLegResultsToPipes(ctx_);
+  }
+  ctx_.ResultsAvailable = Converged();
+  return ctx_.SolverErrorCode;
+}
+
+bool ProgramRun::Converged() const { return ctx_.SolverErrorCode == 0 && ctx_.Run.OutputAvailable; }
+
+void ProgramRun::StoreSolutionControl() {
+  SolutionControlRecord& r = model_.Records().SolutionControl;
+  const float degR = r.IsothermalTempDegR;
+  SolutionControlToRecord(ctx_.SolutionControl, r);
+  r.IsothermalTempDegR = degR;
+}
+
+// ================================================================== the Analysis Run command
+
+ModelAnalysisRun::ModelAnalysisRun(ProgramModel& model, ModelAnalysisRunSetup setup)
+    : model_(model), setup_(std::move(setup)) {
+  ProgramRunOptions options;
+  options.ReferenceWindow = setup_.ReferenceWindow;
+  options.Workspace = setup_.Workspace;
+  options.BatchMode = setup_.BatchMode;
+  options.AddBatchStatusLine = setup_.AddBatchStatusLine;
+  options.BuildOutput = setup_.BuildOutput;
+  run_ = std::make_unique<ProgramRun>(model_, options);
+  SolverContext& ctx = run_->Context();
+
+  const ScenarioLiveRecords& rec = model_.Records();
+  prefs_.OutputToPrinter = rec.OutputPrefs.OutputToPrinter;
+  prefs_.OutputToFile = rec.OutputPrefs.OutputToFile;
+
+  solutionWindow_.App = &model_.App();
+  solutionWindow_.Ui = setup_.Ui;
+  solutionWindow_.SolutionControl = &ctx.SolutionControl;
+
+  AppContext& app = model_.App();
+  env_.App = &app;
+  env_.Ui = setup_.Ui;
+  env_.SolutionControl = &ctx.SolutionControl;
+  env_.Run = &ctx.Run;
+  env_.SolverErrorCode = &ctx.SolverErrorCode;
+  env_.OutputPrefs = &prefs_;
+  env_.SolutionWindow = &solutionWindow_;
+  env_.ModelFileName = app.ModelFileTitle.empty() ? std::string("Untitled") : app.ModelFileTitle;
+  env_.CurrentFolder = setup_.CurrentFolder;
+  env_.BatchTextExport = setup_.BatchTextExport;
+  env_.OptimizationLevel = rec.OptimizationControl.OptimizationLevel;
+  env_.GoalSeekOn = rec.GscAccess == 1;
+  ctx.Run.BatchMode = setup_.BatchMode;
+
+  AnalysisRunHooks& h = env_.Hooks;
+  h.RunSolver = [this](RunProgressSink& window, int16_t mode) {
+    run_->Options().Progress = &window;
+    run_->Run(mode);
+  };
+  h.HasChempakFluids = [this] {
+    const int16_t method = model_.Records().SystemData.FluidPropertyMethod;
+    return method == 2 || method == 3;
+  };
+  h.SaveModelFileAs = setup_.SaveModelFileAs;
+  h.ClearResults = [this](bool first, bool second) {
+    ClearResultsOptions o;
+    o.Force = first;
+    o.ClearArchives = second;
+    ClearResults(run_->Context(), o);
+  };
+  h.BuildOutput = setup_.BuildOutput;
+  h.ShowResultsWindow = setup_.ShowResultsWindow;
+  h.ShowHistory = setup_.ShowHistory;
+  h.ProcessEvents = setup_.ProcessEvents;
+  h.WaitForEvents = setup_.WaitForEvents;
+  h.Now = setup_.Now;
+  h.SetupSolutionControl = [this] {
+    SolverContext& c = run_->Context();
+    SetupSolutionControl(c);
+    SolutionSummaryInputs in;
+    in.MaximumIterations = c.SolutionControl.MaximumIterations;
+    in.LengthStepFeet = IsSpecified(c.SolutionControl.SegmentUnits) ? c.Tol.SectionLengthFt : 0.0f;
+    in.SolverFlowRelaxation = c.Tol.FlowRelaxationSolver;
+    in.SolverPresRelaxation = c.Tol.PresRelaxationSolver;
+    in.GoalSeekOn = c.GscAccess == 1;
+    in.OptimizationLevel = c.Run.OptimizationLevel;
+    return in;
+  };
+}
+
+ModelAnalysisRun::~ModelAnalysisRun() = default;
+
+AnalysisRunOutcome ModelAnalysisRun::Start() {
+  const AnalysisRunOutcome outcome = StartAnalysisRun(env_);
+  run_->StoreSolutionControl();
+  return outcome;
+}
+
+}  // namespace korvi

@@ -1,0 +1,468 @@
+// A run on the open model, end to end and headless: a model file is opened
+// through the program's model host, run, and its numbers are checked
+// against relations written out here (Fanno flow for the lumped adiabatic
+// pipe, isothermal flow for the lumped isothermal one), a branch closes its
+// mass balance, a model without a fluid or without a reference pressure is
+// refused with a message that names the problem and is never converged, and
+// a run repeated gives the same bits.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "common/support/app_context.h"
+#include "files/model_file.h"
+#include "files/open_commands.h"
+#include "fluids/fluid.h"
+#include "model/junctions/boundary/jct_flow_known.h"
+#include "model/junctions/boundary/jct_tank.h"
+#include "model/junctions/jct_catalogue.h"
+#include "model/junctions/jct_collection.h"
+#include "model/junctions/jct_common.h"
+#include "model/pipes/pipe.h"
+#include "model/pipes/pipe_collection.h"
+#include "platform/headless/fixed_system_services.h"
+#include "platform/headless/headless_services.h"
+#include "platform/headless/scripted_runner.h"
+#include "platform/timer.h"
+#include "platform/headless/run_progress_recorder.h"
+#include "platform/headless/scripted_messages.h"
+#include "program/program_model.h"
+#include "program/program_run.h"
+#include "scenarios/scenario.h"
+#include "scenarios/scenario_manager.h"
+#include "scenarios/store/records.h"
+#include "scenarios/store/scenario_program.h"
+#include "solver/run/run_driver.h"
+#include "solver/run/windows/iterate_form.h"
+#include "support/temp_folder.h"
+
+namespace korvi {
+namespace {
+
+namespace T = JctTypeNum;
+
+constexpr double kGamma = 1.4;
+constexpr double kR = 1.9858532979618 / 28.97;  // Btu/(lbm R)
+constexpr double kD = 0.5;                       // ft
+constexpr double kL = 100.0;                     // ft
+constexpr float kF = 0.02f;                      // Darcy friction factor
+
+// fL/D from Mach M to the choking point, adiabatic (Fanno) flow.
+double FannoMax(double m) {
+  const double g = kGamma, x = m * m;
+  return (1.0 - x) / (g * x) + (g + 1.0) / (2.0 * g) * std::log((g + 1.0) * x / (2.0 + (g - 1.0) * x));
+}
+// fL/D from Mach M to the limiting Mach number 1/sqrt(gamma), isothermal flow.
+double IsothermalMax(double m) {
+  const double x = kGamma * m * m;
+  return (1.0 - x) / x + std::log(x);
+}
+
+// Air as a perfect gas of constant specific heats, as a fluid record line.
+ScenarioFluid PerfectAir() {
+  CFluid f;
+  f.FluidType = fluid_type::Library;
+  f.Fluidname = "Air";
+  f.MolecularWeight = 28.97f;
+  f.TemperatureUnits = "deg. R";
+  f.SpecificHeatUnits = "Btu/lbm-R";
+  f.SetSpecificHeatConstant(0, static_cast<float>(kR * kGamma / (kGamma - 1.0)));
+  f.ViscosityUnits = "centipoise";
+  f.SetViscosityConstant(0, 0.018f);
+  f.ThermalConductivityUnits = "Btu/hr-ft-R";
+  f.SetThermalConductivityConstant(0, 0.015f);
+  f.RefTemp = 459.67f;
+  f.RefEnthalpy = 0.0f;
+  f.RefEnthalpyUnits = "Btu/lbm";
+  ScenarioFluid s;
+  s.Record = f.BuildData();
+  s.Fluidname = "Air";
+  s.FluidType = fluid_type::Library;
+  return s;
+}
+
+struct RunFixture : ::testing::Test {
+  ScriptedMessages messages;
+  FixedSystemServices system;
+  korvi::testing::TempFolder folder{"program-run"};
+  AppContext app;
+  std::unique_ptr<ProgramModelHost> host;
+
+  void SetUp() override {
+    system.working = folder.Path();
+    system.user = folder.Path();
+    system.local = folder.Path();
+    system.common = folder.Path();
+    app.Messages = &messages;
+    app.System = &system;
+    host = std::make_unique<ProgramModelHost>(app);
+  }
+
+  ProgramModel& Model() { return host->Model(); }
+
+  CJctCommon& Jct(int16_t type, int16_t number) {
+    CJctCommon& j = *Model().Junctions().AddNewJunction(type);
+    j.SetNumber(number);
+    return j;
+  }
+  CJctCommon& Tank(int16_t number, float psia) {
+    CJctCommon& j = Jct(T::Tank, number);
+    CJctTank& t = *j.JTank();
+    t.SurfacePressure = psia;
+    t.SurfacePressureUnits = "psia";
+    t.Temperature = 60.0f;
+    t.TemperatureUnits = "deg. F";
+    t.Fluidname = "Air";
+    return j;
+  }
+  CJctCommon& Branch(int16_t number) { return Jct(T::Branch, number); }
+  CJctCommon& Flow(int16_t number, float lbmPerSec) {
+    CJctCommon& j = Jct(T::FlowKnown, number);
+    CJctFlowKnown& f = *j.JFlowKnown();
+    f.FlowType = 1;
+    f.SetFlow(lbmPerSec);
+    f.FlowUnits = "lbm/sec";
+    f.Fluidname = "Air";
+    f.Temperature = 60.0f;
+    f.TemperatureUnits = "deg. F";
+    return j;
+  }
+  CJctCommon& JctNumbered(int16_t number) {
+    return *Model().Junctions().Junction(Model().Junctions().GetJctIndexFromNumber(number));
+  }
+  // A pipe of kD ft inner diameter and kL ft from junction `from` to `to`
+  // with an entered friction factor kF.
+  CPipe& Pipe(int16_t number, int16_t from, int16_t to) {
+    CPipe& p = *Model().Pipes().AddNewPipe();
+    p.UpdateTagOnly(number);
+    p.ResizeVertices(2);
+    p.SetXwksp(1, 1000.0f * from);
+    p.SetYwksp(1, 0.0f);
+    p.SetXwksp(2, 1000.0f * to);
+    p.SetYwksp(2, 0.0f);
+    p.SetID(static_cast<float>(kD));
+    p.SetIDUnits("feet");
+    p.SetLengthUnits("feet");
+    p.AddLengthSegment(static_cast<float>(kL), 0.0f);
+    p.SetRoughnessType(4);
+    p.SetRoughness(kF);
+    p.ResetPipeIDandArea();
+    p.UpstreamJctLabel = from;
+    p.DownstreamJctLabel = to;
+    JctNumbered(from).AddPipe(static_cast<int16_t>(-number), false, false);
+    JctNumbered(to).AddPipe(number, false, false);
+    return p;
+  }
+
+  // The model goes to a file and comes back through the model host.
+  void SaveAndReopen(const std::string& name) {
+    const std::string path = (folder / name).string();
+    app.ModelFilePath = path;
+    ASSERT_TRUE(SaveInputFile(Model().Parts())) << "saving " << path;
+    messages.SetDefaultAnswer(msg::ResultOk);
+    ASSERT_TRUE(OpenModelFile(app, *host, path));
+  }
+
+  // The run settings of the current scenario: perfect air, ideal gas, the
+  // pipe method and tight tolerances.
+  void Settings(int16_t method) {
+    ScenarioLiveRecords& r = Model().Records();
+    LoadSystemPropertiesDefaults(r.SystemData);
+    r.SystemData.FluidPropertyMethod = 1;
+    r.SystemData.FluidCount = 1;
+    r.SystemData.Fluids = {PerfectAir()};
+    r.SystemData.StateModel = 3;
+    r.SystemData.EnthalpyModel = 1;
+    r.SystemData.GammaAccuracy = 2;
+    r.SystemData.Gravity = 0.0f;
+    LoadSolutionControlDefaults(r.SolutionControl);
+    r.SolutionControl.Method = method;
+    r.SolutionControl.IsothermalTemp = 60.0f;
+    r.SolutionControl.IsothermalTempUnits = "deg. F";
+    r.SolutionControl.PresRelTol = 1e-7f;
+    r.SolutionControl.FlowRelTol = 1e-6f;
+    r.SolutionControl.EnergyBalance = false;
+    r.SolutionControl.ConcentrationBalance = false;
+    r.AnalysisType = 1;
+  }
+
+  CPipe& P(int16_t number) { return *Model().Pipes().Pipe(Model().Pipes().GetPipeIndexFromNumber(number)); }
+};
+
+TEST_F(RunFixture, TankPipeTankMeetsTheFannoAndIsothermalRelations) {
+  struct Case {
+    int16_t method;
+    float down;
+  };
+  for (const Case c : {Case{6, 99.0f}, Case{6, 95.0f}, Case{7, 99.0f}, Case{7, 95.0f}}) {
+    SCOPED_TRACE(::testing::Message() << "method " << c.method << ", " << c.down << " psia");
+    host->NewModel();
+    Tank(1, 100.0f);
+    Tank(2, c.down);
+    Pipe(1, 1, 2);
+    SaveAndReopen("tank-pipe-tank.krv");
+    ASSERT_EQ(Model().Pipes().PipeCount(), 1);
+    ASSERT_EQ(Model().Junctions().JunctionCount(), 2);
+    Settings(c.method);
+    RunProgressRecorder progress;
+    ProgramRunOptions options;
+    options.Progress = &progress;
+    ProgramRun run(Model(), options);
+    ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
+    ASSERT_TRUE(run.Converged());
+    const CPipe& p = P(1);
+    const double m1 = p.OutputMachNumber(1), m2 = p.OutputMachNumber(2);
+    const double fld = kF * kL / kD;
+    ASSERT_GT(m1, 0.0);
+    ASSERT_GT(m2, m1);
+    EXPECT_GT(p.OutputFlowPipe, 0.0);
+    if (c.method == 6) {
+      EXPECT_NEAR(FannoMax(m1) - FannoMax(m2), fld, 1e-3 * fld);
+    } else {
+      EXPECT_NEAR(IsothermalMax(m1) - IsothermalMax(m2), fld, 1e-3 * fld);
+      EXPECT_NEAR(p.OutputPressureStatic(1) * m1, p.OutputPressureStatic(2) * m2, 1e-3 * p.OutputPressureStatic(1) * m1);
+    }
+    EXPECT_NEAR(p.OutputPressureStag(1), 100.0, 1e-3 * 100.0);
+    // The mass flow is the one the inlet state and Mach number give.
+    const double t1 = p.OutputTemperatureStatic(1), p1 = p.OutputPressureStatic(1);
+    const double rho = p1 * 144.0 / (kR * 778.169262 * t1);
+    const double a = std::sqrt(kGamma * kR * 778.169262 * 32.17404 * t1);
+    const double area = M_PI * kD * kD / 4.0;
+    EXPECT_NEAR(p.OutputFlowPipe, rho * m1 * a * area, 2e-3 * p.OutputFlowPipe);
+    // The scenario's results file is in place beside the model.
+    const CScenario* s = Model().Scenarios().Scenario(Model().Scenarios().CurrentNumber());
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(s->TransientOutputFileNameFullPath())) << s->TransientOutputFileNameFullPath();
+    EXPECT_FALSE(progress.Lines().empty());
+  }
+}
+
+TEST_F(RunFixture, BranchClosesItsMassBalance) {
+  Tank(1, 100.0f);
+  Branch(2);
+  Tank(3, 95.0f);
+  Tank(4, 97.0f);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  Pipe(3, 2, 4);
+  SaveAndReopen("branch.krv");
+  Settings(5);
+  ProgramRun run(Model());
+  ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
+  ASSERT_TRUE(run.Converged());
+  const double in = P(1).OutputFlowPipe, out = P(2).OutputFlowPipe + P(3).OutputFlowPipe;
+  EXPECT_GT(in, 0.0);
+  EXPECT_GT(P(2).OutputFlowPipe, P(3).OutputFlowPipe);
+  EXPECT_NEAR(in, out, 1e-5 * in);
+  // One pressure at the branch for the pipes that meet there.
+  EXPECT_NEAR(P(1).OutputPressureStag(2), JctNumbered(2).OutputPressureStag, 5e-3);
+  EXPECT_LT(JctNumbered(2).OutputPressureStag, 100.0);
+  EXPECT_GT(JctNumbered(2).OutputPressureStag, 97.0);
+}
+
+TEST_F(RunFixture, RepeatedRunGivesTheSameBits) {
+  Tank(1, 100.0f);
+  Branch(2);
+  Tank(3, 95.0f);
+  Tank(4, 97.0f);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  Pipe(3, 2, 4);
+  SaveAndReopen("repeat.krv");
+  Settings(5);
+  auto snapshot = [&] {
+    std::vector<double> v;
+    for (int16_t i = 1; i <= Model().Pipes().PipeCount(); ++i) {
+      const CPipe& p = *Model().Pipes().Pipe(i);
+      v.push_back(p.OutputFlowPipe);
+      for (int16_t e = 1; e <= 2; ++e) {
+        v.push_back(p.OutputPressureStag(e));
+        v.push_back(p.OutputTemperatureStag(e));
+        v.push_back(p.OutputMachNumber(e));
+      }
+    }
+    for (int16_t j = 1; j <= Model().Junctions().JunctionCount(); ++j)
+      v.push_back(Model().Junctions().Junction(j)->OutputPressureStag);
+    return v;
+  };
+  std::vector<double> first, second;
+  {
+    ProgramRun run(Model());
+    ASSERT_EQ(run.Run(), 0);
+    first = snapshot();
+  }
+  {
+    ProgramRun run(Model());
+    ASSERT_EQ(run.Run(), 0);
+    second = snapshot();
+  }
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(double)), 0);
+}
+
+TEST_F(RunFixture, ModelWithoutAFluidIsRefusedWithAMessage) {
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Pipe(1, 1, 2);
+  SaveAndReopen("no-fluid.krv");
+  Settings(5);
+  Model().Records().SystemData.Fluids = {ScenarioFluid{}};
+  messages.Expect("The model has no fluid", msg::ResultOk);
+  RunProgressRecorder progress;
+  ProgramRunOptions options;
+  options.Progress = &progress;
+  ProgramRun run(Model(), options);
+  EXPECT_NE(run.Run(), 0);
+  EXPECT_FALSE(run.Converged());
+  EXPECT_FALSE(run.Context().Run.OutputAvailable);
+  EXPECT_TRUE(progress.Unloads() > 0);
+}
+
+TEST_F(RunFixture, ModelWithoutAReferencePressureNamesItsJunctions) {
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Pipe(1, 1, 2);
+  // A part of the model that no known pressure reaches.
+  Flow(3, 1.0f);
+  Flow(4, -1.0f);
+  Pipe(2, 3, 4);
+  SaveAndReopen("no-reference.krv");
+  Settings(5);
+  messages.Expect("Reference Pressure Needed", msg::ResultOk);
+  RunProgressRecorder progress;
+  ProgramRunOptions options;
+  options.Progress = &progress;
+  ProgramRun run(Model(), options);
+  run.Run();
+  EXPECT_FALSE(run.Converged());
+  ASSERT_FALSE(messages.Boxes().empty());
+  const std::string text = messages.Boxes().back().text;
+  EXPECT_NE(text.find("J3"), std::string::npos) << text;
+  EXPECT_NE(text.find("J4"), std::string::npos) << text;
+  EXPECT_EQ(text.find("J1"), std::string::npos) << text;
+  EXPECT_TRUE(progress.Unloads() > 0);
+  // No results file is left behind.
+  const CScenario* s = Model().Scenarios().Scenario(Model().Scenarios().CurrentNumber());
+  const std::string file = s != nullptr ? s->TransientOutputFileNameFullPath() : std::string();
+  EXPECT_TRUE(file.empty() || !std::filesystem::exists(file)) << file;
+}
+
+TEST(ProgramRunRecords, SolutionControlGoesBothWays) {
+  SolutionControlRecord r;
+  LoadSolutionControlDefaults(r);
+  r.Method = 7;
+  r.AutoRelax = -1;
+  r.FlowRelTol = 3e-6f;
+  r.PresLimitUnits = "psia";
+  r.KeepIterationHistory = 1;
+  const SolutionControlSettings s = SolutionControlFromRecord(r);
+  EXPECT_EQ(s.Method, 7);
+  EXPECT_TRUE(s.AutoRelax);
+  EXPECT_FLOAT_EQ(s.FlowRelTol, 3e-6f);
+  EXPECT_EQ(s.PresLimitUnits, "psia");
+  SolutionControlRecord back;
+  SolutionControlToRecord(s, back);
+  EXPECT_EQ(back, r);
+}
+
+TEST(ProgramRunRecords, SystemDataAndFluids) {
+  SystemPropertiesRecord r;
+  LoadSystemPropertiesDefaults(r);
+  r.GammaAccuracy = 2;
+  r.StdPressure = 1.0f;
+  r.StdPressureUnits = "atm";
+  const SolverSystemData d = SolverSystemDataFromRecord(r);
+  EXPECT_EQ(d.SpecificHeatRatioAccuracy, 2);
+  EXPECT_EQ(d.StandardPressureUnits, "atm");
+  EXPECT_EQ(d.StateModel, r.StateModel);
+  EXPECT_FALSE(MissingFluidMessage(r).empty());
+  r.Fluids = {PerfectAir()};
+  r.FluidCount = 1;
+  EXPECT_TRUE(MissingFluidMessage(r).empty());
+  const ProgramFluidSource fluids(r);
+  ASSERT_EQ(fluids.FluidCount(), 1);
+  EXPECT_EQ(fluids.Fluid(1)->Fluidname, "Air");
+  EXPECT_FLOAT_EQ(fluids.Fluid(1)->MolecularWeight, 28.97f);
+  EXPECT_NEAR(fluids.Fluid(1)->SpecificHeatConstant(0), kR * 3.5, 1e-6);
+}
+
+
+// The Analysis Run command over the open model, the run window driven
+// headless: its first activation runs the solver on the model.
+struct CommandFixture : RunFixture {
+  ScriptedRunner runner;
+  HeadlessScreen screen;
+  RecordingHelp help;
+  ScriptedDialogs dialogs;
+  FakeClock clock;
+  Services ui;
+  int builds = 0;
+  int events = 0;
+
+  ModelAnalysisRunSetup RunSetup() {
+    ui.messages = &messages;
+    ui.runner = &runner;
+    ui.screen = &screen;
+    ui.help = &help;
+    ui.dialogs = &dialogs;
+    ui.clock = &clock;
+    ModelAnalysisRunSetup s;
+    s.Ui = &ui;
+    s.BuildOutput = [this] { ++builds; };
+    s.ProcessEvents = [this] {
+      ++events;
+      clock.Advance(60);
+    };
+    return s;
+  }
+};
+
+TEST_F(CommandFixture, RunModelConvergesInTheRunWindowAndViewsTheOutput) {
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Pipe(1, 1, 2);
+  SaveAndReopen("command.krv");
+  Settings(6);
+  std::string caption;
+  bool viewOutput = false;
+  runner.SetScript("IterateForm", [&](Form& f) {
+    auto& w = dynamic_cast<IterateForm&>(f);
+    f.UserActivate();
+    caption = w.Caption();
+    viewOutput = w.BTN_ViewOutput.Enabled();
+    w.BTN_ViewOutput.Click();
+  });
+  ModelAnalysisRun command(Model(), RunSetup());
+  EXPECT_EQ(command.Start(), AnalysisRunOutcome::Results);
+  EXPECT_EQ(caption, "Converged");
+  EXPECT_TRUE(viewOutput);
+  EXPECT_EQ(builds, 1);
+  EXPECT_GT(events, 0);
+  EXPECT_GT(P(1).OutputFlowPipe, 0.0);
+  const double m1 = P(1).OutputMachNumber(1), m2 = P(1).OutputMachNumber(2);
+  EXPECT_NEAR(FannoMax(m1) - FannoMax(m2), kF * kL / kD, 1e-3 * kF * kL / kD);
+}
+
+TEST_F(CommandFixture, RunModelWithoutAReferencePressureEndsWithoutResults) {
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Pipe(1, 1, 2);
+  Flow(3, 1.0f);
+  Flow(4, -1.0f);
+  Pipe(2, 3, 4);
+  SaveAndReopen("command-no-reference.krv");
+  Settings(5);
+  messages.Expect("Reference Pressure Needed", msg::ResultOk);
+  runner.SetScript("IterateForm", [&](Form& f) { f.UserActivate(); });
+  ModelAnalysisRun command(Model(), RunSetup());
+  EXPECT_EQ(command.Start(), AnalysisRunOutcome::NoResults);
+  EXPECT_FALSE(command.Run().Converged());
+  EXPECT_EQ(builds, 0);
+}
+
+}  // namespace
+}  // namespace korvi
