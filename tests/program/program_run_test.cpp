@@ -39,17 +39,12 @@
 #include "solver/run/run_driver.h"
 #include "solver/run/windows/iterate_form.h"
 #include "support/temp_folder.h"
+#include "program/run_test_model.h"
 
 namespace korvi {
 namespace {
 
-namespace T = JctTypeNum;
-
-constexpr double kGamma = 1.4;
-constexpr double kR = 1.9858532979618 / 28.97;  // Btu/(lbm R)
-constexpr double kD = 0.5;                       // ft
-constexpr double kL = 100.0;                     // ft
-constexpr float kF = 0.02f;                      // Darcy friction factor
+using namespace korvi::testing;
 
 // fL/D from Mach M to the choking point, adiabatic (Fanno) flow.
 double FannoMax(double m) {
@@ -62,135 +57,29 @@ double IsothermalMax(double m) {
   return (1.0 - x) / x + std::log(x);
 }
 
-// Air as a perfect gas of constant specific heats, as a fluid record line.
-ScenarioFluid PerfectAir() {
-  CFluid f;
-  f.FluidType = fluid_type::Library;
-  f.Fluidname = "Air";
-  f.MolecularWeight = 28.97f;
-  f.TemperatureUnits = "deg. R";
-  f.SpecificHeatUnits = "Btu/lbm-R";
-  f.SetSpecificHeatConstant(0, static_cast<float>(kR * kGamma / (kGamma - 1.0)));
-  f.ViscosityUnits = "centipoise";
-  f.SetViscosityConstant(0, 0.018f);
-  f.ThermalConductivityUnits = "Btu/hr-ft-R";
-  f.SetThermalConductivityConstant(0, 0.015f);
-  f.RefTemp = 459.67f;
-  f.RefEnthalpy = 0.0f;
-  f.RefEnthalpyUnits = "Btu/lbm";
-  ScenarioFluid s;
-  s.Record = f.BuildData();
-  s.Fluidname = "Air";
-  s.FluidType = fluid_type::Library;
-  return s;
-}
-
-struct RunFixture : ::testing::Test {
+// The program context and model host of a test (a base of the fixture, so
+// they exist before the model builder takes them).
+struct RunFixtureParts {
   ScriptedMessages messages;
   FixedSystemServices system;
-  korvi::testing::TempFolder folder{"program-run"};
-  AppContext app;
-  std::unique_ptr<ProgramModelHost> host;
+  korvi::testing::TempFolder temp{"program-run"};
+  AppContext context;
+  std::unique_ptr<ProgramModelHost> programHost;
 
-  void SetUp() override {
-    system.working = folder.Path();
-    system.user = folder.Path();
-    system.local = folder.Path();
-    system.common = folder.Path();
-    app.Messages = &messages;
-    app.System = &system;
-    host = std::make_unique<ProgramModelHost>(app);
-  }
-
-  ProgramModel& Model() { return host->Model(); }
-
-  CJctCommon& Jct(int16_t type, int16_t number) {
-    CJctCommon& j = *Model().Junctions().AddNewJunction(type);
-    j.SetNumber(number);
-    return j;
-  }
-  CJctCommon& Tank(int16_t number, float psia) {
-    CJctCommon& j = Jct(T::Tank, number);
-    CJctTank& t = *j.JTank();
-    t.SurfacePressure = psia;
-    t.SurfacePressureUnits = "psia";
-    t.Temperature = 60.0f;
-    t.TemperatureUnits = "deg. F";
-    t.Fluidname = "Air";
-    return j;
-  }
-  CJctCommon& Branch(int16_t number) { return Jct(T::Branch, number); }
-  CJctCommon& Flow(int16_t number, float lbmPerSec) {
-    CJctCommon& j = Jct(T::FlowKnown, number);
-    CJctFlowKnown& f = *j.JFlowKnown();
-    f.FlowType = 1;
-    f.SetFlow(lbmPerSec);
-    f.FlowUnits = "lbm/sec";
-    f.Fluidname = "Air";
-    f.Temperature = 60.0f;
-    f.TemperatureUnits = "deg. F";
-    return j;
-  }
-  CJctCommon& JctNumbered(int16_t number) {
-    return *Model().Junctions().Junction(Model().Junctions().GetJctIndexFromNumber(number));
-  }
-  // A pipe of kD ft inner diameter and kL ft from junction `from` to `to`
-  // with an entered friction factor kF.
-  CPipe& Pipe(int16_t number, int16_t from, int16_t to) {
-    CPipe& p = *Model().Pipes().AddNewPipe();
-    p.UpdateTagOnly(number);
-    p.ResizeVertices(2);
-    p.SetXwksp(1, 1000.0f * from);
-    p.SetYwksp(1, 0.0f);
-    p.SetXwksp(2, 1000.0f * to);
-    p.SetYwksp(2, 0.0f);
-    p.SetID(static_cast<float>(kD));
-    p.SetIDUnits("feet");
-    p.SetLengthUnits("feet");
-    p.AddLengthSegment(static_cast<float>(kL), 0.0f);
-    p.SetRoughnessType(4);
-    p.SetRoughness(kF);
-    p.ResetPipeIDandArea();
-    p.UpstreamJctLabel = from;
-    p.DownstreamJctLabel = to;
-    JctNumbered(from).AddPipe(static_cast<int16_t>(-number), false, false);
-    JctNumbered(to).AddPipe(number, false, false);
-    return p;
-  }
-
-  // The model goes to a file and comes back through the model host.
-  void SaveAndReopen(const std::string& name) {
-    const std::string path = (folder / name).string();
-    app.ModelFilePath = path;
-    ASSERT_TRUE(SaveInputFile(Model().Parts())) << "saving " << path;
+  RunFixtureParts() {
+    system.working = temp.Path();
+    system.user = temp.Path();
+    system.local = temp.Path();
+    system.common = temp.Path();
+    context.Messages = &messages;
+    context.System = &system;
     messages.SetDefaultAnswer(msg::ResultOk);
-    ASSERT_TRUE(OpenModelFile(app, *host, path));
+    programHost = std::make_unique<ProgramModelHost>(context);
   }
+};
 
-  // The run settings of the current scenario: perfect air, ideal gas, the
-  // pipe method and tight tolerances.
-  void Settings(int16_t method) {
-    ScenarioLiveRecords& r = Model().Records();
-    LoadSystemPropertiesDefaults(r.SystemData);
-    r.SystemData.FluidPropertyMethod = 1;
-    r.SystemData.FluidCount = 1;
-    r.SystemData.Fluids = {PerfectAir()};
-    r.SystemData.StateModel = 3;
-    r.SystemData.EnthalpyModel = 1;
-    r.SystemData.GammaAccuracy = 2;
-    r.SystemData.Gravity = 0.0f;
-    LoadSolutionControlDefaults(r.SolutionControl);
-    r.SolutionControl.Method = method;
-    r.SolutionControl.IsothermalTemp = 60.0f;
-    r.SolutionControl.IsothermalTempUnits = "deg. F";
-    r.SolutionControl.PresRelTol = 1e-7f;
-    r.SolutionControl.FlowRelTol = 1e-6f;
-    r.SolutionControl.EnergyBalance = false;
-    r.SolutionControl.ConcentrationBalance = false;
-    r.AnalysisType = 1;
-  }
-
-  CPipe& P(int16_t number) { return *Model().Pipes().Pipe(Model().Pipes().GetPipeIndexFromNumber(number)); }
+struct RunFixture : ::testing::Test, RunFixtureParts, RunModelBuilder {
+  RunFixture() : RunModelBuilder(context, *programHost, temp.Path()) {}
 };
 
 TEST_F(RunFixture, TankPipeTankMeetsTheFannoAndIsothermalRelations) {
@@ -200,7 +89,7 @@ TEST_F(RunFixture, TankPipeTankMeetsTheFannoAndIsothermalRelations) {
   };
   for (const Case c : {Case{6, 99.0f}, Case{6, 95.0f}, Case{7, 99.0f}, Case{7, 95.0f}}) {
     SCOPED_TRACE(::testing::Message() << "method " << c.method << ", " << c.down << " psia");
-    host->NewModel();
+    host.NewModel();
     Tank(1, 100.0f);
     Tank(2, c.down);
     Pipe(1, 1, 2);
@@ -302,6 +191,38 @@ TEST_F(RunFixture, RepeatedRunGivesTheSameBits) {
   }
   ASSERT_EQ(first.size(), second.size());
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(double)), 0);
+}
+
+TEST_F(RunFixture, SteamRunsOnTheSteamProperties) {
+  Tank(1, 150.0f);
+  Tank(2, 140.0f);
+  for (int16_t n : {1, 2}) {
+    CJctTank& t = *JctNumbered(n).JTank();
+    t.Temperature = 500.0f;
+    t.Fluidname = "Steam";
+  }
+  Pipe(1, 1, 2);
+  SaveAndReopen("steam.krv");
+  Settings(5);
+  ScenarioFluid steam;
+  steam.Fluidname = "Steam";
+  steam.FluidType = fluid_type::NameOnly;
+  Model().Records().SystemData.FluidPropertyMethod = 4;
+  Model().Records().SystemData.Fluids = {steam};
+  ProgramRun run(Model());
+  ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
+  ASSERT_TRUE(run.Converged());
+  const CPipe& p = P(1);
+  EXPECT_GT(p.OutputFlowPipe, 0.0);
+  EXPECT_NEAR(p.OutputPressureStag(2), 140.0, 0.05);
+  // Superheated steam at 150 psia and 500 deg F (python iapws, IAPWS-IF97):
+  // 0.27176 lbm/ft3, cp/cv 1.3485.  The pipe inlet's static state lies a
+  // little below the tank's stagnation state (Mach about 0.15: about 1.2 %
+  // less dense).
+  EXPECT_NEAR(p.OutputPressureStag(1), 150.0, 0.05);
+  EXPECT_LT(p.OutputRhoStatic(1), 0.27176);
+  EXPECT_GT(p.OutputRhoStatic(1), 0.98 * 0.27176);
+  EXPECT_NEAR(p.OutputGamma(1), 1.3485, 0.002);
 }
 
 TEST_F(RunFixture, ModelWithoutAFluidIsRefusedWithAMessage) {
