@@ -318,6 +318,14 @@ void ProgramRun::BuildContext() {
 
   SolverRunState& run = ctx_.Run;
   run.TransientControl = rec.TransientControl;
+  // An extended-time run whose settings give times but no step count steps
+  // from the start to the stop time.
+  TransientControlRecord& tc = run.TransientControl;
+  if (ctx_.AnalysisType == 0 && tc.TotalSteps < 1 && tc.TimeStepInternal > 0.0f &&
+      tc.StopTimeInternal > tc.StartTimeInternal) {
+    tc.TotalSteps = static_cast<int32_t>(
+        std::floor((static_cast<double>(tc.StopTimeInternal) - tc.StartTimeInternal) / tc.TimeStepInternal + 0.5));
+  }
   run.OptimizationLevel = rec.OptimizationControl.OptimizationLevel;
   run.KeepIterationHistory = rec.SolutionControl.KeepIterationHistory == 1;
   run.AutoTransferResults = rec.OutputPrefs.AutoTransferResults == 1;

@@ -225,6 +225,38 @@ TEST_F(RunFixture, SteamRunsOnTheSteamProperties) {
   EXPECT_NEAR(p.OutputGamma(1), 1.3485, 0.002);
 }
 
+TEST_F(RunFixture, ExtendedTimeRunSolvesEveryStepAndFilesThem) {
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Pipe(1, 1, 2);
+  SaveAndReopen("extended.krv");
+  Settings(6);
+  ScenarioLiveRecords& r = Model().Records();
+  r.AnalysisType = 0;
+  TransientControlRecord& tc = r.TransientControl;
+  tc.StartTime = 0.0f;
+  tc.StopTime = 3.0f;
+  tc.TimeStep = 1.0f;
+  tc.TimeUnits = tc.TimeStepUnits = "seconds";
+  tc.StartTimeInternal = 0.0f;
+  tc.StopTimeInternal = 3.0f;
+  tc.TimeStepInternal = 1.0f;
+  tc.TotalSteps = -1;
+  tc.Frequency = 1;
+  ProgramRun run(Model());
+  ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
+  ASSERT_TRUE(run.Converged());
+  EXPECT_EQ(run.Context().Run.TransientControl.TotalSteps, 3);
+  EXPECT_EQ(run.Context().Run.CurrentStep, 3);
+  EXPECT_FLOAT_EQ(run.Context().Run.CurrentTime, 3.0f);
+  // Fixed tanks: every step is the steady flow.
+  const double m1 = P(1).OutputMachNumber(1), m2 = P(1).OutputMachNumber(2);
+  EXPECT_NEAR(FannoMax(m1) - FannoMax(m2), kF * kL / kD, 1e-3 * kF * kL / kD);
+  const CScenario* s = Model().Scenarios().Scenario(Model().Scenarios().CurrentNumber());
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(s->TransientOutputFileNameFullPath()));
+}
+
 TEST_F(RunFixture, ModelWithoutAFluidIsRefusedWithAMessage) {
   Tank(1, 100.0f);
   Tank(2, 95.0f);
