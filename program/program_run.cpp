@@ -13,7 +13,10 @@
 #include "model/pipes/pipe_collection.h"
 #include "platform/message_service.h"
 #include "platform/run_progress.h"
+#include "output/services/scenario_results_files.h"
 #include "program/program_model.h"
+#include "program/results_file_model.h"
+#include "program/run_outputs.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_manager.h"
 #include "scenarios/store/records.h"
@@ -216,65 +219,6 @@ double ProgramJctQueries::CompressorPressureRiseAtZeroFlow(const CJctCommon& jct
   return Models->Steady.CompressorPressureRise(const_cast<SolverContext&>(*Context), index, 0.0);
 }
 
-// ================================================================== results file
-
-namespace {
-
-//! The least results-file model: the run settings and the objects of the
-//! open model.  No parameter is stored yet (the results services of the
-//! output supply the values).
-class ModelResultsFile : public TransientOutputModel {
- public:
-  explicit ModelResultsFile(ProgramModel& m) : m_(m) {}
-  int16_t AnalysisType() const override { return m_.Records().AnalysisType; }
-  int16_t GscAccess() const override { return m_.Records().GscAccess == 1 ? int16_t{1} : int16_t{0}; }
-  int16_t OptimizationLevel() const override { return m_.Records().OptimizationControl.OptimizationLevel; }
-  const TransientControlRecord& TransientControl() const override { return m_.Records().TransientControl; }
-  float AtmosphericPressure() const override { return m_.Records().SystemData.AtmPressurePsia; }
-  int16_t FluidPropertyMethod() const override { return m_.Records().SystemData.FluidPropertyMethod; }
-  int32_t PipeCount() const override { return m_.Pipes().PipeCount(); }
-  int16_t PipeNumber(int32_t pipe) const override {
-    const CPipe* p = m_.Pipes().Pipe(static_cast<int16_t>(pipe));
-    return p != nullptr ? p->Number() : int16_t{0};
-  }
-  int32_t JunctionCount() const override { return m_.Junctions().JunctionCount(); }
-  int16_t JunctionNumber(int32_t jct) const override {
-    const CJctCommon* j = m_.Junctions().Junction(static_cast<int16_t>(jct));
-    return j != nullptr ? j->Number() : int16_t{0};
-  }
-  int16_t JunctionType(int32_t jct) const override {
-    const CJctCommon* j = m_.Junctions().Junction(static_cast<int16_t>(jct));
-    return j != nullptr ? j->JctType : int16_t{0};
-  }
-
- private:
-  ProgramModel& m_;
-};
-
-//! The results file names the scenario tree keeps.
-class TreeResultsScenarios : public TransientOutputScenarios {
- public:
-  explicit TreeResultsScenarios(CScenarioManager& tree) : tree_(tree) {}
-  int16_t CurrentNumber() const override { return tree_.CurrentNumber(); }
-  std::string FileName(int16_t scenario) const override {
-    const CScenario* s = tree_.Scenario(scenario);
-    return s != nullptr ? s->TransientOutputFileName() : std::string();
-  }
-  void SetFileName(int16_t scenario, const std::string& name) override {
-    if (CScenario* s = tree_.Scenario(scenario)) s->SetTransientOutputFileName(name);
-  }
-  std::string FullPath(int16_t scenario) const override {
-    const CScenario* s = tree_.Scenario(scenario);
-    return s != nullptr ? s->TransientOutputFileNameFullPath() : std::string();
-  }
-  std::string NextFileName() const override { return tree_.GetNextTransientOutputFileName(); }
-
- private:
-  CScenarioManager& tree_;
-};
-
-}  // namespace
-
 // ================================================================== the run
 
 struct ProgramRun::SteamParts {
@@ -334,11 +278,11 @@ void ProgramRun::BuildContext() {
 
   // The results file lives beside the model file: a model never saved has
   // no place for it.
+  // The file's model is the run's output getters, built with the run's
+  // pipe flow in the set-up.
   if (options_.WriteResultsFile && !model_.App().ModelFilePath.empty()) {
-    fileModel_ = std::make_unique<ModelResultsFile>(model_);
-    fileScenarios_ = std::make_unique<TreeResultsScenarios>(model_.Scenarios());
-    file_ = std::make_unique<CTransientOutput>(fileModel_.get(), fileScenarios_.get(), &model_.Converter(),
-                                               &model_.Units());
+    fileScenarios_ = std::make_unique<ScenarioResultsFiles>(model_.Scenarios());
+    file_ = std::make_unique<CTransientOutput>(nullptr, fileScenarios_.get(), &model_.Converter(), &model_.Units());
     run.ResultsFile = file_.get();
   }
 }
@@ -355,6 +299,10 @@ void ProgramRun::BindServices() {
     return false;
   };
   s.AddBatchStatusLine = options_.AddBatchStatusLine;
+  // The output's own values at the pipe ends before results are stored.
+  s.CalcUpstreamJunctionEnthalpyChanges = [this](SolverContext&) {
+    if (outputs_) outputs_->Refresh();
+  };
   if (options_.BuildOutput) s.BuildOutput = options_.BuildOutput;
   BindSolverServices(s);
 }
@@ -374,6 +322,9 @@ void ProgramRun::SetupNetwork(SolverContext& ctx) {
   // The previous attempt's pipe flow reads arrays the set-up rebuilds.
   queries_.Models = nullptr;
   ctx.Steady.March = nullptr;
+  if (file_) file_->SetModel(nullptr);
+  ctx.Run.Services.ResultValues = nullptr;
+  outputs_.reset();
   pipeFlow_.reset();
   junctionModels_.reset();
   SetupModel(ctx, false, ctx.Progress != nullptr, true);
@@ -388,6 +339,11 @@ void ProgramRun::SetupNetwork(SolverContext& ctx) {
   junctionModels_->Install();
   ctx.Steady.March = pipeFlow_.get();
   queries_.Models = junctionModels_.get();
+  const ScenarioLiveRecords& rec = model_.Records();
+  ResultsFileSettings settings;
+  settings.AtmosphericPressure = rec.SystemData.AtmPressurePsia;
+  settings.OptimizationLevel = rec.OptimizationControl.OptimizationLevel;
+  outputs_ = std::make_unique<RunOutputs>(ctx, *pipeFlow_, *junctionModels_, &model_.Densities(), settings, file_.get());
 }
 
 void ProgramRun::InitializeNetwork(SolverContext& ctx, bool messages) {
@@ -448,9 +404,15 @@ int16_t ProgramRun::Run(int16_t mode) {
   if (Converged() && ctx_.Steady.March != nullptr) {
     // Every pipe takes its leg's flow and its own solved end states.
     ctx_.Run.Services.TransferLegResultsToPipes(ctx_);
+    if (outputs_) outputs_->Refresh();
   }
   ctx_.ResultsAvailable = Converged();
   return ctx_.SolverErrorCode;
+}
+
+void ProgramRun::BuildOutputWindow(OutputForm& form, OutputDriverState& state) {
+  if (!outputs_) return;
+  outputs_->BuildOutputWindow(form, state, model_.Scenarios(), file_.get(), &model_.Converter(), &model_.Units());
 }
 
 bool ProgramRun::Converged() const { return ctx_.SolverErrorCode == 0 && ctx_.Run.OutputAvailable; }
@@ -515,6 +477,9 @@ ModelAnalysisRun::ModelAnalysisRun(ProgramModel& model, ModelAnalysisRunSetup se
     ClearResults(run_->Context(), o);
   };
   h.BuildOutput = setup_.BuildOutput;
+  if (!h.BuildOutput && setup_.OutputWindow != nullptr && setup_.OutputState != nullptr) {
+    h.BuildOutput = [this] { run_->BuildOutputWindow(*setup_.OutputWindow, *setup_.OutputState); };
+  }
   h.ShowResultsWindow = setup_.ShowResultsWindow;
   h.ShowHistory = setup_.ShowHistory;
   h.ProcessEvents = setup_.ProcessEvents;

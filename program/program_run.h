@@ -37,8 +37,10 @@ struct SolutionControlRecord;
 struct SystemPropertiesRecord;
 struct RunJunctionModels;
 class PipeFlowRun;
-class TransientOutputModel;
 class TransientOutputScenarios;
+class RunOutputs;
+class OutputForm;
+struct OutputDriverState;
 
 // ------------------------------------------------------------------ records
 
@@ -132,6 +134,13 @@ class ProgramRun {
   const ProgramFluidSource& Fluids() const { return *fluids_; }
   //! The scenario's results file (null when none is written).
   CTransientOutput* ResultsFile() { return file_.get(); }
+  //! The output getters over this run (null before the set-up built the
+  //! run's pipe flow and junction models).
+  RunOutputs* Outputs() { return outputs_.get(); }
+  //! Fills the Output window from the run's results through the output
+  //! driver (\p state is kept from one build to the next).  Nothing when
+  //! the run has no output getters.
+  void BuildOutputWindow(OutputForm& form, OutputDriverState& state);
 
   //! Runs the solver: mode 1 (RunMode::Start) starts, 0 resumes after a
   //! pause.  A model without a fluid is refused with a message before the
@@ -162,7 +171,7 @@ class ProgramRun {
   std::unique_ptr<PipeFlowRun> pipeFlow_;
   struct SteamParts;
   std::unique_ptr<SteamParts> steam_;
-  std::unique_ptr<TransientOutputModel> fileModel_;
+  std::unique_ptr<RunOutputs> outputs_;
   std::unique_ptr<TransientOutputScenarios> fileScenarios_;
   std::unique_ptr<CTransientOutput> file_;
 };
@@ -184,8 +193,12 @@ struct ModelAnalysisRunSetup {
   std::function<void()> WaitForEvents;
   //! The Save As dialog of an untitled model; false when cancelled.
   std::function<bool()> SaveModelFileAs;
-  //! Fills the Output window from the results.  May throw.
+  //! Fills the Output window from the results.  May throw.  Unset with
+  //! OutputWindow and OutputState given: the output driver fills that
+  //! window from the run.
   std::function<void()> BuildOutput;
+  OutputForm* OutputWindow = nullptr;
+  OutputDriverState* OutputState = nullptr;
   //! Shows the result window the user asked for (1 Output, 5 Visual Report).
   std::function<void(int16_t requested)> ShowResultsWindow;
   //! The iteration history window.
