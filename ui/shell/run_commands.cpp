@@ -8,6 +8,7 @@
 
 #include "common/support/app_context.h"
 #include "files/open_commands.h"
+#include "output/driver/output_driver.h"
 #include "output/window/output_form.h"
 #include "platform/system_services.h"
 #include "program/program_run.h"
@@ -29,6 +30,8 @@ class OutputWindowHolder : public QObject {
     if (!form_) form_ = std::make_unique<OutputForm>();
     return *form_;
   }
+  //! What the output driver keeps between builds.
+  OutputDriverState State;
 
  private:
   std::unique_ptr<OutputForm> form_;
@@ -36,11 +39,17 @@ class OutputWindowHolder : public QObject {
 
 }  // namespace
 
-OutputForm& OutputWindow(ShellApp& app) {
+namespace {
+
+OutputWindowHolder& Holder(ShellApp& app) {
   auto* holder = app.Window().findChild<OutputWindowHolder*>("korviOutputWindow", Qt::FindDirectChildrenOnly);
   if (holder == nullptr) holder = new OutputWindowHolder(&app.Window());
-  return holder->Form();
+  return *holder;
 }
+
+}  // namespace
+
+OutputForm& OutputWindow(ShellApp& app) { return Holder(app).Form(); }
 
 bool RunModel(ShellApp& app) {
   AppContext& ctx = app.App();
@@ -66,6 +75,14 @@ bool RunModel(ShellApp& app) {
     if (!output.Loaded()) output.Load();
     output.Show(false);
   };
+  // View Output fills the Output window through the output driver while
+  // the run's objects still exist.
+  OutputWindowHolder& output = Holder(app);
+  // The readers of an earlier build may belong to a model no longer open.
+  CloseOutputReaders(output.State);
+  output.State = OutputDriverState{};
+  setup.OutputWindow = &output.Form();
+  setup.OutputState = &output.State;
   setup.Now = [] { return QLocale::c().toString(QDateTime::currentDateTime(), "M/d/yyyy h:mm:ss AP").toStdString(); };
 
   ModelAnalysisRun command(host.Model(), setup);
