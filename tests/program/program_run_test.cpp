@@ -1,5 +1,6 @@
-// A run on the open model, end to end and headless: a model file is opened
-// through the program's model host, run, and its numbers are checked
+// A run on the open model, end to end and headless: a model drawn in code
+// with its fluid and solution control is saved, its file is opened through
+// the program's model host and run, and its numbers are checked
 // against relations written out here (Fanno flow for the lumped adiabatic
 // pipe, isothermal flow for the lumped isothermal one), a branch closes its
 // mass balance, a model without a fluid or without a reference pressure is
@@ -93,10 +94,10 @@ TEST_F(RunFixture, TankPipeTankMeetsTheFannoAndIsothermalRelations) {
     Tank(1, 100.0f);
     Tank(2, c.down);
     Pipe(1, 1, 2);
+    Settings(c.method);
     SaveAndReopen("tank-pipe-tank.krv");
     ASSERT_EQ(Model().Pipes().PipeCount(), 1);
     ASSERT_EQ(Model().Junctions().JunctionCount(), 2);
-    Settings(c.method);
     RunProgressRecorder progress;
     ProgramRunOptions options;
     options.Progress = &progress;
@@ -138,8 +139,8 @@ TEST_F(RunFixture, BranchClosesItsMassBalance) {
   Pipe(1, 1, 2);
   Pipe(2, 2, 3);
   Pipe(3, 2, 4);
-  SaveAndReopen("branch.krv");
   Settings(5);
+  SaveAndReopen("branch.krv");
   ProgramRun run(Model());
   ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
   ASSERT_TRUE(run.Converged());
@@ -161,8 +162,8 @@ TEST_F(RunFixture, RepeatedRunGivesTheSameBits) {
   Pipe(1, 1, 2);
   Pipe(2, 2, 3);
   Pipe(3, 2, 4);
-  SaveAndReopen("repeat.krv");
   Settings(5);
+  SaveAndReopen("repeat.krv");
   auto snapshot = [&] {
     std::vector<double> v;
     for (int16_t i = 1; i <= Model().Pipes().PipeCount(); ++i) {
@@ -202,13 +203,18 @@ TEST_F(RunFixture, SteamRunsOnTheSteamProperties) {
     t.Fluidname = "Steam";
   }
   Pipe(1, 1, 2);
-  SaveAndReopen("steam.krv");
   Settings(5);
+  CFluid water;
+  water.Fluidname = "Steam";
+  water.FluidType = fluid_type::NameOnly;
   ScenarioFluid steam;
+  steam.Record = water.BuildData();
   steam.Fluidname = "Steam";
   steam.FluidType = fluid_type::NameOnly;
   Model().Records().SystemData.FluidPropertyMethod = 4;
   Model().Records().SystemData.Fluids = {steam};
+  SaveAndReopen("steam.krv");
+  ASSERT_EQ(Model().Records().SystemData.FluidPropertyMethod, 4);
   ProgramRun run(Model());
   ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
   ASSERT_TRUE(run.Converged());
@@ -229,7 +235,6 @@ TEST_F(RunFixture, ExtendedTimeRunSolvesEveryStepAndFilesThem) {
   Tank(1, 100.0f);
   Tank(2, 95.0f);
   Pipe(1, 1, 2);
-  SaveAndReopen("extended.krv");
   Settings(6);
   ScenarioLiveRecords& r = Model().Records();
   r.AnalysisType = 0;
@@ -243,6 +248,8 @@ TEST_F(RunFixture, ExtendedTimeRunSolvesEveryStepAndFilesThem) {
   tc.TimeStepInternal = 1.0f;
   tc.TotalSteps = -1;
   tc.Frequency = 1;
+  SaveAndReopen("extended.krv");
+  ASSERT_EQ(Model().Records().AnalysisType, 0);
   ProgramRun run(Model());
   ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
   ASSERT_TRUE(run.Converged());
@@ -261,9 +268,10 @@ TEST_F(RunFixture, ModelWithoutAFluidIsRefusedWithAMessage) {
   Tank(1, 100.0f);
   Tank(2, 95.0f);
   Pipe(1, 1, 2);
-  SaveAndReopen("no-fluid.krv");
   Settings(5);
   Model().Records().SystemData.Fluids = {ScenarioFluid{}};
+  Model().Records().SystemData.FluidCount = 0;
+  SaveAndReopen("no-fluid.krv");
   messages.Expect("The model has no fluid", msg::ResultOk);
   RunProgressRecorder progress;
   ProgramRunOptions options;
@@ -283,8 +291,8 @@ TEST_F(RunFixture, ModelWithoutAReferencePressureNamesItsJunctions) {
   Flow(3, 1.0f);
   Flow(4, -1.0f);
   Pipe(2, 3, 4);
-  SaveAndReopen("no-reference.krv");
   Settings(5);
+  SaveAndReopen("no-reference.krv");
   messages.Expect("Reference Pressure Needed", msg::ResultOk);
   RunProgressRecorder progress;
   ProgramRunOptions options;
@@ -303,6 +311,7 @@ TEST_F(RunFixture, ModelWithoutAReferencePressureNamesItsJunctions) {
   const std::string file = s != nullptr ? s->TransientOutputFileNameFullPath() : std::string();
   EXPECT_TRUE(file.empty() || !std::filesystem::exists(file)) << file;
 }
+
 
 TEST(ProgramRunRecords, SolutionControlGoesBothWays) {
   SolutionControlRecord r;
@@ -378,8 +387,8 @@ TEST_F(CommandFixture, RunModelConvergesInTheRunWindowAndViewsTheOutput) {
   Tank(1, 100.0f);
   Tank(2, 95.0f);
   Pipe(1, 1, 2);
-  SaveAndReopen("command.krv");
   Settings(6);
+  SaveAndReopen("command.krv");
   std::string caption;
   bool viewOutput = false;
   runner.SetScript("IterateForm", [&](Form& f) {
@@ -407,8 +416,8 @@ TEST_F(CommandFixture, RunModelWithoutAReferencePressureEndsWithoutResults) {
   Flow(3, 1.0f);
   Flow(4, -1.0f);
   Pipe(2, 3, 4);
-  SaveAndReopen("command-no-reference.krv");
   Settings(5);
+  SaveAndReopen("command-no-reference.krv");
   messages.Expect("Reference Pressure Needed", msg::ResultOk);
   runner.SetScript("IterateForm", [&](Form& f) { f.UserActivate(); });
   ModelAnalysisRun command(Model(), RunSetup());
