@@ -19,6 +19,7 @@
 #include "files/open_commands.h"
 #include "fluids/fluid.h"
 #include "model/junctions/boundary/jct_flow_known.h"
+#include "model/junctions/fittings/jct_branch.h"
 #include "model/junctions/boundary/jct_tank.h"
 #include "model/junctions/jct_catalogue.h"
 #include "model/junctions/jct_collection.h"
@@ -312,6 +313,51 @@ TEST_F(RunFixture, ModelWithoutAReferencePressureNamesItsJunctions) {
   EXPECT_TRUE(file.empty() || !std::filesystem::exists(file)) << file;
 }
 
+
+TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
+  for (const char* name : {"example.krv", "looped_network.krv", "steam_line.krv"}) {
+    SCOPED_TRACE(name);
+    // The examples are copied so that their results files stay in the
+    // scratch folder.
+    const std::filesystem::path copy = temp.Path() / name;
+    std::filesystem::copy_file(std::filesystem::path(KORVI_SOURCE_DIR) / "data/examples" / name, copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(OpenModelFile(context, host, copy.string()));
+    const std::string missing = MissingFluidMessage(Model().Records().SystemData);
+    const std::size_t before = messages.Boxes().size();
+    ProgramRun run(Model());
+    const int16_t code = run.Run();
+    if (!missing.empty()) {
+      // A model without a fluid is refused with that message.
+      EXPECT_NE(code, 0);
+      EXPECT_FALSE(run.Converged());
+      ASSERT_GT(messages.Boxes().size(), before);
+      EXPECT_EQ(messages.Boxes()[before].text, missing);
+      continue;
+    }
+    EXPECT_EQ(code, 0) << (messages.Boxes().size() > before ? messages.Boxes().back().text : std::string());
+    EXPECT_TRUE(run.Converged());
+    // Every junction that takes or gives no flow of its own closes its
+    // mass balance.
+    for (int16_t j = 1; j <= Model().Junctions().JunctionCount(); ++j) {
+      const CJctCommon& jc = *Model().Junctions().Junction(j);
+      if (jc.NumberOfPipes() < 2) continue;
+      if (jc.JctType == JctTypeNum::Tank || jc.JctType == JctTypeNum::FlowKnown ||
+          jc.JctType == JctTypeNum::PressureKnown || jc.JctType == JctTypeNum::Spray)
+        continue;
+      if (jc.JctType == JctTypeNum::Branch && jc.JBranch() != nullptr && jc.JBranch()->IsThereBoundaryFlow()) continue;
+      double net = 0.0, scale = 0.0;
+      for (int16_t k = 1; k <= jc.NumberOfPipes(); ++k) {
+        const int16_t tag = jc.PipeNumber(k);
+        const CPipe& p = P(static_cast<int16_t>(tag < 0 ? -tag : tag));
+        const double into = tag > 0 ? p.OutputFlowPipe : -p.OutputFlowPipe;
+        net += into;
+        scale = std::max(scale, std::fabs(into));
+      }
+      EXPECT_LE(std::fabs(net), 1e-4 * scale + 1e-9) << "junction " << jc.Number();
+    }
+  }
+}
 
 TEST(ProgramRunRecords, SolutionControlGoesBothWays) {
   SolutionControlRecord r;
