@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "common/support/app_context.h"
@@ -263,6 +264,42 @@ TEST_F(RunFixture, ExtendedTimeRunSolvesEveryStepAndFilesThem) {
   const CScenario* s = Model().Scenarios().Scenario(Model().Scenarios().CurrentNumber());
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(std::filesystem::exists(s->TransientOutputFileNameFullPath()));
+}
+
+// The shipped library's methane with the real-gas equation of state and the
+// generalized enthalpy of the system properties.
+TEST_F(RunFixture, LibraryMethaneWithTheRealGasModels) {
+  Tank(1, 500.0f);
+  Tank(2, 480.0f);
+  for (int16_t n : {1, 2}) JctNumbered(n).JTank()->Fluidname = "Methane";
+  Pipe(1, 1, 2);
+  Settings(5);
+  ScenarioLiveRecords& r = Model().Records();
+  std::ifstream in(std::string(KORVI_SOURCE_DIR) + "/data/fluids/library_fluids.txt");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("Methane,", 0) == 0) break;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  ASSERT_EQ(line.rfind("Methane,", 0), 0u);
+  ScenarioFluid methane;
+  methane.Record = line;
+  methane.Fluidname = "Methane";
+  methane.FluidType = fluid_type::Library;
+  r.SystemData.Fluids = {methane};
+  r.SystemData.StateModel = 5;
+  r.SystemData.EnthalpyModel = 2;
+  r.SystemData.GammaAccuracy = 1;
+  r.SolutionControl.MaximumIterations = 20000;
+  r.SolutionControl.EnergyBalance = true;
+  SaveAndReopen("methane.krv");
+  ProgramRun run(Model());
+  ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
+  ASSERT_TRUE(run.Converged());
+  EXPECT_GT(P(1).OutputFlowPipe, 0.0);
+  EXPECT_NEAR(P(1).OutputPressureStag(2), 480.0, 0.05);
+  // Methane at 500 psia and 60 deg F is a real gas: Z about 0.934 (NIST
+  // webbook); the cubic equation of state gives it within about 1 %.
+  EXPECT_NEAR(P(1).OutputZ(1), 0.934, 0.01);
 }
 
 TEST_F(RunFixture, ModelWithoutAFluidIsRefusedWithAMessage) {
