@@ -360,6 +360,10 @@ TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
     std::filesystem::copy_file(std::filesystem::path(KORVI_SOURCE_DIR) / "data/examples" / name, copy,
                                std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(OpenModelFile(context, host, copy.string()));
+    // A bounded iteration count, so that an example that does not converge
+    // fails at once.
+    int32_t& limit = Model().Records().SolutionControl.MaximumIterations;
+    limit = std::min<int32_t>(limit, 5000);
     const std::string missing = MissingFluidMessage(Model().Records().SystemData);
     const std::size_t before = messages.Boxes().size();
     ProgramRun run(Model());
