@@ -5,6 +5,7 @@
 
 #include "common/support/app_context.h"
 #include "common/text/not_specified.h"
+#include "files/open_commands.h"
 #include "fluids/fluid.h"
 #include "fluids/steam/steam_engine.h"
 #include "model/junctions/jct_collection.h"
@@ -12,6 +13,7 @@
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "platform/message_service.h"
+#include "platform/system_services.h"
 #include "platform/run_progress.h"
 #include "output/services/scenario_results_files.h"
 #include "program/program_model.h"
@@ -314,8 +316,17 @@ void ProgramRun::Message(const std::string& text, int style) {
   target.batchRunning = options_.BatchMode || app.BatchRunning;
   target.modelFilePath = app.ModelFilePath;
   target.title = app.ApplicationTitle;
+  if (app.System != nullptr) target.batchFolder = app.System->WorkingFolder();
   ShowOrLog(target, text, style);
-  if (target.batchRunning && options_.AddBatchStatusLine) options_.AddBatchStatusLine(text);
+  if (target.batchRunning && options_.AddBatchStatusLine) {
+    // One status line: the message's lines joined.
+    std::string line = "  - ";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r') continue;
+      line += text[i] == '\n' ? ' ' : text[i];
+    }
+    options_.AddBatchStatusLine(line);
+  }
 }
 
 void ProgramRun::SetupNetwork(SolverContext& ctx) {
@@ -505,6 +516,70 @@ AnalysisRunOutcome ModelAnalysisRun::Start() {
   const AnalysisRunOutcome outcome = StartAnalysisRun(env_);
   run_->StoreSolutionControl();
   return outcome;
+}
+
+// ================================================================== batch runs
+
+std::vector<std::string> RunModelBatch(ProgramModelHost& host, const BatchRunOptions& options,
+                                       ModelBatchSetup setup) {
+  AppContext& app = host.Model().App();
+  SolverRunState batchRun;
+  int16_t code = 0;
+  RunOutputPreferences prefs;
+  Services scratchUi;
+  AnalysisRunEnv env;
+  env.App = &app;
+  env.Ui = setup.Ui != nullptr ? setup.Ui : &scratchUi;
+  env.Run = &batchRun;
+  env.SolverErrorCode = &code;
+  env.OutputPrefs = &prefs;
+  env.CurrentFolder = options.LogFolder.string();
+  env.Hooks.ExportOutputText = setup.ExportOutputText;
+
+  BatchHooks hooks;
+  BatchRun* current = nullptr;
+  hooks.OpenModel = [&](const std::string& path) {
+    if (!OpenModelFile(app, host, path)) return false;
+    const ScenarioLiveRecords& rec = host.Model().Records();
+    prefs.OutputToPrinter = rec.OutputPrefs.OutputToPrinter;
+    prefs.OutputToFile = rec.OutputPrefs.OutputToFile;
+    return true;
+  };
+  hooks.ModelReady = [&] {
+    ProgramModel& m = host.Model();
+    return m.Pipes().PipeCount() > 0 && MissingFluidMessage(m.Records().SystemData).empty();
+  };
+  hooks.SwitchOffModelOutput = [&] {
+    host.Model().Records().OutputPrefs.OutputToPrinter = 0;
+    host.Model().Records().OutputPrefs.OutputToFile = 0;
+  };
+  hooks.RunModel = [&]() {
+    ModelAnalysisRunSetup s;
+    s.Ui = env.Ui;
+    s.BatchMode = true;
+    s.ProcessEvents = setup.ProcessEvents;
+    s.WaitForEvents = setup.WaitForEvents;
+    s.CurrentFolder = env.CurrentFolder;
+    s.BatchTextExport = env.BatchTextExport;
+    s.AddBatchStatusLine = [&current](const std::string& line) {
+      if (current != nullptr) current->AddBatchStatusLine(line);
+    };
+    ModelAnalysisRun command(host.Model(), s);
+    AnalysisRunEnv& e = command.Env();
+    e.ModelFileName = env.ModelFileName;
+    e.OutputPrefs = &prefs;
+    e.Hooks.ExportOutputText = env.Hooks.ExportOutputText;
+    e.Hooks.SendBatchOutputAfterRun = env.Hooks.SendBatchOutputAfterRun;
+    const AnalysisRunOutcome outcome = command.Start();
+    code = command.Run().Context().SolverErrorCode;
+    if (outcome != AnalysisRunOutcome::Results && code == 0) code = SolverError::General;
+    batchRun.CancelledAtRunStart = command.Run().Context().Run.CancelledAtRunStart;
+    batchRun.OutputAvailable = outcome == AnalysisRunOutcome::Results;
+    return outcome;
+  };
+  BatchRun batch(env, hooks, setup.Output);
+  current = &batch;
+  return batch.Run(options);
 }
 
 }  // namespace korvi

@@ -21,6 +21,7 @@
 
 #include "solver/network/network_jct_queries.h"
 #include "solver/run/windows/analysis_run.h"
+#include "solver/run/windows/batch_run.h"
 #include "solver/run/windows/solution_control_form.h"
 #include "solver/network/solver_fluids.h"
 #include "solver/solver_context.h"
@@ -28,6 +29,7 @@
 namespace korvi {
 
 class ProgramModel;
+class ProgramModelHost;
 class CFluid;
 class CTransientOutput;
 class RunProgressSink;
@@ -235,5 +237,29 @@ class ModelAnalysisRun {
   SolutionControlSettings parentSettings_;
   AnalysisRunEnv env_;
 };
+
+// ------------------------------------------------------------------ batch runs
+
+//! What a batch of runs on the program's models takes from around it.
+struct ModelBatchSetup {
+  //! The desktop services; a null runner (no screen) runs every run window
+  //! unattended.
+  Services* Ui = nullptr;
+  std::function<void()> ProcessEvents;
+  std::function<void()> WaitForEvents;
+  //! Printing and report files of the Output window (missing: the status
+  //! line says the output was not produced).
+  RunOutputServices Output;
+  //! Writes the Output window as text (an "EXPORT" entry asks for it).
+  std::function<bool(const std::string& path)> ExportOutputText;
+};
+
+//! A batch of model files opened one after the other into \p host and run
+//! through the run command on the open model (BatchRun: nothing waits on a
+//! dialog, messages go to "BATCH.LOG" in \p options' LogFolder, windows a
+//! run would show become status lines).  A model without pipes or without a
+//! fluid is reported as not defined.  Returns the status lines.
+std::vector<std::string> RunModelBatch(ProgramModelHost& host, const BatchRunOptions& options,
+                                       ModelBatchSetup setup = {});
 
 }  // namespace korvi

@@ -2,6 +2,7 @@
 
 #include "common/support/app_context.h"
 #include "platform/message_service.h"
+#include "platform/system_services.h"
 #include "solver/solver_context.h"
 
 namespace korvi {
@@ -13,6 +14,8 @@ void ShowSolverMessage(const SolverContext& ctx, std::string_view text, int styl
   target.batchRunning = ctx.App->BatchRunning;
   target.modelFilePath = ctx.App->ModelFilePath;
   target.title = ctx.App->ApplicationTitle;
+  // The batch log goes to the batch's folder (the working folder it pinned).
+  if (ctx.App->System != nullptr) target.batchFolder = ctx.App->System->WorkingFolder();
   if (beep && !target.batchRunning && target.service != nullptr) target.service->Beep();
   ShowOrLog(target, text, style, msg::NoHelpContext);
 }

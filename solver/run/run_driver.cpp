@@ -12,6 +12,7 @@
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "platform/message_service.h"
+#include "platform/system_services.h"
 #include "platform/run_progress.h"
 #include "solver/network/flow_paths.h"
 #include "solver/network/reference_pressure.h"
@@ -84,6 +85,8 @@ class Driver {
     target.batchRunning = Batch();
     target.modelFilePath = ctx_.App->ModelFilePath;
     target.title = ctx_.App->ApplicationTitle;
+    // The batch log goes to the batch's folder (the working folder it pinned).
+    if (ctx_.App->System) target.batchFolder = ctx_.App->System->WorkingFolder();
     ShowOrLog(target, text, style);
   }
   void Beep() {

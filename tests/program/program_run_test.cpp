@@ -400,6 +400,56 @@ TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
   }
 }
 
+// A batch of two model files, the second lacking a reference pressure, runs
+// to its end with a message service that fails on any box: nothing waits on
+// a dialog, the second model's list goes to the status lines and the log.
+TEST_F(RunFixture, BatchOfModelFilesNeverWaitsOnADialog) {
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Pipe(1, 1, 2);
+  Settings(6);
+  SaveAndReopen("first.krv");
+  const std::string first = context.ModelFilePath;
+  host.NewModel();
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Pipe(1, 1, 2);
+  Flow(3, 1.0f);
+  Flow(4, -1.0f);
+  Pipe(2, 3, 4);
+  Settings(5);
+  SaveAndReopen("second.krv");
+  const std::string second = context.ModelFilePath;
+  host.NewModel();
+  messages.SetDefaultAnswer(std::nullopt);
+  const std::size_t boxes = messages.Boxes().size();
+
+  BatchRunOptions options;
+  options.RunType = 1;
+  options.Items = {first, second};
+  options.LogFolder = temp.Path() / "log";
+  std::filesystem::create_directories(options.LogFolder);
+  const std::vector<std::string> lines = RunModelBatch(host, options);
+
+  EXPECT_EQ(messages.Boxes().size(), boxes);
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[0], first);
+  EXPECT_EQ(lines[1], batch_status::Success);
+  EXPECT_EQ(lines[2], " ");
+  EXPECT_EQ(lines[3], second);
+  EXPECT_EQ(lines[4].rfind("  - Reference Pressure Needed", 0), 0u) << lines[4];
+  EXPECT_NE(lines[4].find("J3"), std::string::npos);
+  EXPECT_EQ(lines.back(), batch_status::Errors);
+  // The log is in the batch's folder, never the process's working folder.
+  std::ifstream log(options.LogFolder / "BATCH.LOG");
+  std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find(second + ": Reference Pressure Needed"), std::string::npos) << text;
+  EXPECT_FALSE(context.BatchRunning);
+  // The first model's results are in its results file; the last model
+  // opened is the second.
+  EXPECT_EQ(context.ModelFilePath, second);
+}
+
 TEST(ProgramRunRecords, SolutionControlGoesBothWays) {
   SolutionControlRecord r;
   LoadSolutionControlDefaults(r);
