@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "common/support/app_context.h"
 #include "common/text/not_specified.h"
 #include "files/open_commands.h"
 #include "fluids/fluid.h"
+#include "fluids/chempak/chempak_engine.h"
 #include "fluids/steam/steam_engine.h"
+#include "files/paths/path_objects.h"
 #include "model/junctions/jct_collection.h"
 #include "model/junctions/jct_common.h"
 #include "model/pipes/pipe.h"
@@ -27,6 +30,7 @@
 #include "solver/network/model_initialization.h"
 #include "solver/network/reference_pressure.h"
 #include "solver/network/setup_model.h"
+#include "solver/pipeflow/chempak_link.h"
 #include "solver/pipeflow/pipe_flow_run.h"
 #include "solver/pipeflow/steam_property_source.h"
 #include "solver/network/solution_control_setup.h"
@@ -183,7 +187,11 @@ std::string MissingFluidMessage(const SystemPropertiesRecord& record) {
 
 // ================================================================== fluids
 
-ProgramFluidSource::ProgramFluidSource(const SystemPropertiesRecord& record) {
+ProgramFluidSource::ProgramFluidSource() = default;
+
+ProgramFluidSource::ProgramFluidSource(const SystemPropertiesRecord& record, std::string chempakFolder,
+                                       const AppContext* app)
+    : chempakFolder_(std::move(chempakFolder)), app_(app), interpolationType_(record.InterpolationType) {
   propertyMethod = record.FluidPropertyMethod;
   const std::size_t count =
       std::min(record.Fluids.size(), static_cast<std::size_t>(std::max<int16_t>(record.FluidCount, 0)));
@@ -202,6 +210,25 @@ ProgramFluidSource::ProgramFluidSource(const SystemPropertiesRecord& record) {
 }
 
 ProgramFluidSource::~ProgramFluidSource() = default;
+
+float ProgramFluidSource::ChempakSpeciesConstant(int16_t code, int16_t species) const {
+  return chempak_ ? static_cast<float>(chempak_->GetChempakComponentValue(code, species)) : 0.0f;
+}
+
+bool ProgramFluidSource::ChempakDataPresent() const {
+  std::error_code ec;
+  return !chempakFolder_.empty() && std::filesystem::exists(std::filesystem::path(chempakFolder_) / "CP0.DTR", ec);
+}
+
+void ProgramFluidSource::InitializeChempakSpecies(const OneBased<int16_t>& ids, int16_t count) {
+  chempak_.reset();
+  // Without its data the run's check names the folder once.
+  if (!ChempakDataPresent()) return;
+  chempak_ = std::make_unique<chempak::ChempakEngine>(app_);
+  // A failed set-up has said why (naming the component); its requests then
+  // fail and the run ends with the property error.
+  chempak_->SetupChempak(chempakFolder_, ids, count, interpolationType_);
+}
 
 double ProgramFluidSource::ClampTemperatureToFluidRange(const SolverContext& ctx, double degR) const {
   const CFluid* f = Fluid(1);
@@ -250,7 +277,10 @@ void ProgramRun::BuildContext() {
   ctx_.Progress = options_.Progress;
   ctx_.Workspace = options_.Workspace;
   ctx_.ReferenceWindow = options_.ReferenceWindow;
-  fluids_ = std::make_unique<ProgramFluidSource>(rec.SystemData);
+  std::string chempakFolder = options_.ChempakFolder;
+  if (chempakFolder.empty() && model_.App().PathObjects != nullptr)
+    chempakFolder = model_.App().PathObjects->CurrentPath(PathSlot::ChempakData);
+  fluids_ = std::make_unique<ProgramFluidSource>(rec.SystemData, chempakFolder, &model_.App());
   ctx_.Fluids = fluids_.get();
   queries_.Context = &ctx_;
   ctx_.JctQueries = &queries_;
@@ -295,8 +325,9 @@ void ProgramRun::BindServices() {
   s.InitializeModel = [this](SolverContext& ctx, bool messages) { InitializeNetwork(ctx, messages); };
   s.CheckReferencePressure = [this](SolverContext& ctx) { return CheckReferencePressure(ctx); };
   s.CheckChempakDataAndWarn = [this](SolverContext&) {
-    Message("This model uses Chempak fluid properties, which this version cannot evaluate in a run yet. Choose "
-            "fluids of the program's own library or steam in the System Properties window to run the model.",
+    if (fluids_->ChempakDataPresent()) return true;
+    Message("Cannot find the Chempak data files. Please check the path listed for 'ChempakDataPath' in the "
+            "'control.qeb' file and restart " + model_.App().ApplicationTitle + ".",
             msg::Exclamation);
     return false;
   };
@@ -337,14 +368,22 @@ void ProgramRun::SetupNetwork(SolverContext& ctx) {
   ctx.Run.Services.ResultValues = nullptr;
   outputs_.reset();
   pipeFlow_.reset();
+  chempakLink_.reset();
   junctionModels_.reset();
   SetupModel(ctx, false, ctx.Progress != nullptr, true);
   if (ctx.SolverErrorCode != 0) return;
   junctionModels_ = std::make_unique<RunJunctionModels>(ctx);
   pipeFlow_ = std::make_unique<PipeFlowRun>(ctx, &junctionModels_->March);
-  if (fluids_->FluidPropertyMethod() == 4) {
+  const int16_t method = fluids_->FluidPropertyMethod();
+  if (method == 4) {
     if (!steam_) steam_ = std::make_unique<SteamParts>(ctx.App);
     pipeFlow_->Fluid().SetSteamSource(&steam_->source);
+  } else if ((method == 2 || method == 3) && fluids_->Chempak() != nullptr) {
+    // Each pipe and junction evaluates the mixture of its own concentrations.
+    chempakLink_ = std::make_unique<SolverChempakLink>(method, ctx.SpeciesCount, ctx.Pipes, ctx.Junctions,
+                                                       ctx.LastSpeciesConc);
+    pipeFlow_->Fluid().SetChempak(fluids_->Chempak(), chempakLink_.get(), ctx.SpeciesCount,
+                                  ctx.SolutionControl.ConcentrationBalance);
   }
   junctionModels_->AttachPipeFlow(*pipeFlow_);
   junctionModels_->Install();

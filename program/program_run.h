@@ -29,6 +29,11 @@
 namespace korvi {
 
 class ProgramModel;
+struct AppContext;
+class SolverChempakLink;
+namespace chempak {
+class ChempakEngine;
+}
 class ProgramModelHost;
 class CFluid;
 class CTransientOutput;
@@ -66,10 +71,23 @@ SolverSystemData SolverSystemDataFromRecord(const SystemPropertiesRecord& record
 //! inside the pipe flow; Chempak methods (2 and 3) need the Chempak data.
 class ProgramFluidSource : public SolverFluidSource {
  public:
-  ProgramFluidSource() = default;
-  //! The fluids of \p record (fluids without a name are left out).
-  explicit ProgramFluidSource(const SystemPropertiesRecord& record);
+  ProgramFluidSource();
+  //! The fluids of \p record (fluids without a name are left out);
+  //! \p chempakFolder holds the Chempak data, \p app shows the engine's
+  //! messages.
+  explicit ProgramFluidSource(const SystemPropertiesRecord& record, std::string chempakFolder = {},
+                              const AppContext* app = nullptr);
   ~ProgramFluidSource() override;
+
+  //! Chempak: the molecular weight (code 9) of loaded species \p species.
+  float ChempakSpeciesConstant(int16_t code, int16_t species) const override;
+  //! Chempak: loads the species of the run from the data folder.
+  void InitializeChempakSpecies(const OneBased<int16_t>& ids, int16_t count) override;
+  //! The Chempak engine of the run (null before InitializeChempakSpecies).
+  chempak::ChempakEngine* Chempak() { return chempak_.get(); }
+  const std::string& ChempakFolder() const { return chempakFolder_; }
+  //! The Chempak data folder holds its first data file.
+  bool ChempakDataPresent() const;
 
   //! The first fluid's temperature range (when it gives one) limits a
   //! temperature; otherwise it passes through.
@@ -80,6 +98,10 @@ class ProgramFluidSource : public SolverFluidSource {
 
  private:
   std::vector<std::unique_ptr<CFluid>> owned_;
+  std::string chempakFolder_;
+  const AppContext* app_ = nullptr;
+  int16_t interpolationType_ = 2;
+  std::unique_ptr<chempak::ChempakEngine> chempak_;
 };
 
 // ------------------------------------------------------------------ junction answers
@@ -109,6 +131,8 @@ struct ProgramRunOptions {
   bool WriteResultsFile = true;
   //! A batch run: messages go to the batch log, no window waits.
   bool BatchMode = false;
+  //! The Chempak data folder; empty: the program's path for "CP0.DTR".
+  std::string ChempakFolder;
   //! Lines for the batch status list (the reference pressure list in a
   //! batch).  Unset: not listed.
   std::function<void(const std::string&)> AddBatchStatusLine;
@@ -173,6 +197,7 @@ class ProgramRun {
   std::unique_ptr<PipeFlowRun> pipeFlow_;
   struct SteamParts;
   std::unique_ptr<SteamParts> steam_;
+  std::unique_ptr<SolverChempakLink> chempakLink_;
   std::unique_ptr<RunOutputs> outputs_;
   std::unique_ptr<TransientOutputScenarios> fileScenarios_;
   std::unique_ptr<CTransientOutput> file_;

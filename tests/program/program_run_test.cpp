@@ -302,6 +302,62 @@ TEST_F(RunFixture, LibraryMethaneWithTheRealGasModels) {
   EXPECT_NEAR(P(1).OutputZ(1), 0.934, 0.01);
 }
 
+// Methane of the Chempak data: the engine evaluates the run's species.
+TEST_F(RunFixture, ChempakMethaneRunsOnTheChempakEngine) {
+  Tank(1, 500.0f);
+  Tank(2, 480.0f);
+  for (int16_t n : {1, 2}) JctNumbered(n).JTank()->Fluidname = "Methane";
+  Pipe(1, 1, 2);
+  Settings(5);
+  CFluid f;
+  f.Fluidname = "Methane";
+  f.FluidType = fluid_type::Chempak;
+  f.CPFluid_IR = 21;  // methane in the Chempak component list
+  ScenarioFluid methane;
+  methane.Record = f.BuildData();
+  methane.Fluidname = "Methane";
+  methane.FluidType = fluid_type::Chempak;
+  ScenarioLiveRecords& r = Model().Records();
+  r.SystemData.FluidPropertyMethod = 2;
+  r.SystemData.Fluids = {methane};
+  r.SolutionControl.MaximumIterations = 20000;
+  SaveAndReopen("chempak.krv");
+  ProgramRunOptions options;
+  options.ChempakFolder = std::string(KORVI_SOURCE_DIR) + "/data/chempak";
+  ProgramRun run(Model(), options);
+  ASSERT_EQ(run.Run(), 0) << (messages.Boxes().empty() ? std::string() : messages.Boxes().back().text);
+  ASSERT_TRUE(run.Converged());
+  EXPECT_GT(P(1).OutputFlowPipe, 0.0);
+  EXPECT_NEAR(P(1).OutputPressureStag(2), 480.0, 0.05);
+  // Methane at 500 psia and 60 deg F: Z about 0.934 (NIST webbook).
+  EXPECT_NEAR(P(1).OutputZ(1), 0.934, 0.01);
+}
+
+TEST_F(RunFixture, ChempakWithoutItsDataFilesSaysWhere) {
+  Tank(1, 500.0f);
+  Tank(2, 480.0f);
+  Pipe(1, 1, 2);
+  Settings(5);
+  CFluid f;
+  f.Fluidname = "Methane";
+  f.FluidType = fluid_type::Chempak;
+  f.CPFluid_IR = 21;
+  ScenarioFluid methane;
+  methane.Record = f.BuildData();
+  methane.Fluidname = "Methane";
+  methane.FluidType = fluid_type::Chempak;
+  Model().Records().SystemData.FluidPropertyMethod = 2;
+  Model().Records().SystemData.Fluids = {methane};
+  SaveAndReopen("chempak-missing.krv");
+  ProgramRunOptions options;
+  options.ChempakFolder = (temp.Path() / "no-such-folder").string();
+  messages.Expect("Cannot find the Chempak data files");
+  ProgramRun run(Model(), options);
+  run.Run();
+  EXPECT_FALSE(run.Converged());
+  EXPECT_TRUE(messages.AllShown());
+}
+
 TEST_F(RunFixture, ModelWithoutAFluidIsRefusedWithAMessage) {
   Tank(1, 100.0f);
   Tank(2, 95.0f);
