@@ -185,6 +185,31 @@ std::string MissingFluidMessage(const SystemPropertiesRecord& record) {
   return "The model has no fluid. Choose the fluid in the System Properties window before running the model.";
 }
 
+std::string UndefinedObjectsMessage(ProgramModel& model) {
+  if (model.Junctions().RecheckAllObjectsDefined()) return {};
+  std::string names;
+  int listed = 0, more = 0;
+  auto add = [&](const std::string& name) {
+    if (listed < 20) {
+      names += (names.empty() ? "" : ", ") + name;
+      ++listed;
+    } else {
+      ++more;
+    }
+  };
+  for (int16_t i = 1; i <= model.Pipes().PipeCount(); ++i) {
+    const CPipe* p = model.Pipes().Pipe(i);
+    if (p != nullptr && !p->Defined) add("P" + std::to_string(p->Number()));
+  }
+  for (int16_t i = 1; i <= model.Junctions().JunctionCount(); ++i) {
+    const CJctCommon* j = model.Junctions().Junction(i);
+    if (j != nullptr && !j->Defined) add("J" + std::to_string(j->Number()));
+  }
+  if (more > 0) names += " and " + std::to_string(more) + " more";
+  return "The model cannot be run: these pipes and junctions are not completely defined: " + names +
+         ". Complete their data before running the model.";
+}
+
 // ================================================================== fluids
 
 ProgramFluidSource::ProgramFluidSource() = default;
@@ -447,6 +472,14 @@ int16_t ProgramRun::Run(int16_t mode) {
               msg::Exclamation);
       return ctx_.SolverErrorCode;
     }
+    const std::string undefined = UndefinedObjectsMessage(model_);
+    if (!undefined.empty()) {
+      ctx_.SolverErrorCode = SolverError::General;
+      ctx_.Run.OutputAvailable = false;
+      if (ctx_.Progress != nullptr) ctx_.Progress->Unload();
+      Message(undefined, msg::Exclamation);
+      return ctx_.SolverErrorCode;
+    }
   }
   int16_t flag = 0;
   std::string text;
@@ -586,7 +619,8 @@ std::vector<std::string> RunModelBatch(ProgramModelHost& host, const BatchRunOpt
   };
   hooks.ModelReady = [&] {
     ProgramModel& m = host.Model();
-    return m.Pipes().PipeCount() > 0 && MissingFluidMessage(m.Records().SystemData).empty();
+    return m.Pipes().PipeCount() > 0 && MissingFluidMessage(m.Records().SystemData).empty() &&
+           UndefinedObjectsMessage(m).empty();
   };
   hooks.SwitchOffModelOutput = [&] {
     host.Model().Records().OutputPrefs.OutputToPrinter = 0;

@@ -145,6 +145,11 @@ struct ProgramRunOptions {
 //! of the system properties has a name.
 std::string MissingFluidMessage(const SystemPropertiesRecord& record);
 
+//! The text that names the pipes and junctions whose data are not complete
+//! (each object's Defined flag refreshed); empty when every object is
+//! defined.
+std::string UndefinedObjectsMessage(ProgramModel& model);
+
 class ProgramRun {
  public:
   explicit ProgramRun(ProgramModel& model, ProgramRunOptions options = {});

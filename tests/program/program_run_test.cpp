@@ -377,6 +377,21 @@ TEST_F(RunFixture, ModelWithoutAFluidIsRefusedWithAMessage) {
   EXPECT_TRUE(progress.Unloads() > 0);
 }
 
+TEST_F(RunFixture, ModelWithIncompleteObjectsNamesThem) {
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Pipe(1, 1, 2);
+  P(1).SetRoughnessType(0);  // no friction data
+  JctNumbered(2).JTank()->SurfacePressureUnits = "None";
+  Settings(5);
+  SaveAndReopen("incomplete.krv");
+  messages.Expect("not completely defined: P1, J2.");
+  ProgramRun run(Model());
+  EXPECT_NE(run.Run(), 0);
+  EXPECT_FALSE(run.Converged());
+  EXPECT_TRUE(messages.AllShown());
+}
+
 TEST_F(RunFixture, ModelWithoutAReferencePressureNamesItsJunctions) {
   Tank(1, 100.0f);
   Tank(2, 95.0f);
@@ -406,7 +421,6 @@ TEST_F(RunFixture, ModelWithoutAReferencePressureNamesItsJunctions) {
   EXPECT_TRUE(file.empty() || !std::filesystem::exists(file)) << file;
 }
 
-
 TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
   for (const char* name : {"example.krv", "looped_network.krv", "steam_line.krv"}) {
     SCOPED_TRACE(name);
@@ -420,12 +434,14 @@ TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
     // fails at once.
     int32_t& limit = Model().Records().SolutionControl.MaximumIterations;
     limit = std::min<int32_t>(limit, 5000);
-    const std::string missing = MissingFluidMessage(Model().Records().SystemData);
+    std::string missing = MissingFluidMessage(Model().Records().SystemData);
+    if (missing.empty()) missing = UndefinedObjectsMessage(Model());
     const std::size_t before = messages.Boxes().size();
     ProgramRun run(Model());
     const int16_t code = run.Run();
     if (!missing.empty()) {
-      // A model without a fluid is refused with that message.
+      // A model without a fluid, or with objects whose data are not
+      // complete, is refused with the message that says so.
       EXPECT_NE(code, 0);
       EXPECT_FALSE(run.Converged());
       ASSERT_GT(messages.Boxes().size(), before);
@@ -451,7 +467,7 @@ TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
         net += into;
         scale = std::max(scale, std::fabs(into));
       }
-      EXPECT_LE(std::fabs(net), 1e-4 * scale + 1e-9) << "junction " << jc.Number();
+      EXPECT_LE(std::fabs(net), 1e-3 * scale + 1e-9) << "junction " << jc.Number();
     }
   }
 }

@@ -69,6 +69,7 @@ struct RunModelBuilder {
   CJctCommon& Jct(int16_t type, int16_t number) {
     CJctCommon& j = *Model().Junctions().AddNewJunction(type);
     j.SetNumber(number);
+    j.SetElevationUnits("feet");
     return j;
   }
   CJctCommon& Tank(int16_t number, float psia) {
