@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "common/support/app_context.h"
@@ -17,6 +18,7 @@
 #include "model/pipes/pipe_collection.h"
 #include "platform/message_service.h"
 #include "platform/system_services.h"
+#include "platform/progress.h"
 #include "platform/run_progress.h"
 #include "output/services/scenario_results_files.h"
 #include "program/program_model.h"
@@ -38,6 +40,7 @@
 #include "solver/run/run_driver.h"
 #include "solver/run/solver_services_binding.h"
 #include "solver/run/transient_output.h"
+#include "solver/run/windows/iterate_form.h"
 #include "solver/steady/result_transfer.h"
 #include "units/unit_converter.h"
 
@@ -275,6 +278,67 @@ double ProgramJctQueries::CompressorPressureRiseAtZeroFlow(const CJctCommon& jct
 
 // ================================================================== the run
 
+namespace {
+
+//! The run window's cancel as the steady solution asks for it: each check
+//! yields to the window (which waits there while the run is paused).
+class SinkRunControl final : public Progress {
+ public:
+  explicit SinkRunControl(RunProgressSink*& sink) : sink_(sink) {}
+  void Yield() override {
+    if (sink_ != nullptr) sink_->Yield();
+  }
+  bool Cancelled() const override { return sink_ != nullptr && sink_->Cancelled(); }
+  bool Paused() const override { return false; }
+
+ private:
+  RunProgressSink*& sink_;
+};
+
+//! The iteration figures in the run window's boxes.
+class WindowIterationDisplay final : public IterationDisplay {
+ public:
+  explicit WindowIterationDisplay(AnalysisRunEnv& env) : env_(env) {}
+  void ShowIterationFigures(const IterationFigures& f) override {
+    IterateForm* w = env_.Window;
+    if (w == nullptr) return;
+    w->TXT_Pressure_Iter.SetText(std::to_string(f.PressureIter));
+    w->TXT_Pressure_Out_Abs.SetText(Number(f.PressureAbs));
+    w->TXT_Pressure_Out_Rel.SetText(Number(f.PressureRel));
+    w->TXT_Flow_Iter.SetText(std::to_string(f.FlowIter));
+    w->TXT_Flow_Out_Abs.SetText(Number(f.FlowAbs));
+    w->TXT_Flow_Out_Rel.SetText(Number(f.FlowRel));
+    w->TXT_Temperature_Iter.SetText(std::to_string(f.EnthalpyIter));
+    w->TXT_Temperature_Out_Abs.SetText(Number(f.EnthalpyAbs));
+    w->TXT_Temperature_Out_Rel.SetText(Number(f.EnthalpyRel));
+    if (env_.SolutionControl != nullptr && env_.SolutionControl->ConcentrationBalance) {
+      w->TXT_Concentration_Iter.SetText(std::to_string(f.ConcIter));
+      w->TXT_Concentration_Out_Abs.SetText(Number(f.ConcAbs));
+      w->TXT_Concentration_Out_Rel.SetText(Number(f.ConcRel));
+    }
+    ShowElapsedTime(f.ElapsedSeconds);
+  }
+  void ShowRelaxationCaption(const std::string& caption) override {
+    if (env_.Window != nullptr) env_.Window->LBL_Relaxation.SetCaption(caption);
+  }
+  void ShowElapsedTime(double seconds) override {
+    if (env_.Window == nullptr) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    env_.Window->TXT_Time.SetText(text);
+  }
+
+ private:
+  static std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4G", static_cast<double>(v));
+    return text;
+  }
+  AnalysisRunEnv& env_;
+};
+
+}  // namespace
+
 struct ProgramRun::SteamParts {
   explicit SteamParts(AppContext* app) : engine(app), source(engine) {}
   steam::SteamEngine engine;
@@ -290,6 +354,8 @@ ProgramRun::ProgramRun(ProgramModel& model, ProgramRunOptions options)
 ProgramRun::~ProgramRun() {
   // The steady solution must not keep pointers into objects that go now.
   ctx_.Steady.March = nullptr;
+  ctx_.Steady.RunControl = nullptr;
+  ctx_.Steady.Display = nullptr;
 }
 
 void ProgramRun::BuildContext() {
@@ -309,6 +375,9 @@ void ProgramRun::BuildContext() {
   ctx_.Fluids = fluids_.get();
   queries_.Context = &ctx_;
   ctx_.JctQueries = &queries_;
+  runControl_ = std::make_unique<SinkRunControl>(ctx_.Progress);
+  ctx_.Steady.RunControl = runControl_.get();
+  ctx_.Steady.Display = options_.Display;
 
   ctx_.AnalysisType = rec.AnalysisType == 0 ? int16_t{0} : int16_t{1};
   ctx_.GscAccess = rec.GscAccess == 1 ? int16_t{1} : int16_t{0};
@@ -357,6 +426,8 @@ void ProgramRun::BindServices() {
     return false;
   };
   s.AddBatchStatusLine = options_.AddBatchStatusLine;
+  // The current scenario's archived results and results file.
+  s.ClearCurrentArchive = [this](bool all) { model_.Scenarios().ClearCurrentArchive(false, all); };
   // The output's own values at the pipe ends before results are stored.
   s.CalcUpstreamJunctionEnthalpyChanges = [this](SolverContext&) {
     if (outputs_) outputs_->Refresh();
@@ -517,6 +588,8 @@ ModelAnalysisRun::ModelAnalysisRun(ProgramModel& model, ModelAnalysisRunSetup se
   options.BatchMode = setup_.BatchMode;
   options.AddBatchStatusLine = setup_.AddBatchStatusLine;
   options.BuildOutput = setup_.BuildOutput;
+  display_ = std::make_unique<WindowIterationDisplay>(env_);
+  options.Display = display_.get();
   run_ = std::make_unique<ProgramRun>(model_, options);
   SolverContext& ctx = run_->Context();
 
@@ -554,8 +627,12 @@ ModelAnalysisRun::ModelAnalysisRun(ProgramModel& model, ModelAnalysisRunSetup se
   };
   h.SaveModelFileAs = setup_.SaveModelFileAs;
   h.ClearResults = [this](bool first, bool second) {
+    // The clear after a run that ends without results comes once the run
+    // has marked its output unavailable: it is forced, so that a cancelled
+    // run leaves neither results nor a results file behind.
+    (void)first;
     ClearResultsOptions o;
-    o.Force = first;
+    o.Force = true;
     o.ClearArchives = second;
     ClearResults(run_->Context(), o);
   };
@@ -586,6 +663,9 @@ ModelAnalysisRun::~ModelAnalysisRun() = default;
 
 AnalysisRunOutcome ModelAnalysisRun::Start() {
   const AnalysisRunOutcome outcome = StartAnalysisRun(env_);
+  // The run window is gone: the run reports to nothing any more.
+  run_->Options().Progress = nullptr;
+  run_->Context().Progress = nullptr;
   run_->StoreSolutionControl();
   return outcome;
 }

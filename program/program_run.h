@@ -29,6 +29,8 @@
 namespace korvi {
 
 class ProgramModel;
+class IterationDisplay;
+class Progress;
 struct AppContext;
 class SolverChempakLink;
 namespace chempak {
@@ -133,6 +135,9 @@ struct ProgramRunOptions {
   bool BatchMode = false;
   //! The Chempak data folder; empty: the program's path for "CP0.DTR".
   std::string ChempakFolder;
+  //! The run window's iteration panel (counts and out-of-tolerance values);
+  //! null shows nothing.
+  IterationDisplay* Display = nullptr;
   //! Lines for the batch status list (the reference pressure list in a
   //! batch).  Unset: not listed.
   std::function<void(const std::string&)> AddBatchStatusLine;
@@ -203,6 +208,8 @@ class ProgramRun {
   struct SteamParts;
   std::unique_ptr<SteamParts> steam_;
   std::unique_ptr<SolverChempakLink> chempakLink_;
+  //! The run window's cancel as the steady solution checks it.
+  std::unique_ptr<Progress> runControl_;
   std::unique_ptr<RunOutputs> outputs_;
   std::unique_ptr<TransientOutputScenarios> fileScenarios_;
   std::unique_ptr<CTransientOutput> file_;
@@ -266,6 +273,7 @@ class ModelAnalysisRun {
   SolutionControlWindowEnv solutionWindow_;
   SolutionControlSettings parentSettings_;
   AnalysisRunEnv env_;
+  std::unique_ptr<IterationDisplay> display_;
 };
 
 // ------------------------------------------------------------------ batch runs

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -598,19 +599,25 @@ TEST_F(CommandFixture, RunModelConvergesInTheRunWindowAndViewsTheOutput) {
   Pipe(1, 1, 2);
   Settings(6);
   SaveAndReopen("command.krv");
-  std::string caption;
+  std::string caption, pressureIterations, flowIterations;
   bool viewOutput = false;
   runner.SetScript("IterateForm", [&](Form& f) {
     auto& w = dynamic_cast<IterateForm&>(f);
     f.UserActivate();
     caption = w.Caption();
     viewOutput = w.BTN_ViewOutput.Enabled();
+    pressureIterations = w.TXT_Pressure_Iter.Text();
+    flowIterations = w.TXT_Flow_Iter.Text();
     w.BTN_ViewOutput.Click();
   });
   ModelAnalysisRun command(Model(), RunSetup());
   EXPECT_EQ(command.Start(), AnalysisRunOutcome::Results);
   EXPECT_EQ(caption, "Converged");
   EXPECT_TRUE(viewOutput);
+  // The run window shows the solution's iteration counts (a lone pipe
+  // between two tanks has no pressure to iterate).
+  EXPECT_EQ(pressureIterations, "0");
+  EXPECT_GT(std::atoi(flowIterations.c_str()), 0) << flowIterations;
   EXPECT_EQ(builds, 1);
   EXPECT_GT(events, 0);
   EXPECT_GT(P(1).OutputFlowPipe, 0.0);
@@ -633,6 +640,55 @@ TEST_F(CommandFixture, RunModelWithoutAReferencePressureEndsWithoutResults) {
   EXPECT_EQ(command.Start(), AnalysisRunOutcome::NoResults);
   EXPECT_FALSE(command.Run().Converged());
   EXPECT_EQ(builds, 0);
+}
+
+TEST_F(CommandFixture, PauseThenCancelEndsTheRealRunWithoutResults) {
+  Tank(1, 100.0f);
+  Tank(2, 95.0f);
+  Branch(3);
+  Tank(4, 97.0f);
+  Pipe(1, 1, 3);
+  Pipe(2, 3, 2);
+  Pipe(3, 3, 4);
+  Settings(5);
+  SaveAndReopen("command-cancel.krv");
+  IterateForm* window = nullptr;
+  std::string pausedCaption;
+  ModelAnalysisRunSetup setup = RunSetup();
+  // Time moves on at every look at the clock, so every yield of the run
+  // lets the window's events run.
+  struct TickingClock : FakeClock {
+    mutable int64_t ticks = 0;
+    int64_t NowMs() const override { return FakeClock::NowMs() + (ticks += 60); }
+  } ticking;
+  ui.clock = &ticking;
+  setup.ProcessEvents = [&] {
+    ++events;
+    clock.Advance(60);
+    if (window == nullptr) return;
+    if (events == 2) {
+      window->BTN_Pause.Click();
+      pausedCaption = window->Caption();
+    } else if (events == 4) {
+      window->BTN_Cancel.Click();
+    }
+  };
+  messages.Expect("Are you sure you want to cancel?", msg::ResultYes);
+  runner.SetScript("IterateForm", [&](Form& f) {
+    window = &dynamic_cast<IterateForm&>(f);
+    f.UserActivate();
+  });
+  ModelAnalysisRun command(Model(), setup);
+  EXPECT_EQ(command.Start(), AnalysisRunOutcome::Cancelled);
+  EXPECT_EQ(pausedCaption, "Paused");
+  EXPECT_EQ(command.Run().Context().SolverErrorCode, -3);
+  EXPECT_FALSE(command.Run().Converged());
+  EXPECT_EQ(builds, 0);
+  EXPECT_TRUE(messages.AllShown());
+  // No results file of the cancelled run is left.
+  const CScenario* s = Model().Scenarios().Scenario(Model().Scenarios().CurrentNumber());
+  const std::string file = s != nullptr ? s->TransientOutputFileNameFullPath() : std::string();
+  EXPECT_TRUE(file.empty() || !std::filesystem::exists(file)) << file;
 }
 
 }  // namespace
