@@ -352,6 +352,8 @@ ProgramRun::ProgramRun(ProgramModel& model, ProgramRunOptions options)
 }
 
 ProgramRun::~ProgramRun() {
+  // The output getters let go of the results file before it goes.
+  outputs_.reset();
   // The steady solution must not keep pointers into objects that go now.
   ctx_.Steady.March = nullptr;
   ctx_.Steady.RunControl = nullptr;
