@@ -20,6 +20,7 @@
 #include "platform/system_services.h"
 #include "platform/progress.h"
 #include "platform/run_progress.h"
+#include "output/driver/output_driver.h"
 #include "output/services/scenario_results_files.h"
 #include "program/program_model.h"
 #include "program/results_file_model.h"
@@ -568,7 +569,9 @@ int16_t ProgramRun::Run(int16_t mode) {
 
 void ProgramRun::BuildOutputWindow(OutputForm& form, OutputDriverState& state) {
   if (!outputs_) return;
-  outputs_->BuildOutputWindow(form, state, model_.Scenarios(), file_.get(), &model_.Converter(), &model_.Units());
+  ScenarioListOver<CScenarioManager> list(model_.Scenarios());
+  outputs_->BuildOutputWindow(form, state, model_.Scenarios(), list, file_.get(), &model_.Converter(),
+                              &model_.Units());
 }
 
 bool ProgramRun::Converged() const { return ctx_.SolverErrorCode == 0 && ctx_.Run.OutputAvailable; }

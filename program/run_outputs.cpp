@@ -84,12 +84,13 @@ SolverOutputContexts& RunOutputs::Contexts() { return d_->contexts; }
 void RunOutputs::Refresh() { d_->contexts.Refresh(); }
 
 void RunOutputs::BuildOutputWindow(OutputForm& form, OutputDriverState& state, CScenarioManager& scenarios,
-                                   CTransientOutput* file, const UnitConverter* units, const UnitState* unitState) {
+                                   OutputScenarioList& list, CTransientOutput* file, const UnitConverter* units,
+                                   const UnitState* unitState) {
   SolverContext& ctx = d_->ctx;
   d_->contexts.Refresh();
   OutputDriverInputs in;
   in.Form = &form;
-  in.ScenarioMgr = &scenarios;
+  in.ScenarioMgr = &list;
   CScenarioManager* tree = &scenarios;
   const TransientControlRecord tc = ctx.Run.TransientControl;
   in.NewResultsFile = [tree, tc, units, unitState]() -> std::shared_ptr<OutputResultsFile> {
@@ -108,7 +109,7 @@ void RunOutputs::BuildOutputWindow(OutputForm& form, OutputDriverState& state, C
   in.General.LegCount = ctx.LegCount();
   in.General.GscAccess = ctx.GscAccess;
   in.General.OptimizationLevel = ctx.Run.OptimizationLevel;
-  in.General.ScenarioMgr = &scenarios;
+  in.General.ScenarioMgr = &list;
   JunctionCollection* jcts = ctx.Junctions;
   in.General.JunctionTypeCount = [jcts](int16_t type) -> int32_t {
     return jcts != nullptr ? jcts->JunctionTypeCount(type) : 0;

@@ -18,6 +18,7 @@ struct ReferenceDensities;
 struct ResultsFileSettings;
 class CTransientOutput;
 class CScenarioManager;
+class OutputScenarioList;
 class SolverOutputContexts;
 class OutputForm;
 struct OutputDriverState;
@@ -38,9 +39,11 @@ class RunOutputs {
   //! After a solution and before results are stored or shown.
   void Refresh();
   //! Fills \p form through the output driver (\p state kept between
-  //! builds); \p file is the active scenario's results file (may be null).
+  //! builds); \p list is the scenario tree as the driver reads it, \p file
+  //! the active scenario's results file (may be null).
   void BuildOutputWindow(OutputForm& form, OutputDriverState& state, CScenarioManager& scenarios,
-                         CTransientOutput* file, const UnitConverter* units, const UnitState* unitState);
+                         OutputScenarioList& list, CTransientOutput* file, const UnitConverter* units,
+                         const UnitState* unitState);
 
  private:
   struct Impl;
