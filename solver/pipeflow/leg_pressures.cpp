@@ -373,6 +373,7 @@ double LegPressureSolver::CalcSaturationTemperature(int16_t pipeIndex, int16_t s
       p->SaveRestoreConcentrations(0);
       OneBased<float> mass, mole;
       mass.Resize(static_cast<std::size_t>(std::max<int16_t>(n, 0)));
+      mole.Resize(mass.Count());
       for (int16_t k = 1; k <= n; ++k) mass[static_cast<std::size_t>(k)] = static_cast<float>(p->OutputConc(k));
       ConvertConcentrationBasis(ctx_, 1, mass, mole);
       float result = 0.0f;
