@@ -440,6 +440,8 @@ TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
     const std::size_t before = messages.Boxes().size();
     ProgramRun run(Model());
     const int16_t code = run.Run();
+    // The bundled examples are complete models.
+    EXPECT_EQ(missing, "");
     if (!missing.empty()) {
       // A model without a fluid, or with objects whose data are not
       // complete, is refused with the message that says so.

@@ -8,6 +8,9 @@
 
 #include "files/model_sections.h"
 #include "model/junctions/boundary/jct_flow_known.h"
+#include "model/junctions/boundary/jct_pressure_known.h"
+#include "model/junctions/boundary/jct_tank.h"
+#include "model/junctions/compressor/compressor_configuration.h"
 #include "model/junctions/compressor/jct_compressor.h"
 #include "model/junctions/valves/jct_control_valve.h"
 #include "model_file_env.h"
@@ -51,6 +54,72 @@ inline void Stored(ModelSection& s, std::vector<std::string> lines) {
   static_cast<StoredModelSection&>(s).SetLines(std::move(lines));
 }
 
+//! Commercial steel pipes (absolute roughness 0.00015 ft), lengths in feet.
+inline void SteelPipes(ModelEnv& e) {
+  for (int16_t i = 1; i <= e.pipes.PipeCount(); ++i) {
+    CPipe& p = *e.pipes.Pipe(i);
+    p.SetLengthUnits("feet");
+    p.SetRoughnessType(0);
+    p.SetRoughness(0.00015f);
+    p.SetRoughnessUnits("feet");
+  }
+}
+inline void TankAt(ModelEnv& e, int16_t number, float psia, float degF, const std::string& fluid) {
+  CJctTank& t = *e.JctByNumber(number)->JTank();
+  t.SurfacePressure = psia;
+  t.SurfacePressureUnits = "psia";
+  t.Temperature = degF;
+  t.TemperatureUnits = "deg. F";
+  t.Fluidname = fluid;
+}
+inline void PressureAt(ModelEnv& e, int16_t number, float psia, float degF, const std::string& fluid) {
+  CJctPressureKnown& k = *e.JctByNumber(number)->JPresKnown();
+  k.Pressure = psia;
+  k.PressureUnits = "psia";
+  k.Temperature = degF;
+  k.TemperatureUnits = "deg. F";
+  k.Fluidname = fluid;
+}
+inline void FlowAt(ModelEnv& e, int16_t number, float lbmPerSec, float degF, const std::string& fluid) {
+  CJctFlowKnown& f = *e.JctByNumber(number)->JFlowKnown();
+  f.FlowType = 1;
+  f.SetFlow(lbmPerSec);
+  f.FlowUnits = "lbm/sec";
+  f.Temperature = degF;
+  f.TemperatureUnits = "deg. F";
+  f.Fluidname = fluid;
+}
+
+//! The boundary conditions, friction and equipment data that make each
+//! example a model that runs (applied to the base scenario).
+inline void CompleteForRunning(ModelEnv& e, const std::string& fileName) {
+  SteelPipes(e);
+  if (fileName == "example.krv") {
+    TankAt(e, 1, 500.0f, 60.0f, "Methane");
+    PressureAt(e, 3, 450.0f, 60.0f, "Methane");
+    FlowAt(e, 4, 2.5f, 60.0f, "Methane");
+  } else if (fileName == "steam_line.krv") {
+    PressureAt(e, 1, 600.0f, 750.0f, "Steam");
+    PressureAt(e, 3, 560.0f, 700.0f, "Steam");
+    for (int16_t number : {1, 2}) e.PipeByNumber(number)->SetHeatTransferModel(0);
+  } else if (fileName == "looped_network.krv") {
+    TankAt(e, 1, 100.0f, 60.0f, "Air");
+    PressureAt(e, 7, 80.0f, 60.0f, "Air");
+    CJctCompressor& c = *e.JctByNumber(2)->JCompressor();
+    CCompressorConfiguration* config = c.CompConfig(c.CurrentConfig);
+    if (config != nullptr) {
+      config->CurveFitType = 2;
+      config->RawDataFileName = "RDS1";
+    }
+    c.PressureUnits = "psid";
+    c.FlowUnits = "lbm/sec";
+    CJctControlValve& v = *e.JctByNumber(6)->JControlValve();
+    v.ControlType = 1;
+    v.ControlValue = 150.0f;
+    v.ControlUnits = "psia";
+  }
+}
+
 inline void GasNetwork(ModelEnv& e) {
   Place(e, 2, 1, 1000, 1000, "Supply Tank");
   Place(e, 1, 2, 4000, 1000, "Header");
@@ -60,6 +129,7 @@ inline void GasNetwork(ModelEnv& e) {
   Connect(e, 2, 2, 3, 800.0f, 0.333f, "Branch A");
   Connect(e, 3, 2, 4, 600.0f, 0.25f, "Branch B");
   e.tree->Scenario(1)->Notes = "Natural gas supply to two plants";
+  CompleteForRunning(e, "example.krv");
   e.AddChild(kBase, "Winter Demand");
   e.Switch(kBase + "/Winter Demand");
   e.JctByNumber(4)->JFlowKnown()->SetFlow(4.0f);
@@ -78,7 +148,8 @@ inline void SteamLine(ModelEnv& e) {
   p2.SetHeatTransferModel(1);
   p2.SetAmbientTemperature(520.0f);
   p2.SetAmbientTemperatureUnits("deg. R");
-  e.tree->Scenario(1)->Notes = "Superheated steam line with heat loss to ambient";
+  e.tree->Scenario(1)->Notes = "Superheated steam line to a turbine";
+  CompleteForRunning(e, "steam_line.krv");
   e.AddChild(kBase, "Cold Day");
   e.Switch(kBase + "/Cold Day");
   e.PipeByNumber(1)->SetAmbientTemperature(470.0f);
@@ -116,6 +187,7 @@ inline void LoopedNetwork(ModelEnv& e) {
   const float pts[][2] = {{0.0f, 120.0f}, {5.0f, 110.0f}, {10.0f, 85.0f}, {15.0f, 40.0f}};
   for (const auto& pt : pts) curve->AddXYData(pt[0], pt[1], 1, CRawDataSet::kAppendPoint);
   e.raw.AddRawDataReference("RDS1", 2, 1, CRawDataSet::kJunctionObject);
+  CompleteForRunning(e, "looped_network.krv");
   Stored(*e.sections.Annotations,
          {"NumberOfAnnotations =1", "Annotation1= 1,Compressor station,2600,1500,-1,0,0"});
   Stored(*e.sections.Groups, {"NumberOfGroups =1", "Group1= Loop,0,3,4,5,6,0"});

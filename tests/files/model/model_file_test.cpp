@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -435,6 +437,18 @@ TEST(ExampleModels, LoadAndMatchTheirBuilders) {
     built.general.NumberOfBackups = 0;
     built.Name(dir.Path() / ex.fileName);
     ASSERT_TRUE(SaveInputFile(built.parts));
+    if (std::getenv("KORVI_WRITE_EXAMPLES") != nullptr) {
+      // The example written again from its builder, with the program-wide
+      // sections it holds now (they come from the running program).
+      const std::string current = Slurp(folder / ex.fileName);
+      const std::string built = Slurp(dir.Path() / ex.fileName);
+      const std::size_t from = current.find("[SETTINGS]\r\n");
+      const std::size_t to = current.find("[JUNCTIONS -- SCENARIO #1");
+      const std::size_t at = built.find("[JUNCTIONS -- SCENARIO #1");
+      ASSERT_TRUE(from != std::string::npos && to != std::string::npos && at != std::string::npos);
+      std::ofstream(folder / ex.fileName, std::ios::binary)
+          << built.substr(0, at) << current.substr(from, to - from) << built.substr(at);
+    }
     ModelEnv loaded;
     ASSERT_EQ(ReadInto(loaded, folder / ex.fileName), 0);
     EXPECT_EQ(loaded.tree->NumScenarios(), 2);
