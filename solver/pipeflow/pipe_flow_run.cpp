@@ -165,8 +165,7 @@ void PipeFlowRun::CalcLegEndPressures(SolverContext& /*ctx*/, int16_t leg, int16
   legs_->CalcLegEndPressures(leg, mode, targetJct);
 }
 
-double PipeFlowRun::CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg) {
-  if (getenv("OLD1")) return LegMarchService::CalcLegFlowFromPressures(ctx, leg);
+double PipeFlowRun::CalcLegFlowFromPressures(SolverContext& /*ctx*/, int16_t leg) {
   double flow = 0.0;
   legs_->CalcLegFlowFromPressures(leg, flow);
   return flow;

@@ -154,15 +154,20 @@ TEST(RunPipeFlow, StaticPressureBoundaryTakesTheStagnationPressureOfThePipeFlow)
 }
 
 //! Tank 1 (100 psia) feeds branch 2 through a wide pipe; two narrow pipes
-//! discharge from it to tanks at 10 psia and choke.
-void ChokedDischarges(RunNet& net) {
+//! (\p length ft long) discharge from it to tanks at \p downstream psia
+//! and choke.
+void ChokedDischarges(RunNet& net, float length = 10.0f, float downstream = 10.0f) {
   net.Tank(1, 100.0f);
   net.Branch(2);
-  net.Tank(3, 10.0f);
-  net.Tank(4, 10.0f);
+  net.Tank(3, downstream);
+  net.Tank(4, downstream);
   net.Line(1, 1, 2, 0.3);
   net.Line(2, 2, 3, 0.1);
   net.Line(3, 2, 4, 0.08);
+  if (length > 10.0f) {
+    net.env.Pipe(2).AddLengthSegment(length - 10.0f, 0.0f);
+    net.env.Pipe(3).AddLengthSegment(length - 10.0f, 0.0f);
+  }
 }
 
 TEST(RunPipeFlow, ChokedDischargesMeetTheFannoLimitAndCloseTheBalance) {
@@ -194,13 +199,29 @@ TEST(RunPipeFlow, TheInitializationSettlesLegsFixedByChokedLegs) {
   // The run's initialization re-evaluates the legs that the mass balance
   // at a junction of choked legs fixes: the feed takes the discharges' sum.
   EXPECT_TRUE(NetworkSolutionSteps().UpdateChokedLegFlows);
+  // Discharges so long that the first guesses (Mach 0.1) choke them.
   RunNet net;
-  ChokedDischarges(net);
+  ChokedDischarges(net, 1000.0f, 1.0f);
   net.initOnly = true;
   ASSERT_EQ(net.Run(), 0);
-  SolverContext& sc = net.env.sc;
-  for (int16_t l = 1; l <= sc.LegCount(); ++l)
-    std::printf("leg %d type %d choke %d flow %.9g\n", l, (int)sc.Legs[l].LegType, (int)sc.Legs[l].ChokeStatus, sc.Legs[l].FlowLeg);
+  const SolverContext& sc = net.env.sc;
+  const CLegObject& feed = sc.Legs[static_cast<std::size_t>(net.env.Pipe(1).PipeInWhichLeg)];
+  const CLegObject& a = sc.Legs[static_cast<std::size_t>(net.env.Pipe(2).PipeInWhichLeg)];
+  const CLegObject& b = sc.Legs[static_cast<std::size_t>(net.env.Pipe(3).PipeInWhichLeg)];
+  EXPECT_EQ(a.ChokeStatus, 2);
+  EXPECT_EQ(b.ChokeStatus, 2);
+  EXPECT_EQ(feed.ChokeStatus, 1);
+  const double sum = std::abs(a.FlowLeg) + std::abs(b.FlowLeg);
+  EXPECT_NEAR(std::abs(feed.FlowLeg), sum, 1e-5 * sum);
+  // The solution from there meets the Fanno limit of the long discharges.
+  RunNet solved;
+  ChokedDischarges(solved, 1000.0f, 1.0f);
+  ASSERT_EQ(solved.Run(), 0);
+  for (int16_t pipe : {int16_t{2}, int16_t{3}}) {
+    const double mach = SubsonicMachOfFanno(solved.Fld(pipe));
+    EXPECT_NEAR(solved.env.Pipe(pipe).OutputMachNumber(1), mach, 3e-3 * mach) << pipe;
+  }
+  EXPECT_LT(solved.WorstImbalance(), 1e-6);
 }
 
 TEST(RunPipeFlow, ChokedBalanceClosesToTheRunsFlowTolerance) {
@@ -221,13 +242,15 @@ TEST(RunPipeFlow, ChokedBalanceClosesToTheRunsFlowTolerance) {
   EXPECT_NEAR(ChokedFlowTolerance(ctx), 1e-10, 1e-16);
 }
 
-//! Tank 1 - pipe 1 - compressor 2 (fixed 20 psi rise) - pipe 2 - tank 3.
-void CompressorLine(RunNet& net, float downstream, double d2) {
+//! Tank 1 - pipe 1 - compressor 2 (fixed 20 psi stagnation rise) - pipe 2
+//! - tank 3; pipe 2 of diameter \p d2 and length \p length2.
+void CompressorLine(RunNet& net, float downstream, double d2, float length2) {
   net.Tank(1, 100.0f);
   net.env.J(T::Compressor, 2);
   net.Tank(3, downstream);
-  net.Line(1, 1, 2, 0.25);
+  net.Line(1, 1, 2, 0.5);
   net.Line(2, 2, 3, d2);
+  if (length2 > 10.0f) net.env.Pipe(2).AddLengthSegment(length2 - 10.0f, 0.0f);
   CJctCompressor& c = *net.env.Jct(2).JCompressor();
   c.SetCompressorType(4);
   c.Stagnation = 1;  // a stagnation pressure rise
@@ -235,23 +258,32 @@ void CompressorLine(RunNet& net, float downstream, double d2) {
 }
 
 TEST(RunPipeFlow, CompressorRaisesItsLegByItsRise) {
+  // A stagnation-basis rise raises the static pressure plus the dynamic
+  // pressure G^2 / (2 rho) of the pipe ends at the compressor (G the mass
+  // flux); at these Mach numbers that is the isentropic stagnation rise to
+  // within 0.5 %.  The first line flows to a tank above the supply; in the
+  // second the discharge pipe chokes.
   struct Case {
     float downstream;
     double d2;
+    float length2;
     bool choked;
   };
-  for (const Case& k : {Case{10.0f, 0.1, true}, Case{110.0f, 0.25, false}}) {
-    std::printf("case %g\n", k.downstream);
+  for (const Case& k : {Case{115.0f, 0.5, 10.0f, false}, Case{10.0f, 0.1, 100.0f, true}, Case{25.0f, 0.1, 100.0f, true}}) {
     SCOPED_TRACE(k.downstream);
     RunNet net;
-    CompressorLine(net, k.downstream, k.d2);
+    CompressorLine(net, k.downstream, k.d2, k.length2);
     ASSERT_EQ(net.Run(), 0);
     const CPipe& a = net.env.Pipe(1);
     const CPipe& b = net.env.Pipe(2);
     ASSERT_GT(a.OutputFlowPipe, 0.0);
     EXPECT_NEAR(b.OutputFlowPipe, a.OutputFlowPipe, 1e-9 * a.OutputFlowPipe);
-    // The compressor adds its rise to the stagnation pressure.
-    EXPECT_NEAR(b.OutputPressureStag(1) - a.OutputPressureStag(2), 20.0, 2e-3 * 20.0);
+    auto total = [&net](const CPipe& p, int16_t end, int16_t number) {
+      const double g = p.OutputFlowPipe / net.Area(number);
+      return p.OutputPressureStatic(end) + g * g / (2.0 * p.OutputRhoStatic(end) * kGc * 144.0);
+    };
+    EXPECT_NEAR(total(b, 1, 2) - total(a, 2, 1), 20.0, 1e-3 * 20.0);
+    EXPECT_NEAR(b.OutputPressureStag(1) - a.OutputPressureStag(2), 20.0, 5e-3 * 20.0);
     // Both pipes follow Fanno at the one flow.
     for (int16_t pipe : {int16_t{1}, int16_t{2}}) {
       const CPipe& p = net.env.Pipe(pipe);
