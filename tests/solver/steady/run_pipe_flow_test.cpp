@@ -186,6 +186,8 @@ TEST(RunPipeFlow, ChokedDischargesMeetTheFannoLimitAndCloseTheBalance) {
     const double mach = SubsonicMachOfFanno(net.Fld(pipe));
     EXPECT_NEAR(p.OutputMachNumber(1), mach, 2e-3 * mach);
     EXPECT_NEAR(p.OutputMachNumber(2), 1.0, 1.5e-2);
+    // Adiabatic: the stagnation temperature of the supply all the way.
+    EXPECT_NEAR(p.OutputTemperatureStag(2), t0, 1e-3 * t0);
     EXPECT_NEAR(p.OutputFlowPipe, FlowAtMach(mach, p.OutputPressureStag(1), t0, net.Area(pipe)),
                 2e-3 * p.OutputFlowPipe);
   }
