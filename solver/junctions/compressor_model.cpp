@@ -199,7 +199,10 @@ Suction SuctionState(JunctionSolverEnv& env, const CJctCommon& j, int16_t suctio
   }
   s.R = e.Rg > 0.0 ? e.Rg : (j.OutputRg > 0.0 ? j.OutputRg : (env.Fluid ? env.Fluid->Settings().GasConstant : 0.0));
   if (in.P0 > 0.0 && in.T0 > 0.0) {
-    s.P0 = in.P0, s.T0 = in.T0, s.Mach = in.Mach, s.Z = in.Z > 0.0 ? in.Z : 1.0;
+    // The march's stagnation state at the junction moves at the suction
+    // end's Mach number: its static pressure is below the stagnation one by
+    // that end's dynamic pressure, which the curve's rise adds back.
+    s.P0 = in.P0, s.T0 = in.T0, s.Mach = e.P0 > 0.0 ? e.Mach : in.Mach, s.Z = in.Z > 0.0 ? in.Z : 1.0;
     s.Gamma = in.Gamma > 1.0 ? in.Gamma : e.Gamma;
   } else if (e.P0 > 0.0 && e.T0 > 0.0) {
     s.P0 = e.P0, s.T0 = e.T0, s.Mach = e.Mach, s.Z = e.Z, s.Gamma = e.Gamma;

@@ -12,9 +12,11 @@
 #include "solver/junctions/discharge_resistance.h"
 #include "solver/junctions/jct_internal.h"
 #include "solver/junctions/junction_loss.h"
+#include "solver/junctions/junction_loss_setup.h"
 #include "solver/junctions/pipe_end_states.h"
 #include "solver/junctions/valve_models.h"
 #include "solver/network/jct_roles.h"
+#include "solver/network/leg_object.h"
 #include "solver/solver_context.h"
 
 namespace korvi {
@@ -67,6 +69,25 @@ double SteadyJunctionModels::CompressorStagnationPressureDrop(SolverContext& /*c
 
 double SteadyJunctionModels::IterateVolumetricCompressorLegFlow(SolverContext& /*ctx*/, int16_t jct) {
   return korvi::IterateVolumetricCompressorLegFlow(env_, jct);
+}
+
+double SteadyJunctionModels::LegCompressorPressureRise(SolverContext& ctx, int16_t leg, double flow) {
+  if (!ctx.Legs.Valid(leg)) return 0.0;
+  const CLegObject& l = ctx.Legs[static_cast<std::size_t>(leg)];
+  const double sign = flow < 0.0 ? -1.0 : 1.0;
+  double sum = 0.0;
+  for (int16_t k = 0; k < l.NumJcts(); ++k) {
+    const int16_t j = l.JctIndex(k);
+    const CJctCommon* jc = env_.Jct(j);
+    if (jc == nullptr || jc->JctType != JctTypes::Compressor) continue;
+    if (GetCompressorControlStatus(ctx, j) >= 4 || IsFlowControlledCompressor(ctx, j)) continue;
+    sum += sign * CompressorPressureRise(ctx, j, std::abs(flow));
+  }
+  return sum;
+}
+
+void SteadyJunctionModels::RefreshJunctionAndPipeLosses(SolverContext& /*ctx*/) {
+  korvi::RefreshJunctionAndPipeLosses(env_);
 }
 
 bool SteadyJunctionModels::IsJunctionFlowChoked(SolverContext& /*ctx*/, int16_t jct, int16_t pipe, double flow) {

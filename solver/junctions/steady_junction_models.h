@@ -25,6 +25,13 @@ class SteadyJunctionModels final : public JunctionFlowModels {
   void UpdateCompressorPowerAndEfficiency(SolverContext& ctx, int16_t jct) override;
   double CompressorStagnationPressureDrop(SolverContext& ctx, int16_t jct) override;
   double IterateVolumetricCompressorLegFlow(SolverContext& ctx, int16_t jct) override;
+  //! The rises of the leg's compressors (control status below 4, not
+  //! flow-controlled) at the flow's magnitude, signed by the flow (a zero
+  //! flow counts as positive).
+  double LegCompressorPressureRise(SolverContext& ctx, int16_t leg, double flow) override;
+  //! The loss set-up in refresh mode with the discharge resistances and the
+  //! pipes' loss factors.
+  void RefreshJunctionAndPipeLosses(SolverContext& ctx) override;
   //! The choke test at the stored state of the pipe's end at the junction.
   bool IsJunctionFlowChoked(SolverContext& ctx, int16_t jct, int16_t pipe, double flow) override;
   double GetFullOpenDP(SolverContext& ctx, int16_t jct, double flow) override;

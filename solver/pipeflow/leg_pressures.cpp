@@ -1308,7 +1308,8 @@ void LegPressureSolver::CalcLegFlowFromPressures(int16_t legIndex, double& newFl
         newFlow = sign * mag;
       }
     } else if (leg.ChokeStatus == 2) {
-      if (leg.RLegChoke != 0.0) newFlow = u->OutputPressureStag / leg.RLegChoke;
+      // The choked flow runs the way the leg flows (U is its upstream end).
+      if (leg.RLegChoke != 0.0) newFlow = (forward ? 1.0 : -1.0) * u->OutputPressureStag / leg.RLegChoke;
     }
   }
   if (!leg.BackFlowAllowedInLeg && newFlow < 0.0) newFlow = leg.SmallFlow;

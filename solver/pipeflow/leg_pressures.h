@@ -87,8 +87,9 @@ class LegPressureSolver {
   void SetControlledInletStagnationPressure(int16_t jctIndex, int16_t pipeIndex, int16_t pipeEnd);
 
   //! A new leg flow from the present end pressures, RLeg, dPAddLeg and
-  //! RLegChoke (choked legs); a negative flow of a leg without back flow
-  //! becomes SmallFlow.
+  //! RLegChoke (choked legs: the upstream pressure over RLegChoke, signed
+  //! by the leg's flow); a negative flow of a leg without back flow becomes
+  //! SmallFlow.
   void CalcLegFlowFromPressures(int16_t legIndex, double& newFlow);
 
   //! Sum of the pressure rises (psi) of the leg's uncontrolled compressors

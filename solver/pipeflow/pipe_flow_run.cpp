@@ -15,6 +15,7 @@
 #include "solver/steady/pressure_update.h"
 #include "solver/steady/species.h"
 #include "solver/network/solver_fluids.h"
+#include "solver/pipeflow/heat_transfer.h"
 #include "solver/solver_context.h"
 
 namespace korvi {
@@ -121,6 +122,7 @@ InitializationSteps NetworkSolutionSteps() {
   s.CheckLegChoking = [](SolverContext& ctx, int16_t leg, double& flow, bool& changed, float limit) {
     UpdateLegChokeState(ctx, leg, flow, changed, limit);
   };
+  s.UpdateChokedLegFlows = [](SolverContext& ctx) { SetChokeDependentLegFlows(ctx); };
   s.CheckForCancelOrPause = [](SolverContext& ctx) { return CheckForCancelOrPause(ctx); };
   s.RefreshElapsedTimeDisplay = [](SolverContext& ctx) { RefreshElapsedTimeDisplay(ctx); };
   return s;
@@ -161,6 +163,12 @@ LegMarchOutcome PipeFlowRun::MarchLeg(SolverContext& /*ctx*/, int16_t leg, doubl
 
 void PipeFlowRun::CalcLegEndPressures(SolverContext& /*ctx*/, int16_t leg, int16_t mode, int16_t targetJct) {
   legs_->CalcLegEndPressures(leg, mode, targetJct);
+}
+
+double PipeFlowRun::CalcLegFlowFromPressures(SolverContext& /*ctx*/, int16_t leg) {
+  double flow = 0.0;
+  legs_->CalcLegFlowFromPressures(leg, flow);
+  return flow;
 }
 
 int16_t PipeFlowRun::ResolveInternalLegChoke(SolverContext& /*ctx*/, double flow, int16_t leg, int16_t chokedPipe) {
@@ -247,6 +255,14 @@ void PipeFlowRun::ReverseSectionDataOfBackflowPipes(SolverContext& ctx) {
     pipes_[i].NumCompSections = static_cast<int16_t>(p->NumCompSections);
     flow_->ReverseSectionData(pipes_[i]);
   }
+}
+
+void PipeFlowRun::RefreshLossesAndThermalProperties(SolverContext& ctx) {
+  ::korvi::RefreshLossesAndThermalProperties(
+      ctx, [](SolverContext& c) { JunctionModelsOf(c).RefreshJunctionAndPipeLosses(c); });
+  // The march reads a pipe's loss factor from its solver values; the rest
+  // of them (and what the run set on them) stays.
+  for (std::size_t i = 1; i <= pipes_.Count() && i <= ctx.PipeLossK.Count(); ++i) pipes_[i].LossK = ctx.PipeLossK[i];
 }
 
 }  // namespace korvi

@@ -59,6 +59,11 @@ class PipeFlowRun : public LegMarchService {
   // ------------------------------------------------------------ the network solution's view
   LegMarchOutcome MarchLeg(SolverContext& ctx, int16_t leg, double flow, float machLimit, bool store) override;
   void CalcLegEndPressures(SolverContext& ctx, int16_t leg, int16_t mode, int16_t targetJct) override;
+  //! The leg routines' flow for the end pressures: a static-pressure
+  //! boundary downstream first takes the stagnation pressure of the pipe's
+  //! present flow, a controlling compressor or pressure-reducing valve
+  //! upstream drives from the pressure at its pipe.
+  double CalcLegFlowFromPressures(SolverContext& ctx, int16_t leg) override;
   //! The choked-leg iteration after \p chokedPipe; the next choked pipe.
   int16_t ResolveInternalLegChoke(SolverContext& ctx, double flow, int16_t leg, int16_t chokedPipe) override;
   //! A one-pipe leg between the stagnation pressures of its end junctions
@@ -72,6 +77,10 @@ class PipeFlowRun : public LegMarchService {
   double ClampTemperatureToFluidRange(SolverContext& ctx, double t) override;
   void FillLumpedPipeSectionResults(SolverContext& ctx) override;
   void ReverseSectionDataOfBackflowPipes(SolverContext& ctx) override;
+  //! The materials' and insulations' conductivity data rebuilt, the
+  //! junction and pipe losses refreshed by the junction models in use, and
+  //! the pipes' loss factors taken into their solver values.
+  void RefreshLossesAndThermalProperties(SolverContext& ctx) override;
 
  private:
   SolverContext& ctx_;

@@ -1,5 +1,6 @@
 #include "solver/steady/leg_flows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -18,6 +19,16 @@ namespace korvi {
 
 using namespace steady;
 namespace T = JctTypeNum;
+
+double ChokedFlowTolerance(const SolverContext& ctx) {
+  // A tenth of the run's relative flow tolerance, so that a choked leg's
+  // flow does not hold the network back; never looser than 1e-6 nor below
+  // what double precision can resolve.
+  constexpr double kDefault = 1e-6, kFloor = 1e-13;
+  const double rel = static_cast<double>(ctx.Tol.FlowRelTolSolver);
+  if (!(rel > 0.0) || !(rel / 10.0 < kDefault)) return kDefault;
+  return std::max(rel / 10.0, kFloor);
+}
 
 double IterateLegFlowForEndPressures(SolverContext& ctx, int16_t legIndex) {
   CLegObject& leg = Leg(ctx, legIndex);
@@ -47,7 +58,7 @@ double IterateLegFlowForEndPressures(SolverContext& ctx, int16_t legIndex) {
   double f = std::abs(leg.FlowLeg);
   if (!(f > 0.0)) f = march.StartingFlow(ctx, legIndex, up);
   double fPrev = 0.0, c = 0.0, fLo = 0.0, dLo = 0.0, fHi = 0.0, dHi = 0.0, e = 1.0;
-  constexpr double tol = 1e-6;
+  const double tol = ChokedFlowTolerance(ctx);
   int16_t monitorCount = -1;
   double best = 0.0;
   int32_t pass = 0;

@@ -11,6 +11,9 @@ namespace korvi {
 
 struct SolverContext;
 
+//! Relative tolerance of a choked leg's flow search: 1e-6, or a tenth of
+//! the run's relative flow tolerance when that is tighter.
+double ChokedFlowTolerance(const SolverContext& ctx);
 //! The leg's signed flow for its end pressures; sets its ChokeStatus (0 or
 //! 2) and that of its pipes.
 double IterateLegFlowForEndPressures(SolverContext& ctx, int16_t leg);

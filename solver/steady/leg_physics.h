@@ -73,6 +73,10 @@ class LegMarchService {
   //! records of back-flow pipes in their own orientation.
   virtual void FillLumpedPipeSectionResults(SolverContext& /*ctx*/) {}
   virtual void ReverseSectionDataOfBackflowPipes(SolverContext& /*ctx*/) {}
+  //! The loss and thermal set-up again (material and insulation
+  //! conductivities, junction and pipe losses) before pipe results are
+  //! rebuilt from the legs.
+  virtual void RefreshLossesAndThermalProperties(SolverContext& /*ctx*/) {}
 };
 
 class JunctionFlowModels {
@@ -102,6 +106,8 @@ class JunctionFlowModels {
   //! The sum over the leg's compressors (control status below 4, not
   //! flow-controlled) of their rise at the flow magnitude, signed by the flow.
   virtual double LegCompressorPressureRise(SolverContext& /*ctx*/, int16_t /*leg*/, double /*flow*/) { return 0.0; }
+  //! The junction loss set-up in refresh mode and the pipe loss factors.
+  virtual void RefreshJunctionAndPipeLosses(SolverContext& /*ctx*/) {}
   //! The junction's flow at the pipe end chokes.
   virtual bool IsJunctionFlowChoked(SolverContext& /*ctx*/, int16_t /*jct*/, int16_t /*pipe*/, double /*flow*/) {
     return false;

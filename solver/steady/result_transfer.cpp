@@ -28,6 +28,9 @@ void TransferLegResultsToPipes(SolverContext& ctx) {
     }
   }
   LegMarchService& march = MarchOf(ctx);
+  // The losses and wall conductivities of the restored model, as a run
+  // sets them up, before the pipes are marched.
+  march.RefreshLossesAndThermalProperties(ctx);
   CLegObject& scratch = ctx.Legs.Scratch();
   scratch = CLegObject();
   for (int16_t pi = 1; pi <= PipeCount(ctx); ++pi) {

@@ -9,6 +9,7 @@
 #include "model/junctions/compressor/compressor_configuration.h"
 #include "model/junctions/compressor/jct_compressor.h"
 #include "solver/junctions/compressor_model.h"
+#include "solver/junctions/steady_junction_models.h"
 #include "solver/pipeflow/local_iterations.h"
 
 namespace korvi::testing {
@@ -58,6 +59,16 @@ TEST(CompressorPressureRise, CurveWithSpeedParallelAndSeriesUnits) {
   EXPECT_NEAR(net.Rise(2.0), 12.0, 1e-6);
   net.Jct(2).SpecialConditionSolver = 1;
   EXPECT_EQ(net.Rise(2.0), 0.0);
+}
+
+TEST(CompressorPressureRise, LegSumIsSignedByTheFlow) {
+  CompressorNet net;
+  ASSERT_EQ(net.sc.LegCount(), 1);
+  SteadyJunctionModels models(net.env);
+  EXPECT_NEAR(models.LegCompressorPressureRise(net.sc, 1, 2.0), 6.0, 1e-6);
+  EXPECT_NEAR(models.LegCompressorPressureRise(net.sc, 1, -2.0), -6.0, 1e-6);
+  EXPECT_NEAR(models.LegCompressorPressureRise(net.sc, 1, 0.0), 10.0, 1e-6);
+  EXPECT_EQ(models.LegCompressorPressureRise(net.sc, 2, 2.0), 0.0);  // no such leg
 }
 
 TEST(CompressorPressureRise, FixedPressureRiseAndDensityCorrection) {

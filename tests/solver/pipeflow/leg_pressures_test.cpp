@@ -287,6 +287,14 @@ TEST_F(LegPressuresTest, LegFlowFromPressures) {
   env.jcts.Junction(l)->OutputPressureStag = 1.0;
   legs->CalcLegFlowFromPressures(1, q);
   EXPECT_NEAR(q, 2.0, 1e-12);
+  // A leg choked against its drawn direction: the last junction is its
+  // upstream end, and the flow keeps its direction.
+  Leg().FlowLeg = -1.0;
+  env.jcts.Junction(l)->OutputPressureStag = 150.0;
+  legs->CalcLegFlowFromPressures(1, q);
+  EXPECT_NEAR(q, -3.0, 1e-12);
+  env.jcts.Junction(l)->OutputPressureStag = 1.0;
+  Leg().FlowLeg = 1.0;
   // Pressures against the flow without back flow give the small flow.
   Leg().ChokeStatus = 0;
   env.jcts.Junction(l)->OutputPressureStag = 136.0;

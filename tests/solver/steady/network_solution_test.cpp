@@ -122,17 +122,16 @@ TEST(SteadyNetwork, ChokedLegIsShownOnLegAndPipe) {
   net.Pipe(2, 2, 3, 0.01);
   net.Pipe(3, 2, 4, 1.0);
   net.pendingChoke[2] = 0.05;  // chokes at 5 % of its inlet pressure
-  // The choked flow is found by bisection to a fixed 1e-6 relative
-  // tolerance, so the flow test cannot pass much below that: at 3e-6 the
-  // balance closes to about 2.5e-6 (tighter flow tolerances never converge).
+  // The choked flow's bisection follows the run's flow tolerance, so the
+  // balance closes as tightly as the other networks.
   net.env.sc.SolutionControl.RelaxationType = 0;
-  net.env.sc.SolutionControl.FlowRelTol = 3e-6f;
+  net.env.sc.SolutionControl.FlowRelTol = 1e-9f;
   ASSERT_EQ(net.Solve(), 0);
   const int16_t leg = net.env.Pipe(2).PipeInWhichLeg;
   EXPECT_GE(net.env.sc.Legs[static_cast<std::size_t>(leg)].ChokeStatus, 2);
   EXPECT_EQ(net.env.Pipe(2).ChokeStatus, 2);
-  EXPECT_NEAR(net.Flow(2), 0.05 * net.P(2), 1e-5 * net.Flow(2));
-  EXPECT_LT(net.WorstImbalance(), 1e-5);
+  EXPECT_NEAR(net.Flow(2), 0.05 * net.P(2), 1e-8 * net.Flow(2));
+  EXPECT_LT(net.WorstImbalance(), 1e-8);
 }
 
 TEST(SteadyNetwork, TooFewIterationsIsAFailureWithItsMessage) {
