@@ -106,6 +106,8 @@ inline void CompleteForRunning(ModelEnv& e, const std::string& fileName) {
     TankAt(e, 1, 100.0f, 60.0f, "Air");
     PressureAt(e, 7, 80.0f, 60.0f, "Air");
     CJctCompressor& c = *e.JctByNumber(2)->JCompressor();
+    if (c.NumConfigs() == 0) c.AddPumpConfig();
+    c.CurrentConfig = 1;
     CCompressorConfiguration* config = c.CompConfig(c.CurrentConfig);
     if (config != nullptr) {
       config->CurveFitType = 2;
@@ -115,7 +117,7 @@ inline void CompleteForRunning(ModelEnv& e, const std::string& fileName) {
     c.FlowUnits = "lbm/sec";
     CJctControlValve& v = *e.JctByNumber(6)->JControlValve();
     v.ControlType = 1;
-    v.ControlValue = 150.0f;
+    v.ControlValue = 82.0f;
     v.ControlUnits = "psia";
   }
 }
@@ -170,7 +172,7 @@ inline void LoopedNetwork(ModelEnv& e) {
   e.JctByNumber(6)->JControlValve()->SetIDUnits("feet");
   Connect(e, 1, 1, 2, 100.0f, 0.5f, "Suction");
   Connect(e, 2, 2, 3, 900.0f, 0.4f, "North Feed");
-  Connect(e, 3, 2, 4, 900.0f, 0.4f, "South Feed");
+  Connect(e, 3, 3, 4, 900.0f, 0.4f, "South Feed");
   Connect(e, 4, 3, 5, 1200.0f, 0.4f, "North Run");
   Connect(e, 5, 4, 5, 1200.0f, 0.4f, "South Run");
   Connect(e, 6, 3, 4, 700.0f, 0.25f, "Cross Tie");
