@@ -9,6 +9,7 @@
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
 #include "output/services/solver_pipe_result_services.h"
+#include "output/services/service_guards.h"
 #include "solver/junctions/compressor_model.h"
 #include "solver/junctions/junction_loss.h"
 #include "solver/junctions/pipe_end_states.h"
@@ -24,19 +25,8 @@ namespace korvi {
 
 namespace {
 
-class ErrorCodeGuard {
- public:
-  explicit ErrorCodeGuard(SolverContext& ctx) : code_(ctx.SolverErrorCode), saved_(code_) {}
-  ~ErrorCodeGuard() { code_ = saved_; }
-  ErrorCodeGuard(const ErrorCodeGuard&) = delete;
-  ErrorCodeGuard& operator=(const ErrorCodeGuard&) = delete;
-
- private:
-  int16_t& code_;
-  int16_t saved_;
-};
-
-double FiniteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+using output_services::ErrorCodeGuard;
+using output_services::FiniteOr;
 
 //! Sizing of the valve loss model at a signed pipe end: the static state of
 //! a pipe end (stored results) in the valve equations' terms.

@@ -6,6 +6,7 @@
 #include "fluids/chempak/chempak_engine.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
+#include "output/services/service_guards.h"
 #include "solver/junctions/junction_loss.h"
 #include "solver/junctions/pipe_end_states.h"
 #include "solver/junctions/run_junction_models.h"
@@ -22,21 +23,8 @@ namespace {
 //! ft-lbf per Btu.
 constexpr double kJoule = 778.1693;
 
-//! Puts the run's error code back on leaving a scope: output evaluations
-//! never leave a code for the next run step to find.
-class ErrorCodeGuard {
- public:
-  explicit ErrorCodeGuard(SolverContext& ctx) : code_(ctx.SolverErrorCode), saved_(code_) {}
-  ~ErrorCodeGuard() { code_ = saved_; }
-  ErrorCodeGuard(const ErrorCodeGuard&) = delete;
-  ErrorCodeGuard& operator=(const ErrorCodeGuard&) = delete;
-
- private:
-  int16_t& code_;
-  int16_t saved_;
-};
-
-double FiniteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+using output_services::ErrorCodeGuard;
+using output_services::FiniteOr;
 
 //! A link that hands the engine a saved set of concentrations, so the
 //! mixture in force before an output pass is built again.
