@@ -1,0 +1,197 @@
+// The Output window of a network the solver solved, built by the output
+// driver through the program's assembly of its steps: the General section,
+// the pipe and junction tables and the valve summary hold the getters'
+// numbers, a failing step leaves its ERROR line while the rest is built, and
+// the run's count of doubtful results follows the Warnings list's rules.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "model/junctions/valves/jct_valve.h"
+#include "output/driver/output_driver.h"
+#include "output/junctions/junction_output_values.h"
+#include "output/junctions/junction_summary_tables.h"
+#include "output/pipes/pipe_output_values.h"
+#include "output/window/output_form.h"
+#include "program/output_assembly.h"
+#include "scenarios/scenario_manager.h"
+#include "solver/run/run_services.h"
+#include "tests/output/services/solved_network_env.h"
+
+namespace korvi::testing {
+namespace {
+
+constexpr int16_t kPipeMassFlow = 4;
+constexpr int16_t kJctStaticPressureIn = 1;
+constexpr int16_t kValveMassFlow = 3;
+
+struct OutputAssemblyTest : ::testing::Test {
+  SolvedNetwork net;
+  CScenarioManager tree;
+  OutputSettingsRecord settings;
+  OutputForm form;
+  OutputDriverState state;
+  int16_t valve = 0;
+
+  //! Tank 1 (100 psia) - pipe 1 - valve 3 (K 5) - pipe 2 - tank 2 (80 psia).
+  void SetUp() override {
+    net.Tank(1, 100.0f);
+    net.Tank(2, 80.0f);
+    CJctValve& jv = *net.env.J(JctTypeNum::Valve, 3).JValve();
+    jv.SetLossType(1);
+    jv.SetLossValueUser(5.0f);
+    net.Pipe(1, 1, 3, 50.0f, 0.2);
+    net.Pipe(2, 3, 2, 50.0f, 0.2);
+    ASSERT_EQ(net.Solve(), 0) << net.env.sc.SetupFailure;
+    valve = net.env.jcts.GetJctIndexFromNumber(3);
+    settings.AnalysisTitle = "Valve line";
+    settings.Order[static_cast<std::size_t>(OutputList::Pipe)] = {kPipeMassFlow};
+    settings.Order[static_cast<std::size_t>(OutputList::Junction)] = {kJctStaticPressureIn};
+    settings.Order[static_cast<std::size_t>(OutputList::Valve)] = {kValveMassFlow};
+    net.catalogues.PipeOutputParams[kPipeMassFlow].Units = "lbm/sec";
+    net.catalogues.JctOutputParams[kJctStaticPressureIn].Units = "psia";
+    net.catalogues.ValveSummaryParams[kValveMassFlow].Units = "lbm/sec";
+    form.Environment().AnalysisType = 1;
+  }
+
+  OutputAssembly Assembly() {
+    OutputAssembly a;
+    a.Solver = &net.env.sc;
+    a.Contexts = net.out.get();
+    a.Form = &form;
+    a.State = &state;
+    a.Scenarios = &tree;
+    a.Settings = &settings;
+    a.ModelFileName = "valve_line.fth";
+    return a;
+  }
+
+  void Build(OutputDriverInputs& in) {
+    int32_t step = -1;
+    BuildOutput(state, in, false, false, true, step);
+  }
+
+  std::string Lines(const ListBox& list) const {
+    std::string all;
+    for (int i = 0; i < list.ListCount(); ++i) all += list.List(i) + "\n";
+    return all;
+  }
+  //! The row of the grid whose label column reads \p label; -1 when none.
+  static int RowOf(const Grid& g, const std::string& label) {
+    for (int r = 1; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 0) == label) return r;
+    return -1;
+  }
+  //! The column whose header is \p header's first word; -1 when none.
+  static int ColumnOf(const Grid& g, const std::string& header) {
+    for (int c = 1; c < g.Cols(); ++c)
+      if (g.TextMatrix(0, c).rfind(header, 0) == 0) return c;
+    return -1;
+  }
+  static double Number(const std::string& cell) {
+    std::string plain;
+    for (char ch : cell)
+      if (ch != ',') plain += ch;
+    return std::strtod(plain.c_str(), nullptr);
+  }
+  bool HasTab(const TabControl& strip, const std::string& key) const {
+    for (int i = 0; i < strip.Tabs(); ++i)
+      if (strip.TabKey(i) == key) return true;
+    return false;
+  }
+};
+
+TEST_F(OutputAssemblyTest, TheWholeWindowIsBuiltFromTheSolvedRun) {
+  OutputDriverInputs in;
+  FillOutputDriverInputs(in, Assembly());
+  Build(in);
+
+  // The General section: its header, and no failed step.
+  const std::string general = Lines(form.LST_GeneralOutput);
+  EXPECT_NE(general.find("Title: Valve line"), std::string::npos) << general;
+  EXPECT_NE(general.find("valve_line.fth"), std::string::npos) << general;
+  const std::string warnings = Lines(form.LST_GeneralWarnings);
+  EXPECT_EQ(warnings.find("ERROR"), std::string::npos) << warnings;
+
+  // The Pipe Output Table holds the getter's mass flow of pipe 2.
+  const Grid& pipes = form.GRD_PipeOutput;
+  const int pipeRow = RowOf(pipes, "2");
+  ASSERT_GT(pipeRow, 0);
+  ASSERT_EQ(pipes.TextMatrix(0, 1).rfind(net.catalogues.PipeOutputParams[kPipeMassFlow].HeaderText(), 0), 0u);
+  OneBased<double> pv(net.env.pipes.PipeCount());
+  GetPipeOutputValues(net.out->Pipe, pv, kPipeMassFlow, "lbm/sec", 0, false, true, -1, false);
+  const int16_t p2 = net.env.pipes.GetPipeIndexFromNumber(2);
+  ASSERT_GT(pv[static_cast<std::size_t>(p2)], 0.0);
+  EXPECT_NEAR(Number(pipes.TextMatrix(pipeRow, 1)), pv[static_cast<std::size_t>(p2)],
+              1e-3 * pv[static_cast<std::size_t>(p2)]);
+
+  // The All Junctions table holds the getter's inlet pressure of the valve.
+  const Grid& all = *form.GRD_JunctionOutput(0);
+  const int jctRow = RowOf(all, "3");
+  ASSERT_GT(jctRow, 0);
+  const int col = ColumnOf(all, net.catalogues.JctOutputParams[kJctStaticPressureIn].HeaderText());
+  ASSERT_GT(col, 0);
+  OneBased<double> jv(net.env.jcts.JunctionCount());
+  GetJunctionOutputValues(net.out->Junction, jv, kJctStaticPressureIn, "psia", 0, true, -1, false);
+  const double p = jv[static_cast<std::size_t>(valve)];
+  EXPECT_GT(p, 80.0);
+  EXPECT_LT(p, 100.0);
+  EXPECT_NEAR(Number(all.TextMatrix(jctRow, col)), p, 1e-3 * p);
+
+  // The valve summary is on the General tab strip with the valve's flow.
+  const JunctionSummaryKindInfo& info = SummaryKindInfo(JunctionSummaryKind::Valve);
+  EXPECT_TRUE(HasTab(form.TBS_OutputGeneral, info.SummaryKey));
+  const Grid& summary = *form.GRD_Summary(info.SummaryGrid);
+  const int valveRow = RowOf(summary, "3");
+  ASSERT_GT(valveRow, 0);
+  bool flowShown = false;
+  for (int c = 1; c < summary.Cols(); ++c)
+    if (std::abs(Number(summary.TextMatrix(valveRow, c)) - net.env.Pipe(1).OutputFlowPipe) <
+        1e-3 * net.env.Pipe(1).OutputFlowPipe)
+      flowShown = true;
+  EXPECT_TRUE(flowShown);
+  // A model without compressors has no compressor summary.
+  EXPECT_FALSE(HasTab(form.TBS_OutputGeneral, SummaryKindInfo(JunctionSummaryKind::Compressor).SummaryKey));
+}
+
+TEST_F(OutputAssemblyTest, AFailingStepLeavesItsErrorLineAndTheRestIsBuilt) {
+  OutputDriverInputs in;
+  FillOutputDriverInputs(in, Assembly());
+  in.Steps.BuildValveSummary = [](bool, int32_t) { throw std::runtime_error("valve data unreadable"); };
+  Build(in);
+  const std::string warnings = Lines(form.LST_GeneralWarnings);
+  EXPECT_NE(warnings.find("ERROR"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("valve summary"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("valve data unreadable"), std::string::npos) << warnings;
+  EXPECT_GT(RowOf(form.GRD_PipeOutput, "1"), 0);
+  EXPECT_GT(RowOf(*form.GRD_JunctionOutput(0), "3"), 0);
+  EXPECT_NE(Lines(form.LST_GeneralOutput).find("Title: Valve line"), std::string::npos);
+}
+
+TEST_F(OutputAssemblyTest, TheRunCountsDoubtfulResultsAsTheWarningsListDoes) {
+  RunServices services;
+  BindDoubtfulResultCounts(services);
+  ASSERT_TRUE(services.CountDoubtfulResults);
+  // A pipe whose local iteration failed far beyond its tolerance.
+  const int16_t p1 = net.env.pipes.GetPipeIndexFromNumber(1);
+  net.env.sc.Steady.LocalFailures.Report(static_cast<int16_t>(-p1), "Pipe flow", 201, 1.0, 1e-4);
+  int32_t local = -1, choked = -1, forced = -1;
+  services.CountDoubtfulResults(net.env.sc, local, choked, forced);
+  EXPECT_EQ(local, 1);
+  EXPECT_EQ(choked, 0);
+  EXPECT_EQ(forced, 0);
+
+  OutputDriverInputs in;
+  FillOutputDriverInputs(in, Assembly());
+  Build(in);
+  // The Warnings list names the same one failure.
+  const std::string warnings = Lines(form.LST_GeneralWarnings);
+  EXPECT_NE(warnings.find("WARNING"), std::string::npos) << warnings;
+  EXPECT_EQ(warnings.find("ERROR"), std::string::npos) << warnings;
+}
+
+}  // namespace
+}  // namespace korvi::testing
