@@ -9,6 +9,7 @@
 #include "model/junctions/jct_collection.h"
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_collection.h"
+#include "output/catalogue/output_selection.h"
 #include "output/catalogue/selection_utilities.h"
 #include "output/driver/balance.h"
 #include "output/driver/checks/bind_checks.h"
@@ -95,6 +96,16 @@ OutputPrefsRecord NumberFormatOf(const Settings& s) {
   f.ColumnAlignment = s.ColumnAlignment;
   f.MagnitudeLimit = s.MagnitudeLimit;
   return f;
+}
+
+//! An extended-time column list: \p over's when given, else \p steady.
+std::vector<int16_t> TransientOrder(const OutputSelectionLists* lists, OutputParamList OutputSelectionLists::*over,
+                                    const std::vector<int16_t>& steady) {
+  if (lists == nullptr) return steady;
+  const OutputParamList& l = lists->*over;
+  std::vector<int16_t> ids;
+  for (int i = 1; i <= l.Count; ++i) ids.push_back(l.Id(i));
+  return ids;
 }
 
 //! The shown scenarios' colours as the tables take them.
@@ -188,10 +199,15 @@ void FillOutputDriverInputs(OutputDriverInputs& in, const OutputAssembly& a) {
     g.JunctionTypeCount = [jcts](int16_t type) -> int32_t {
       return jcts != nullptr ? jcts->JunctionTypeCount(type) : 0;
     };
+    // The balance is judged by the tolerances the run used.
     const SolutionControlSettings& sc = ctx->SolutionControl;
     BalanceInputs& b = parts->balance;
     b.FlowTolType = sc.FlowTolType;
-    b.FlowRelToleranceInUse = sc.FlowRelTol;
+    b.FlowAbsToleranceInUse = ctx->Tol.FlowAbsTolSolver;
+    b.FlowRelToleranceInUse = ctx->Tol.FlowRelTolSolver;
+    b.EnthTolType = sc.EnthTolType;
+    b.EnthalpyAbsToleranceInUse = ctx->Tol.EnthAbsTolSolver;
+    b.EnthalpyRelToleranceInUse = ctx->Tol.EnthRelTolSolver;
     g.Balance = &b;
   }
 
@@ -210,7 +226,8 @@ void FillOutputDriverInputs(OutputDriverInputs& in, const OutputAssembly& a) {
   p.Form = a.Form;
   p.Context = out != nullptr ? &out->Pipe : nullptr;
   p.PipeDataOrder = s.Order[kPipeList];
-  p.TransientDataOrder = s.Order[kPipeList];
+  p.TransientDataOrder =
+      TransientOrder(a.TransientLists, &OutputSelectionLists::PipeTransientOrder, s.Order[kPipeList]);
   p.HeatTransferDataOrder = s.Order[kPipeHtList];
   p.OptimizedDataOrder = s.Order[kOptPipeList];
   p.WrapHeaders = s.WrapHeaders;
@@ -230,7 +247,8 @@ void FillOutputDriverInputs(OutputDriverInputs& in, const OutputAssembly& a) {
   j.Form = a.Form;
   j.Context = out != nullptr ? &out->Junction : nullptr;
   j.JctDataOrder = s.Order[kJunctionList];
-  j.JctTransientDataOrder = s.Order[kJunctionList];
+  j.JctTransientDataOrder =
+      TransientOrder(a.TransientLists, &OutputSelectionLists::JctTransientOrder, s.Order[kJunctionList]);
   j.WrapHeaders = s.WrapHeaders;
   j.NumberFormat = in.NumberFormat;
   j.Steps.BuildTransientData = [](JunctionTableInputs& ji) { BuildJunctionTransientDataTable(ji); };
@@ -255,6 +273,15 @@ void FillOutputDriverInputs(OutputDriverInputs& in, const OutputAssembly& a) {
   u.Of(JunctionSummaryKind::HeatExchanger).SummaryOrder = s.Order[kHexList];
   u.Of(JunctionSummaryKind::Tank).Show = g.Options.DetailedTank;
   u.Of(JunctionSummaryKind::Tank).SummaryOrder = s.Order[kTankList];
+  const OutputSelectionLists* tl = a.TransientLists;
+  u.Of(JunctionSummaryKind::Compressor).TransientOrder =
+      TransientOrder(tl, &OutputSelectionLists::CompressorTransientOrder, s.Order[kCompressorList]);
+  u.Of(JunctionSummaryKind::Valve).TransientOrder =
+      TransientOrder(tl, &OutputSelectionLists::ValveTransientOrder, s.Order[kValveList]);
+  u.Of(JunctionSummaryKind::HeatExchanger).TransientOrder =
+      TransientOrder(tl, &OutputSelectionLists::HexTransientOrder, s.Order[kHexList]);
+  u.Of(JunctionSummaryKind::Tank).TransientOrder =
+      TransientOrder(tl, &OutputSelectionLists::TankTransientOrder, s.Order[kTankList]);
   for (const Settings::Delta& item : s.Deltas) {
     JctDeltaItem entry;
     entry.Parameter = item.Parameter;

@@ -28,6 +28,7 @@ struct OutputSettingsRecord;
 struct RunServices;
 struct TimedLocalIterationFailure;
 struct ClampedPipeEnd;
+struct OutputSelectionLists;
 
 //! What the Output window of one run is built from.  Every pointer must
 //! outlive the build; null ones leave what they feed empty.
@@ -46,6 +47,9 @@ struct OutputAssembly {
   //! section flags, number format, title, junction deltas); null: the
   //! defaults of a new model.
   const OutputSettingsRecord* Settings = nullptr;
+  //! The extended-time column lists of the output preferences; null: the
+  //! steady tables' lists (the over-time catalogues share their ids).
+  const OutputSelectionLists* TransientLists = nullptr;
   //! The active scenario's results file; may be null.
   CTransientOutput* ActiveResultsFile = nullptr;
   //! The model file's name for the General section's header.
