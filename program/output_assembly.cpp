@@ -98,6 +98,35 @@ OutputPrefsRecord NumberFormatOf(const Settings& s) {
   return f;
 }
 
+//! The solution control block of the General section from the run's settings.
+SolutionControlLinesData SolutionControlLinesOf(const SolutionControlSettings& sc) {
+  SolutionControlLinesData c;
+  c.Method = sc.Method;
+  c.MachSize = sc.MachSize;
+  c.Segments = sc.Segments;
+  c.SegmentUnits = sc.SegmentUnits;
+  c.IsothermalTemp = sc.IsothermalTemp;
+  c.IsothermalTempUnits = sc.IsothermalTempUnits;
+  c.Pressure = {sc.PresTolType, sc.PresAbsTol, sc.PresAbsTolUnits, sc.PresRelTol};
+  c.Flow = {sc.FlowTolType, sc.FlowAbsTol, sc.FlowAbsTolUnits, sc.FlowRelTol};
+  c.Enthalpy = {sc.EnthTolType, sc.EnthAbsTol, sc.EnthAbsTolUnits, sc.EnthRelTol};
+  c.Concentration = {sc.ConsTolType, sc.ConsAbsTol, sc.ConsAbsTolUnits, sc.ConsRelTol};
+  c.RelaxationType = sc.RelaxationType;
+  c.FlowRelaxation = sc.FlowRelaxation;
+  c.PresRelaxation = sc.PresRelaxation;
+  c.ResistRelaxation = sc.ResistRelaxation;
+  c.FlowBalance = sc.FlowBalance;
+  c.EnergyBalance = sc.EnergyBalance;
+  c.ConcentrationBalance = sc.ConcentrationBalance;
+  c.TempLimitUpper = sc.TempLimitUpper;
+  c.TempLimitLower = sc.TempLimitLower;
+  c.TempLimitUnits = sc.TempLimitUnits;
+  c.PresLimitUpper = sc.PresLimitUpper;
+  c.PresLimitLower = sc.PresLimitLower;
+  c.PresLimitUnits = sc.PresLimitUnits;
+  return c;
+}
+
 //! An extended-time column list: \p over's when given, else \p steady.
 std::vector<int16_t> TransientOrder(const OutputSelectionLists* lists, OutputParamList OutputSelectionLists::*over,
                                     const std::vector<int16_t>& steady) {
@@ -178,6 +207,8 @@ void FillOutputDriverInputs(OutputDriverInputs& in, const OutputAssembly& a) {
   g.Options = OptionsOf(s);
   g.Header.Title = s.Title;
   g.Header.ModelFileName = a.ModelFileName;
+  if (a.Fluid != nullptr) g.Fluid = *a.Fluid;
+  g.Fluid.OutputPrefs = in.NumberFormat;
   if (a.Scenarios != nullptr) {
     g.Header.ScenarioCount = outputassembly::ScenarioCount(*a.Scenarios);
     g.Header.ScenarioFullPath = outputassembly::ScenarioFullPath(*a.Scenarios, 0);
@@ -199,8 +230,21 @@ void FillOutputDriverInputs(OutputDriverInputs& in, const OutputAssembly& a) {
     g.JunctionTypeCount = [jcts](int16_t type) -> int32_t {
       return jcts != nullptr ? jcts->JunctionTypeCount(type) : 0;
     };
-    // The balance is judged by the tolerances the run used.
     const SolutionControlSettings& sc = ctx->SolutionControl;
+    const SteadySolverData& st = ctx->Steady;
+    g.Header.ExecutionTime = ctx->Run.RunElapsedSeconds;
+    g.Header.PressureIterationCount = st.PressureIterationTotal;
+    g.Header.FlowIterationCount = st.FlowIterationTotal;
+    g.Header.EnthalpyIterationCount = st.EnergyIterationTotal;
+    g.Header.ConcentrationIterationCount = st.ConcentrationIterationTotal;
+    g.Header.OptimizationCallCount = ctx->Run.SolverCallCount;
+    g.Header.MatrixMethod = sc.MatrixMethod;
+    g.Header.ConcentrationBalance = sc.ConcentrationBalance;
+    g.SolutionControl = SolutionControlLinesOf(sc);
+    g.LoweredFlowRelaxation = ctx->Run.FinalFlowRelaxation;
+    g.LoweredFlowTolerance = ctx->Run.FinalFlowRelTol;
+
+    // The balance is judged by the tolerances the run used.
     BalanceInputs& b = parts->balance;
     b.FlowTolType = sc.FlowTolType;
     b.FlowAbsToleranceInUse = ctx->Tol.FlowAbsTolSolver;

@@ -29,6 +29,7 @@ struct RunServices;
 struct TimedLocalIterationFailure;
 struct ClampedPipeEnd;
 struct OutputSelectionLists;
+struct PropertyLinesData;
 
 //! What the Output window of one run is built from.  Every pointer must
 //! outlive the build; null ones leave what they feed empty.
@@ -50,6 +51,9 @@ struct OutputAssembly {
   //! The extended-time column lists of the output preferences; null: the
   //! steady tables' lists (the over-time catalogues share their ids).
   const OutputSelectionLists* TransientLists = nullptr;
+  //! The model's fluid and system properties for the General section's
+  //! fluid block (the model's records); null: the block's defaults.
+  const PropertyLinesData* Fluid = nullptr;
   //! The active scenario's results file; may be null.
   CTransientOutput* ActiveResultsFile = nullptr;
   //! The model file's name for the General section's header.

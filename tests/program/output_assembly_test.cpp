@@ -85,10 +85,23 @@ struct OutputAssemblyTest : ::testing::Test {
       if (g.TextMatrix(r, 0) == label) return r;
     return -1;
   }
-  //! The column whose header is \p header's first word; -1 when none.
+  //! A header with its line breaks as spaces (wrapped or not).
+  static std::string Flat(const std::string& header) {
+    std::string flat;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (header.compare(i, 2, "\r\n") == 0) {
+        flat += ' ';
+        ++i;
+      } else {
+        flat += header[i];
+      }
+    }
+    return flat;
+  }
+  //! The column whose header is \p header; -1 when none.
   static int ColumnOf(const Grid& g, const std::string& header) {
     for (int c = 1; c < g.Cols(); ++c)
-      if (g.TextMatrix(0, c).rfind(header, 0) == 0) return c;
+      if (Flat(g.TextMatrix(0, c)) == Flat(header)) return c;
     return -1;
   }
   static double Number(const std::string& cell) {
@@ -113,6 +126,8 @@ TEST_F(OutputAssemblyTest, TheWholeWindowIsBuiltFromTheSolvedRun) {
   const std::string general = Lines(form.LST_GeneralOutput);
   EXPECT_NE(general.find("Title: Valve line"), std::string::npos) << general;
   EXPECT_NE(general.find("valve_line.fth"), std::string::npos) << general;
+  EXPECT_NE(general.find("Number Of Pipes= 2"), std::string::npos) << general;
+  EXPECT_NE(general.find("Pressure Tolerance= 1"), std::string::npos) << general;
   const std::string warnings = Lines(form.LST_GeneralWarnings);
   EXPECT_EQ(warnings.find("ERROR"), std::string::npos) << warnings;
 
@@ -120,7 +135,7 @@ TEST_F(OutputAssemblyTest, TheWholeWindowIsBuiltFromTheSolvedRun) {
   const Grid& pipes = form.GRD_PipeOutput;
   const int pipeRow = RowOf(pipes, "2");
   ASSERT_GT(pipeRow, 0);
-  ASSERT_EQ(pipes.TextMatrix(0, 1).rfind(net.catalogues.PipeOutputParams[kPipeMassFlow].HeaderText(), 0), 0u);
+  ASSERT_EQ(ColumnOf(pipes, net.catalogues.PipeOutputParams[kPipeMassFlow].HeaderText()), 1);
   OneBased<double> pv(net.env.pipes.PipeCount());
   GetPipeOutputValues(net.out->Pipe, pv, kPipeMassFlow, "lbm/sec", 0, false, true, -1, false);
   const int16_t p2 = net.env.pipes.GetPipeIndexFromNumber(2);
