@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/junctions/compressor/jct_compressor.h"
 #include "model/junctions/valves/jct_valve.h"
 #include "output/driver/output_driver.h"
 #include "output/junctions/junction_output_values.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int16_t kPipeMassFlow = 4;
 constexpr int16_t kJctStaticPressureIn = 1;
 constexpr int16_t kValveMassFlow = 3;
+constexpr int16_t kCompressorMassFlow = 2;
 
 struct OutputAssemblyTest : ::testing::Test {
   SolvedNetwork net;
@@ -36,8 +38,21 @@ struct OutputAssemblyTest : ::testing::Test {
   OutputDriverState state;
   int16_t valve = 0;
 
-  //! Tank 1 (100 psia) - pipe 1 - valve 3 (K 5) - pipe 2 - tank 2 (80 psia).
   void SetUp() override {
+    settings.AnalysisTitle = "Valve line";
+    settings.Order[static_cast<std::size_t>(OutputList::Pipe)] = {kPipeMassFlow};
+    settings.Order[static_cast<std::size_t>(OutputList::Junction)] = {kJctStaticPressureIn};
+    settings.Order[static_cast<std::size_t>(OutputList::Valve)] = {kValveMassFlow};
+    settings.Order[static_cast<std::size_t>(OutputList::Compressor)] = {kCompressorMassFlow};
+    net.catalogues.PipeOutputParams[kPipeMassFlow].Units = "lbm/sec";
+    net.catalogues.JctOutputParams[kJctStaticPressureIn].Units = "psia";
+    net.catalogues.ValveSummaryParams[kValveMassFlow].Units = "lbm/sec";
+    net.catalogues.CompressorSummaryParams[kCompressorMassFlow].Units = "lbm/sec";
+    form.Environment().AnalysisType = 1;
+  }
+
+  //! Tank 1 (100 psia) - pipe 1 - valve 3 (K 5) - pipe 2 - tank 2 (80 psia).
+  void ValveLine() {
     net.Tank(1, 100.0f);
     net.Tank(2, 80.0f);
     CJctValve& jv = *net.env.J(JctTypeNum::Valve, 3).JValve();
@@ -47,14 +62,37 @@ struct OutputAssemblyTest : ::testing::Test {
     net.Pipe(2, 3, 2, 50.0f, 0.2);
     ASSERT_EQ(net.Solve(), 0) << net.env.sc.SetupFailure;
     valve = net.env.jcts.GetJctIndexFromNumber(3);
-    settings.AnalysisTitle = "Valve line";
-    settings.Order[static_cast<std::size_t>(OutputList::Pipe)] = {kPipeMassFlow};
-    settings.Order[static_cast<std::size_t>(OutputList::Junction)] = {kJctStaticPressureIn};
-    settings.Order[static_cast<std::size_t>(OutputList::Valve)] = {kValveMassFlow};
-    net.catalogues.PipeOutputParams[kPipeMassFlow].Units = "lbm/sec";
-    net.catalogues.JctOutputParams[kJctStaticPressureIn].Units = "psia";
-    net.catalogues.ValveSummaryParams[kValveMassFlow].Units = "lbm/sec";
-    form.Environment().AnalysisType = 1;
+  }
+
+  //! Tank 1 (100 psia) - pipe 1 - compressor 2 (rise 10 - 2 m) - pipe 2 -
+  //! tank 3 (104 psia).
+  void CompressorLine() {
+    net.Tank(1, 100.0f);
+    CJctCommon& jc = net.env.J(JctTypeNum::Compressor, 2);
+    net.Tank(3, 104.0f);
+    net.Pipe(1, 1, 2, 50.0f, 0.2);
+    net.Pipe(2, 2, 3, 50.0f, 0.2);
+    CJctCompressor& c = *jc.JCompressor();
+    c.SetCompressorType(0);
+    c.FlowType = 1;
+    c.PressureType = 1;
+    c.Stagnation = 1;
+    c.CompressorBaseDensity = -1.0f;
+    const int16_t ci = net.env.jcts.GetJctIndexFromNumber(2);
+    net.afterSetup = [&c, ci](SolverContext& sc) {
+      sc.JctCurveConstsSolver[static_cast<std::size_t>(ci)] = {10.0f, -2.0f, 0.0f, 0.0f, 0.0f};
+      c.SpeedSolver = 1.0f;
+    };
+    ASSERT_EQ(net.Solve(), 0) << net.env.sc.SetupFailure;
+  }
+
+  //! True when row \p label of \p g shows \p value in some column.
+  static bool RowShows(const Grid& g, const std::string& label, double value) {
+    const int row = RowOf(g, label);
+    if (row < 1) return false;
+    for (int c = 1; c < g.Cols(); ++c)
+      if (std::abs(Number(g.TextMatrix(row, c)) - value) < 1e-3 * std::abs(value)) return true;
+    return false;
   }
 
   OutputAssembly Assembly() {
@@ -71,7 +109,7 @@ struct OutputAssemblyTest : ::testing::Test {
 
   void Build(OutputDriverInputs& in) {
     int32_t step = -1;
-    BuildOutput(state, in, false, false, true, step);
+    BuildOutput(state, in, false, true, true, step);
   }
 
   std::string Lines(const ListBox& list) const {
@@ -118,6 +156,7 @@ struct OutputAssemblyTest : ::testing::Test {
 };
 
 TEST_F(OutputAssemblyTest, TheWholeWindowIsBuiltFromTheSolvedRun) {
+  ValveLine();
   OutputDriverInputs in;
   FillOutputDriverInputs(in, Assembly());
   Build(in);
@@ -159,20 +198,29 @@ TEST_F(OutputAssemblyTest, TheWholeWindowIsBuiltFromTheSolvedRun) {
   // The valve summary is on the General tab strip with the valve's flow.
   const JunctionSummaryKindInfo& info = SummaryKindInfo(JunctionSummaryKind::Valve);
   EXPECT_TRUE(HasTab(form.TBS_OutputGeneral, info.SummaryKey));
-  const Grid& summary = *form.GRD_Summary(info.SummaryGrid);
-  const int valveRow = RowOf(summary, "3");
-  ASSERT_GT(valveRow, 0);
-  bool flowShown = false;
-  for (int c = 1; c < summary.Cols(); ++c)
-    if (std::abs(Number(summary.TextMatrix(valveRow, c)) - net.env.Pipe(1).OutputFlowPipe) <
-        1e-3 * net.env.Pipe(1).OutputFlowPipe)
-      flowShown = true;
-  EXPECT_TRUE(flowShown);
+  EXPECT_TRUE(RowShows(*form.GRD_Summary(info.SummaryGrid), "3", net.env.Pipe(1).OutputFlowPipe));
   // A model without compressors has no compressor summary.
   EXPECT_FALSE(HasTab(form.TBS_OutputGeneral, SummaryKindInfo(JunctionSummaryKind::Compressor).SummaryKey));
 }
 
+TEST_F(OutputAssemblyTest, ACompressorGetsItsSummaryAndNoValveSummaryIsShown) {
+  CompressorLine();
+  OutputDriverInputs in;
+  FillOutputDriverInputs(in, Assembly());
+  Build(in);
+  EXPECT_EQ(Lines(form.LST_GeneralWarnings).find("ERROR"), std::string::npos) << Lines(form.LST_GeneralWarnings);
+  const JunctionSummaryKindInfo& info = SummaryKindInfo(JunctionSummaryKind::Compressor);
+  EXPECT_TRUE(HasTab(form.TBS_OutputGeneral, info.SummaryKey));
+  const double m = net.env.Pipe(1).OutputFlowPipe;
+  ASSERT_GT(m, 0.0);
+  EXPECT_TRUE(RowShows(*form.GRD_Summary(info.SummaryGrid), "2", m));
+  EXPECT_FALSE(HasTab(form.TBS_OutputGeneral, SummaryKindInfo(JunctionSummaryKind::Valve).SummaryKey));
+  // The pipe table shows the flow the compressor drives.
+  EXPECT_TRUE(RowShows(form.GRD_PipeOutput, "1", m));
+}
+
 TEST_F(OutputAssemblyTest, AFailingStepLeavesItsErrorLineAndTheRestIsBuilt) {
+  ValveLine();
   OutputDriverInputs in;
   FillOutputDriverInputs(in, Assembly());
   in.Steps.BuildValveSummary = [](bool, int32_t) { throw std::runtime_error("valve data unreadable"); };
@@ -187,6 +235,7 @@ TEST_F(OutputAssemblyTest, AFailingStepLeavesItsErrorLineAndTheRestIsBuilt) {
 }
 
 TEST_F(OutputAssemblyTest, TheRunCountsDoubtfulResultsAsTheWarningsListDoes) {
+  ValveLine();
   RunServices services;
   BindDoubtfulResultCounts(services);
   ASSERT_TRUE(services.CountDoubtfulResults);
