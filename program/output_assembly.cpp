@@ -365,6 +365,20 @@ void FillOutputDriverInputs(OutputDriverInputs& in, const OutputAssembly& a) {
   // cost, the Visual Report and the main window's hooks have no part yet.
 }
 
+void FillOutputDriverInputs(OutputDriverInputs& in, SolverContext& solver, SolverOutputContexts& contexts,
+                            OutputForm& form, OutputDriverState& state, CScenarioManager* scenarios,
+                            const OutputSettingsRecord* settings, CTransientOutput* activeResultsFile) {
+  OutputAssembly a;
+  a.Solver = &solver;
+  a.Contexts = &contexts;
+  a.Form = &form;
+  a.State = &state;
+  a.Scenarios = scenarios;
+  a.Settings = settings;
+  a.ActiveResultsFile = activeResultsFile;
+  FillOutputDriverInputs(in, a);
+}
+
 void BindDoubtfulResultCounts(RunServices& services, const std::vector<TimedLocalIterationFailure>* stepFailures,
                               const std::vector<ClampedPipeEnd>* forcedSteam) {
   services.CountDoubtfulResults = [stepFailures, forcedSteam](SolverContext& ctx, int32_t& localFailures,

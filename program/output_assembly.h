@@ -74,6 +74,14 @@ struct OutputAssembly {
 //! the Visual Report and the menu, tool and window hooks of the main window.
 void FillOutputDriverInputs(OutputDriverInputs& in, const OutputAssembly& a);
 
+//! The same for a run's Output window from its usual parts: the run's
+//! context and getters, the window, the driver's state, the scenario tree,
+//! the current scenario's output settings and its results file (each of
+//! the last three may be null).
+void FillOutputDriverInputs(OutputDriverInputs& in, SolverContext& solver, SolverOutputContexts& contexts,
+                            OutputForm& form, OutputDriverState& state, CScenarioManager* scenarios,
+                            const OutputSettingsRecord* settings, CTransientOutput* activeResultsFile);
+
 //! Binds the run's count of doubtful results (local-iteration failures,
 //! choked legs, forced steam states) to the rules the Warnings list uses.
 //! \p stepFailures and \p forcedSteam as in OutputAssembly; they must

@@ -222,7 +222,7 @@ TEST_F(OutputAssemblyTest, ACompressorGetsItsSummaryAndNoValveSummaryIsShown) {
 TEST_F(OutputAssemblyTest, AFailingStepLeavesItsErrorLineAndTheRestIsBuilt) {
   ValveLine();
   OutputDriverInputs in;
-  FillOutputDriverInputs(in, Assembly());
+  FillOutputDriverInputs(in, net.env.sc, *net.out, form, state, &tree, &settings, nullptr);
   in.Steps.BuildValveSummary = [](bool, int32_t) { throw std::runtime_error("valve data unreadable"); };
   Build(in);
   const std::string warnings = Lines(form.LST_GeneralWarnings);
