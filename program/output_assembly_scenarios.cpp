@@ -65,7 +65,7 @@ Settings ReadSettings(const OutputSettingsRecord* record) {
   s.MagnitudeLimit = r.MagnitudeLimit;
   s.Title = r.AnalysisTitle;
   s.MultiScenarioOutput = r.MultiScenOutput != 0;
-  for (const JctDeltaItem& item : r.JctDeltas)
+  for (const JctDeltaRecord& item : r.JctDeltas)
     s.Deltas.push_back({item.Type, item.Units, item.Upstream, item.Downstream});
   return s;
 }

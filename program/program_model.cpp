@@ -11,6 +11,7 @@
 #include "model/junctions/jct_common.h"
 #include "model/junctions/jct_context.h"
 #include "model/pipes/pipe_collection.h"
+#include "program/output_catalogue_records.h"
 #include "program/program_libraries.h"
 #include "program/program_scenarios.h"
 #include "scenarios/collections_live_model.h"
@@ -25,6 +26,7 @@ namespace korvi {
 
 struct ProgramModel::Impl {
   Impl(AppContext& a, ProgramModel& self) : app(&a), conv(a, units, densities), hooks(self) {
+    FillOutputCatalogueRecord(records.Catalogues);
     conv.BindAtmosphericPressure(&records.SystemData.AtmPressurePsia);
     pipeCtx.Units = &conv;
     pipeCtx.UnitPrefs = &units;

@@ -22,6 +22,7 @@
 #include "platform/run_progress.h"
 #include "output/driver/output_driver.h"
 #include "output/services/scenario_results_files.h"
+#include "program/output_assembly.h"
 #include "program/program_model.h"
 #include "program/results_file_model.h"
 #include "program/run_outputs.h"
@@ -493,6 +494,8 @@ void ProgramRun::SetupNetwork(SolverContext& ctx) {
   settings.AtmosphericPressure = rec.SystemData.AtmPressurePsia;
   settings.OptimizationLevel = rec.OptimizationControl.OptimizationLevel;
   outputs_ = std::make_unique<RunOutputs>(ctx, *pipeFlow_, *junctionModels_, &model_.Densities(), settings, file_.get());
+  // The run's closing line counts doubtful results by the Warnings list's rules.
+  BindDoubtfulResultCounts(ctx.Run.Services);
 }
 
 void ProgramRun::InitializeNetwork(SolverContext& ctx, bool messages) {
@@ -569,9 +572,7 @@ int16_t ProgramRun::Run(int16_t mode) {
 
 void ProgramRun::BuildOutputWindow(OutputForm& form, OutputDriverState& state) {
   if (!outputs_) return;
-  ScenarioListOver<CScenarioManager> list(model_.Scenarios());
-  outputs_->BuildOutputWindow(form, state, model_.Scenarios(), list, file_.get(), &model_.Converter(),
-                              &model_.Units());
+  outputs_->BuildOutputWindow(form, state, model_.Scenarios(), &model_.Records().OutputPrefs, file_.get());
 }
 
 bool ProgramRun::Converged() const { return ctx_.SolverErrorCode == 0 && ctx_.Run.OutputAvailable; }

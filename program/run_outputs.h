@@ -18,12 +18,10 @@ struct ReferenceDensities;
 struct ResultsFileSettings;
 class CTransientOutput;
 class CScenarioManager;
-class OutputScenarioList;
+struct OutputSettingsRecord;
 class SolverOutputContexts;
 class OutputForm;
 struct OutputDriverState;
-class UnitConverter;
-struct UnitState;
 
 class RunOutputs {
  public:
@@ -39,11 +37,11 @@ class RunOutputs {
   //! After a solution and before results are stored or shown.
   void Refresh();
   //! Fills \p form through the output driver (\p state kept between
-  //! builds); \p list is the scenario tree as the driver reads it, \p file
-  //! the active scenario's results file (may be null).
+  //! builds) with every table and check of the output; \p settings are
+  //! the current scenario's output settings, \p file the active
+  //! scenario's results file (each may be null).
   void BuildOutputWindow(OutputForm& form, OutputDriverState& state, CScenarioManager& scenarios,
-                         OutputScenarioList& list, CTransientOutput* file, const UnitConverter* units,
-                         const UnitState* unitState);
+                         const OutputSettingsRecord* settings, CTransientOutput* file);
 
  private:
   struct Impl;

@@ -136,14 +136,14 @@ void ScenarioStore::UpdateCurrentScenarioOutputData(bool ForceFullBuild) {
   cap.AppendIf(s.TimeFormat != p.TimeFormat, "TimeFormat", s.TimeFormat);
   // The items are stored only when they differ, whatever the build.
   if (s.JctDeltas != p.JctDeltas) {
-    std::vector<JctDeltaItem> items = s.JctDeltas;
+    std::vector<JctDeltaRecord> items = s.JctDeltas;
     cap.Append("Num Jct Deltas", std::to_string(items.size()));
     if (items.empty()) items.emplace_back();
-    cap.Append("Jct Delta Type", Join(items, [](const JctDeltaItem& d) { return std::to_string(d.Type); }));
-    cap.Append("Jct Delta Units", Join(items, [](const JctDeltaItem& d) { return d.Units; }));
-    cap.Append("Jct Delta Upstream", Join(items, [](const JctDeltaItem& d) { return std::to_string(d.Upstream); }));
+    cap.Append("Jct Delta Type", Join(items, [](const JctDeltaRecord& d) { return std::to_string(d.Type); }));
+    cap.Append("Jct Delta Units", Join(items, [](const JctDeltaRecord& d) { return d.Units; }));
+    cap.Append("Jct Delta Upstream", Join(items, [](const JctDeltaRecord& d) { return std::to_string(d.Upstream); }));
     cap.Append("Jct Delta Downstream",
-               Join(items, [](const JctDeltaItem& d) { return std::to_string(d.Downstream); }));
+               Join(items, [](const JctDeltaRecord& d) { return std::to_string(d.Downstream); }));
   }
   value("MultiScenOutput", s.MultiScenOutput, p.MultiScenOutput);
 }
@@ -223,7 +223,7 @@ bool ScenarioStore::ApplyOutputSection(int16_t scenarioIndex, OutputSettingsReco
     r.JctDeltas.clear();
     return true;
   }
-  r.JctDeltas.assign(static_cast<std::size_t>(n), JctDeltaItem{});
+  r.JctDeltas.assign(static_cast<std::size_t>(n), JctDeltaRecord{});
   const char* const keys[] = {"Jct Delta Type", "Jct Delta Units", "Jct Delta Upstream", "Jct Delta Downstream"};
   for (int k = 0; k < 4; ++k) {
     if (!lookup.Find(keys[k], v)) continue;
@@ -233,7 +233,7 @@ bool ScenarioStore::ApplyOutputSection(int16_t scenarioIndex, OutputSettingsReco
         message = std::string("Not enough data for ") + keys[k];
         return false;
       }
-      JctDeltaItem& d = r.JctDeltas[static_cast<std::size_t>(i)];
+      JctDeltaRecord& d = r.JctDeltas[static_cast<std::size_t>(i)];
       const std::string& f = fields[static_cast<std::size_t>(i)];
       if (k == 0) d.Type = TextToInteger(f);
       if (k == 1) d.Units = f;
@@ -309,7 +309,7 @@ void ScenarioStore::ChangeJctDeltaTags(int16_t OldTagValue, int16_t NewTagValue)
     else if (second == OldTagValue || -second == OldTagValue)
       second = static_cast<int16_t>(second < 0 ? -NewTagValue : NewTagValue);
   };
-  for (JctDeltaItem& d : ScenarioOutputPrefs.JctDeltas) renumber(d.Upstream, d.Downstream);
+  for (JctDeltaRecord& d : ScenarioOutputPrefs.JctDeltas) renumber(d.Upstream, d.Downstream);
   // The stored items follow, so that the next load keeps the new number.
   ScenarioSection& section = *Section(SectionDataType::Output);
   std::string* up = nullptr;

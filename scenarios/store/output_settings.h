@@ -66,13 +66,13 @@ struct OutputCatalogueRecord {
 
 //! One shown difference of a junction output parameter between two
 //! junctions (negative numbers take the junction's outlet value).
-struct JctDeltaItem {
+struct JctDeltaRecord {
   int16_t Type = 0;
   std::string Units;
   int16_t Upstream = 0;
   int16_t Downstream = 0;
 
-  bool operator==(const JctDeltaItem&) const = default;
+  bool operator==(const JctDeltaRecord&) const = default;
 };
 
 //! The output settings carried by the output section.
@@ -108,7 +108,7 @@ struct OutputSettingsRecord {
   std::string TimeFormat;
   int16_t MultiScenOutput = 0;
   //! The junction-pair difference items (the count is the size).
-  std::vector<JctDeltaItem> JctDeltas;
+  std::vector<JctDeltaRecord> JctDeltas;
 
   bool operator==(const OutputSettingsRecord&) const = default;
 };
