@@ -212,12 +212,12 @@ void ShellApp::NewModel() {
   // needed; the rest is to be specified.
   for (int i = 0; i < 7; ++i)
     s.SetCheckListStatus(i, i == checklist::OptimizationControl || i == checklist::CostSettings);
-  s.SetAnalysisType(0);
   AfterModelChange();
 }
 
 void ShellApp::AfterModelChange() {
   backup_ = std::make_unique<CBackup>(host_->Model().Pipes(), host_->Model().Junctions());
+  ShowModelSettings();
   const bool untitled = app_.ModelFilePath.empty() || app_.ModelFileTitle == "Untitled";
   window_.SetModelTitle(untitled ? std::string("Untitled") : FileTitle(app_.ModelFilePath));
   const std::string& scenario = host_->Model().Scenarios().CurrentPathName();
@@ -283,7 +283,7 @@ void ShellApp::ShowChecklist(bool notReady) {
     switch (item) {
       case checklist::DefinePipesJcts: ViewUndefined(); break;
       case checklist::TransientControl: OpenTransientControl(); break;
-      case checklist::SolutionControl: dispatcher_->Unavailable(1301); break;
+      case checklist::SolutionControl: OpenSolutionControl(); break;
       case checklist::OutputControl: dispatcher_->Unavailable(1302); break;
       case checklist::SystemProperties: dispatcher_->Unavailable(1303); break;
       default: dispatcher_->Unavailable(1304); break;
@@ -434,14 +434,6 @@ void ShellApp::ShowDatabaseManager() {
   form.Unload();
 }
 
-void ShellApp::OpenTransientControl() {
-  TransientControlForm form(*bundle_, ApplicationTitle, transient_);
-  form.SetRunner(bundle_->runner);
-  form.Show(true);
-  const bool changed = !form.Cancelled;
-  form.Unload();
-  if (changed) window_.State().SetAnalysisType(window_.State().AnalysisType());
-}
 
 void ShellApp::RegisterCommands() {
   CommandDispatcher& d = *dispatcher_;
@@ -519,8 +511,9 @@ void ShellApp::RegisterCommands() {
       app_.Messages->Box("Could not find a calculator program on this computer.", msg::Information, ApplicationTitle);
   });
   // Analysis: the analysis type and the transient control settings.
-  d.Register(1340, [&s](int32_t) { s.SetAnalysisType(0); });
-  d.Register(1341, [&s](int32_t) { s.SetAnalysisType(1); });
+  d.Register(1340, [this](int32_t) { SetModelAnalysisType(0); });
+  d.Register(1341, [this](int32_t) { SetModelAnalysisType(1); });
+  d.Register(1301, [this](int32_t) { OpenSolutionControl(); });
   d.Register(1308, [this](int32_t) { OpenTransientControl(); });
   d.Register(1305, [this, &s](int32_t) {
     if (s.OnlyObjectsIncomplete() || !s.ModelReady()) {

@@ -77,6 +77,14 @@ class ShellApp {
   void HelpUnitsDocument(int32_t id);
   void OpenWebAddress(int32_t id);
   void OpenTransientControl();
+  // The open model's run settings in the main window (shell_app_settings.cpp).
+  //! The analysis type and the transient times of the open model's current
+  //! scenario into the main window's state.
+  void ShowModelSettings();
+  //! The analysis type chosen in the main window, kept in the model.
+  void SetModelAnalysisType(int32_t type);
+  //! Analysis > Solution Control over the model's current scenario.
+  void OpenSolutionControl();
   //! The connected databases (the defaults set up on first use).
   DatabaseTable& Databases();
   void ShowDatabaseManager();

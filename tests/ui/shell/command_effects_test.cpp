@@ -76,7 +76,7 @@ TEST(CommandEffects, EveryReachableCommandShowsOrChangesSomething) {
   for (const char* name :
        {"CheckListForm", "TransientControlForm", "InfoForm", "AboutForm", "SupportForm", "ToolbarForm",
         "ScenarioMgrForm", "DatabaseManagerForm", "CustomizeToolbarsForm", "MaterialEditForm", "InsulationEditListForm",
-        "AddLossEditForm", "GeneralPreferenceForm"})
+        "AddLossEditForm", "GeneralPreferenceForm", "SolutionControlForm"})
     env.runner.SetScript(name, [](Form& f) { f.UserClose(); });
   // Whose effect lies outside the program's own state.
   const std::set<int32_t> outside = {

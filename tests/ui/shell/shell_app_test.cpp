@@ -15,6 +15,9 @@
 #include <set>
 
 #include "platform/qt/qt_command_bar.h"
+#include "program/program_model.h"
+#include "scenarios/store/scenario_program.h"
+#include "solver/run/windows/solution_control_form.h"
 #include "ui/shell/about_windows.h"
 #include "ui/shell/command_layout.h"
 #include "ui/shell/customize_toolbars_form.h"
@@ -147,6 +150,8 @@ TEST(ShellCommands, EveryToolReachesItsCommandOrTheUnavailablePath) {
     env.runner.SetScript(library, [](Form& f) { f.UserClose(); });
   env.runner.SetScript("CustomizeToolbarsForm",
                        [](Form& f) { static_cast<CustomizeToolbarsForm&>(f).BTN_Cancel.Click(); });
+  env.runner.SetScript("SolutionControlForm",
+                       [](Form& f) { static_cast<SolutionControlForm&>(f).BTN_Cancel.Click(); });
   CommandBar& bar = app.Window().Commands();
   std::set<int32_t> ids;
   for (int b = 0; b < bar.BandCount(); ++b)
@@ -217,7 +222,11 @@ TEST(ShellCommands, AnalysisTypeAndTransientControlMakeANewModelRunnable) {
   ASSERT_TRUE(app.Start());
   MainWindowState& s = app.State();
   for (int i : {0, 1, 2, 3}) s.SetCheckListStatus(i, true);
+  // A new model is a steady-state model; extended time needs its times.
+  EXPECT_EQ(s.AnalysisType(), 1);
+  app.Dispatcher().Dispatch(1340);
   EXPECT_EQ(s.AnalysisType(), 0);
+  EXPECT_EQ(app.Host().Model().Records().AnalysisType, 0);
   EXPECT_FALSE(s.ModelReady());  // extended time without transient settings
   env.runner.QueueScript("TransientControlForm", [](Form& f) {
     auto& t = static_cast<TransientControlForm&>(f);
@@ -232,13 +241,39 @@ TEST(ShellCommands, AnalysisTypeAndTransientControlMakeANewModelRunnable) {
   app.Dispatcher().Dispatch(1308);
   EXPECT_TRUE(app.TransientControl().Valid());
   EXPECT_TRUE(s.ModelReady());
+  // The times are the model's, which a run reads.
+  EXPECT_FLOAT_EQ(app.Host().Model().Records().TransientControl.StopTimeInternal, 600.0f);
+  EXPECT_FLOAT_EQ(app.Host().Model().Records().TransientControl.TimeStepInternal, 1.0f);
   // Or steady state only.
   s.SetCheckListStatus(checklist::TransientControl, false);
   app.Dispatcher().Dispatch(1341);
   EXPECT_EQ(s.AnalysisType(), 1);
+  EXPECT_EQ(app.Host().Model().Records().AnalysisType, 1);
   EXPECT_TRUE(s.ModelReady());
   EXPECT_TRUE(app.Window().Commands().ToolCheck(1341));
   EXPECT_FALSE(app.Window().Commands().ToolCheck(1340));
+}
+
+TEST(ShellCommands, SolutionControlEditsTheModelsSettings) {
+  ScriptedShell env;
+  ShellApp& app = *env.shell;
+  ASSERT_TRUE(app.Start());
+  env.runner.QueueScript("SolutionControlForm", [](Form& f) {
+    auto& w = static_cast<SolutionControlForm&>(f);
+    w.TXT_MaxIterations.SetText("4321");
+    w.BTN_OK.Click();
+  });
+  app.Dispatcher().Dispatch(1301);
+  EXPECT_EQ(app.Host().Model().Records().SolutionControl.MaximumIterations, 4321);
+  EXPECT_TRUE(app.State().CheckListStatus(checklist::SolutionControl));
+  // Cancel leaves the settings as they were.
+  env.runner.QueueScript("SolutionControlForm", [](Form& f) {
+    auto& w = static_cast<SolutionControlForm&>(f);
+    w.TXT_MaxIterations.SetText("77");
+    w.BTN_Cancel.Click();
+  });
+  app.Dispatcher().Dispatch(1301);
+  EXPECT_EQ(app.Host().Model().Records().SolutionControl.MaximumIterations, 4321);
 }
 
 TEST(ShellCommands, ExitAsksAboutUnsavedChangesAndSavesTheLayout) {
