@@ -14,6 +14,7 @@
 #include "solver/steady/enthalpy_mixing.h"
 #include "solver/steady/leg_flows.h"
 #include "solver/steady/leg_physics.h"
+#include "solver/steady/pressure_equations.h"
 #include "solver/steady/pressure_update.h"
 #include "solver/steady/steady_access.h"
 
@@ -110,6 +111,11 @@ void IterateLegFlows(SolverContext& ctx, bool& converged, int32_t k, bool& choke
   UpdateDependentLegFlows(ctx);
   UpdateDischargeLegFlows(ctx);
   SetChokeDependentLegFlows(ctx);
+  // The change test measures the relaxed step only, which under relaxation r
+  // lets the flows stand up to 1/r times the tolerance away from a balanced
+  // network; a pass counts as converged only when every junction whose
+  // pressure the network solves closes its mass balance as well.
+  if (converged && !JunctionMassBalancesClosed(ctx)) converged = false;
   SetPipeFlowsFromLegs(ctx, 0);
   UpdateSpecialValveCdA(ctx);
   maxAbs *= ctx.Tol.FlowTolUnitFactor;

@@ -1,5 +1,6 @@
 #include "solver/steady/pressure_equations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -61,6 +62,21 @@ bool Discharge(const SolverContext& ctx, const CJctCommon& j, int16_t jct, doubl
   if (!models.DischargeResistance(ctx, jct, rSpray, choked) || rSpray == 0.0) return false;
   if (j.JctType == JctTypeNum::Spray) return IsJunctionOpen(ctx, jct);
   return GetJunctionReliefValveType(ctx, jct) == 3 && IsJunctionOpenToFlow(ctx, jct);
+}
+
+//! The junction's own term of its mass balance: the discharge of a spray or
+//! inline-exit relief valve at the junction pressure, else its boundary flow.
+double JunctionOwnInflow(const SolverContext& ctx, const CJctCommon& j, int16_t jct) {
+  double rSpray = 0.0;
+  bool choked = false, dischargeType = false;
+  if (Discharge(ctx, j, jct, rSpray, choked, dischargeType)) {
+    const double pJ = j.OutputPressureStag;
+    const double pb = PerObject(ctx.JctExitPressure, jct, 0.0f);
+    const double d = pb - pJ;
+    if (!choked) return Sign(d) * std::sqrt(std::abs(d / rSpray));
+    return d < 0.0 ? -pJ / rSpray : pb / rSpray;
+  }
+  return dischargeType ? 0.0 : j.FlowJct;
 }
 
 }  // namespace
@@ -142,22 +158,34 @@ void BuildMassResiduals(const SolverContext& ctx, LinearSystem& system) {
         case LegRole::PressureDriven: r += Sign(c.dP) * std::sqrt(std::abs(c.dP) / c.leg->RLeg); break;
       }
     }
-    double rSpray = 0.0;
-    bool choked = false, dischargeType = false;
-    if (Discharge(ctx, j, jct, rSpray, choked, dischargeType)) {
-      const double pb = PerObject(ctx.JctExitPressure, jct, 0.0f);
-      const double d = pb - pJ;
-      if (!choked)
-        r += Sign(d) * std::sqrt(std::abs(d / rSpray));
-      else if (d < 0.0)
-        r += -pJ / rSpray;
-      else
-        r += pb / rSpray;
-    } else if (!dischargeType) {
-      r += j.FlowJct;
-    }
-    system.AddToRhs(e, r);
+    system.AddToRhs(e, r + JunctionOwnInflow(ctx, j, jct));
   }
+}
+
+bool JunctionMassBalancesClosed(const SolverContext& ctx) {
+  for (int32_t e = 1; e <= ctx.PressureEquationCount; ++e) {
+    const int16_t jct = ctx.PressureEquationJunctions[static_cast<std::size_t>(e)];
+    const CJctCommon& j = *Jct(ctx, jct);
+    const double own = JunctionOwnInflow(ctx, j, jct);
+    double net = own, scale = std::abs(own);
+    for (int16_t k = 1; k <= j.NumLegsAtJct(); ++k) {
+      const int16_t signedIdx = j.LegsAtJctSigned(k);
+      const double in = Sign(signedIdx) * Leg(ctx, static_cast<int16_t>(std::abs(signedIdx))).FlowLeg;
+      net += in;
+      scale = std::max(scale, std::abs(in));
+    }
+    const bool absOK = !(static_cast<float>(std::abs(net)) > ctx.Tol.FlowAbsTolSolver);
+    const bool relOK = !(static_cast<float>(std::abs(net)) > ctx.Tol.FlowRelTolSolver * static_cast<float>(scale));
+    bool closed = true;
+    switch (ctx.SolutionControl.FlowTolType) {
+      case 0: closed = absOK; break;
+      case 1: closed = relOK; break;
+      case 2: closed = absOK || relOK; break;
+      default: closed = absOK && relOK; break;
+    }
+    if (!closed) return false;
+  }
+  return true;
 }
 
 void BuildJacobian(const SolverContext& ctx, LinearSystem& system) {

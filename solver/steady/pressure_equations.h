@@ -23,6 +23,10 @@ std::vector<std::pair<int32_t, int32_t>> JacobianPattern(const SolverContext& ct
 void SetJacobianPattern(const SolverContext& ctx, LinearSystem& system);
 //! Right-hand side: the net mass inflow of every equation junction.
 void BuildMassResiduals(const SolverContext& ctx, LinearSystem& system);
+//! True when every equation junction's present leg flows, with its own
+//! boundary flow or discharge, balance to the run's flow tolerance (by the
+//! flow tolerance type; relative to the largest flow at the junction).
+bool JunctionMassBalancesClosed(const SolverContext& ctx);
 //! Diagonal dR(e)/dP(J); a diagonal that adds up to exactly 0 becomes 1.
 void BuildJacobian(const SolverContext& ctx, LinearSystem& system);
 //! Off-diagonal dR(e)/dP(other); must follow BuildJacobian.

@@ -454,7 +454,9 @@ TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
     EXPECT_EQ(code, 0) << (messages.Boxes().size() > before ? messages.Boxes().back().text : std::string());
     EXPECT_TRUE(run.Converged());
     // Every junction that takes or gives no flow of its own closes its
-    // mass balance.
+    // mass balance to the run's relative flow tolerance.
+    ASSERT_EQ(Model().Records().SolutionControl.FlowTolType, 1);
+    const double tolerance = Model().Records().SolutionControl.FlowRelTol;
     for (int16_t j = 1; j <= Model().Junctions().JunctionCount(); ++j) {
       const CJctCommon& jc = *Model().Junctions().Junction(j);
       if (jc.NumberOfPipes() < 2) continue;
@@ -470,7 +472,7 @@ TEST_F(RunFixture, BundledExamplesRunOrNameWhatTheyLack) {
         net += into;
         scale = std::max(scale, std::fabs(into));
       }
-      EXPECT_LE(std::fabs(net), 1e-3 * scale + 1e-9) << "junction " << jc.Number();
+      EXPECT_LE(std::fabs(net), tolerance * scale + 1e-9) << "junction " << jc.Number();
     }
   }
 }
