@@ -152,6 +152,9 @@ struct SolverContext {
 
   // ---------------------------------------------------------------- run state
   int16_t SolverErrorCode = 0;
+  //! What the solver knows of the state behind its error code (the pipe and
+  //! the fluid state), shown after the code's text; empty when none.
+  std::string SolverErrorDetail;
   //! The description of an exception caught at the set-up boundary.
   std::string SetupFailure;
   //! 1 steady state, 0 extended time.

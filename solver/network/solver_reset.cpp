@@ -19,6 +19,7 @@ void ClearSolverArrays(SolverContext& ctx) {
                   &ctx.PipeOutletJctKIn, &ctx.JctExitPressure, &ctx.PipeInletJctDT, &ctx.PipeOutletJctDT})
     a->Clear();
   ctx.SolverWarningLines.clear();
+  ctx.SolverErrorDetail.clear();
   ctx.BoundaryJctFlag.Clear();
   ctx.LastSpeciesConc.Clear();
   ctx.Steady.IterationHistory.Clear();

@@ -434,6 +434,7 @@ bool LegPressureSolver::MonitorStep(int16_t pipeIndex, const char* what, int16_t
 
 void LegPressureSolver::IteratePipeInletMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
+  const PipeFlowSolver::PipeInWork named(flow_, sp);
   const PipeEndState entry = s;
   const double m = std::fabs(massFlow);
   const int32_t limit = flow_.Settings().MaxLocalIterations;
@@ -516,6 +517,7 @@ void LegPressureSolver::FinishIteration(int16_t pipeIndex, const PipeEndState& e
 
 void LegPressureSolver::IteratePipeInletMachFromStagnation(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
+  const PipeFlowSolver::PipeInWork named(flow_, sp);
   const PipeEndState entry = s;
   const double m = std::fabs(massFlow);
   const int32_t limit = flow_.Settings().MaxLocalIterations;
@@ -560,6 +562,7 @@ void LegPressureSolver::IteratePipeInletMachFromStagnation(int16_t pipeIndex, do
 
 void LegPressureSolver::IteratePipeInletStaticPressure(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
+  const PipeFlowSolver::PipeInWork named(flow_, sp);
   const PipeEndState entry = s;
   const double m = std::fabs(massFlow);
   const int32_t limit = flow_.Settings().MaxLocalIterations;
@@ -619,6 +622,7 @@ void LegPressureSolver::IterateIsothermalPipeInletState(int16_t pipeIndex, doubl
 
 void LegPressureSolver::IterateJunctionPipeMachNumber(int16_t pipeIndex, double massFlow, PipeEndState& s) {
   SolverPipe& sp = SPipe(pipeIndex);
+  const PipeFlowSolver::PipeInWork named(flow_, sp);
   const PipeEndState entry = s;
   const double m = std::fabs(massFlow);
   const int32_t limit = flow_.Settings().MaxLocalIterations;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "model/pipes/pipe.h"
 #include "model/pipes/pipe_wall_ht.h"
@@ -278,6 +279,53 @@ double PipeFlowSolver::NewtonTemperature(double h, double p, double (PipeFlowSol
   return t;
 }
 
+bool PipeFlowSolver::SteamBelowSaturation(double h, double p) {
+  const double ts = fluid_.GetSteamSaturationTemperature(p);
+  if (ErrorCode() != 0 || !(ts > 0.0)) {
+    if (ErrorCode() == PipeFlowError::Steam) ErrorCode() = 0;
+    return false;
+  }
+  const double hg = SteamEnthalpy(ts, p);
+  if (ErrorCode() != 0) return false;
+  if (h >= hg - 1e-9 * std::fabs(hg)) return false;
+  ErrorCode() = PipeFlowError::TemperatureFromEnthalpy;
+  if (errorDetail_ != nullptr) {
+    std::ostringstream s;
+    s.precision(6);
+    if (marching_ != nullptr && marching_->Model != nullptr)
+      s << "Pipe " << marching_->Model->Number() << " (" << marching_->Model->Name() << "): ";
+    s << "the steam condenses: its enthalpy " << h << " Btu/lbm at " << p
+      << " psia is below the saturated vapour enthalpy " << hg << " Btu/lbm (saturation at " << ts - 459.67
+      << " deg. F). The steam properties cover superheated steam only; check the pipe's heat loss (its "
+         "insulation, outside coefficient and ambient temperature).";
+    *errorDetail_ = s.str();
+  }
+  return true;
+}
+
+bool PipeFlowSolver::IsothermalSteamCondenses(double t, double p) {
+  if (fluid_.Settings().FluidPropertyMethod != 4 || ErrorCode() != 0) return false;
+  const double ts = fluid_.GetSteamSaturationTemperature(fluid_.ClampPressureToFluidRange(p));
+  if (ErrorCode() != 0 || !(ts > 0.0)) {
+    if (ErrorCode() == PipeFlowError::Steam) ErrorCode() = 0;
+    return false;
+  }
+  if (t >= ts - 0.01) return false;
+  ErrorCode() = PipeFlowError::TemperatureFromEnthalpy;
+  if (errorDetail_ != nullptr) {
+    std::ostringstream s;
+    s.precision(6);
+    if (marching_ != nullptr && marching_->Model != nullptr)
+      s << "Pipe " << marching_->Model->Number() << " (" << marching_->Model->Name() << "): ";
+    s << "the steam condenses: the isothermal pipe holds " << t - 459.67 << " deg. F, below the saturation "
+      << "temperature " << ts - 459.67 << " deg. F of steam at " << p
+      << " psia. The steam properties cover superheated steam only; an isothermal steam pipe needs a temperature "
+         "above saturation, and heat lost to the ambient is the general heat transfer model's.";
+    *errorDetail_ = s.str();
+  }
+  return true;
+}
+
 double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
   const FluidPropertySettings& s = fluid_.Settings();
   p = fluid_.ClampPressureToFluidRange(p);
@@ -294,7 +342,11 @@ double PipeFlowSolver::CalcTemperatureFromEnthalpy(double h, double p) {
         default: return 0.0;
       }
     case 2: return GetChempakPropertyAtPressure(1, 3, p, h);
-    case 4: return NewtonTemperature(h, p, &PipeFlowSolver::SteamEnthalpy, &PipeFlowSolver::SteamCp);
+    case 4:
+      // The steam properties are those of the vapour: an enthalpy below the
+      // saturated vapour's has no temperature.
+      if (SteamBelowSaturation(h, p)) return fluid_.GetSteamSaturationTemperature(p);
+      return NewtonTemperature(h, p, &PipeFlowSolver::SteamEnthalpy, &PipeFlowSolver::SteamCp);
     default: return 0.0;
   }
 }
@@ -562,6 +614,8 @@ bool PipeFlowSolver::MarchPipeSections(SolverPipe& pipe, double massFlow, const 
   out = in;
   const double m = std::fabs(massFlow);
   fluid_.SelectObject(pipe.Index, 2);
+  const PipeInWork marching(*this, pipe);
+  if (pipe.HeatTransferModel == 1 && m > 0.0 && IsothermalSteamCondenses(in.Ts, in.Ps)) return false;
   if (m == 0.0 || !(pipe.IDFeet > 0.0) || !(pipe.LengthFeet > 0.0) || !(pipe.Area > 0.0f)) {
     pipe.NumCompSections = 1;
     if (store) {

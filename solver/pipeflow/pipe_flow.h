@@ -9,6 +9,7 @@
 //! allocates nothing once the section records are dimensioned.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/containers/one_based.h"
@@ -96,6 +97,25 @@ class PipeFlowSolver {
   FluidPropertyEvaluator& Fluid() { return fluid_; }
   const PipeFlowSettings& Settings() const { return set_; }
   PipeHeatTransfer& HeatTransfer() { return ht_; }
+  //! Where the state behind a failure is described (the pipe being marched
+  //! and the fluid state); none when null.
+  void SetErrorDetail(std::string* detail) { errorDetail_ = detail; }
+  //! True, with the temperature-from-enthalpy error and its detail, when
+  //! steam enthalpy \p h is below the saturated vapour's at \p p psia.
+  bool SteamBelowSaturation(double h, double p);
+  //! True, with the same error and a detail, when an isothermal steam pipe
+  //! at \p t deg R lies below the saturation temperature at \p p psia.
+  bool IsothermalSteamCondenses(double t, double p);
+  //! Names \p pipe in failure details until the guard ends (the pipe
+  //! named before comes back).
+  struct PipeInWork {
+    PipeInWork(PipeFlowSolver& f, const SolverPipe& pipe) : flow(f), was(f.marching_) { f.marching_ = &pipe; }
+    ~PipeInWork() { flow.marching_ = was; }
+    PipeInWork(const PipeInWork&) = delete;
+    PipeInWork& operator=(const PipeInWork&) = delete;
+    PipeFlowSolver& flow;
+    const SolverPipe* was;
+  };
 
   //! The effective friction factor f + K·D/L at a static state and flow.
   float EffectiveFriction(const SolverPipe& pipe, double massFlow, double ts, double ps);
@@ -197,6 +217,9 @@ class PipeFlowSolver {
   LocalIterationFailures failures_;
   double hydrostatic_ = 0.0;
   PipeHeatTransfer ht_;
+  std::string* errorDetail_ = nullptr;
+  //! The pipe whose sections are being marched; null outside a march.
+  const SolverPipe* marching_ = nullptr;
   float lastU_ = 0.0f, lastHi_ = 0.0f;
 };
 

@@ -134,6 +134,7 @@ PipeFlowRun::PipeFlowRun(SolverContext& ctx, LegJunctionModel* junctions) : ctx_
                                                     std::max<int32_t>(ctx.SolutionControl.MaximumLocalIterations, 1));
   flow_ = std::make_unique<PipeFlowSolver>(*fluid_, FrictionSettingsFromContext(ctx), PipeFlowSettingsFromContext(ctx),
                                            ctx.ClampedPipeEnds);
+  flow_->SetErrorDetail(&ctx.SolverErrorDetail);
   const int16_t n = ctx.Pipes != nullptr ? ctx.Pipes->PipeCount() : 0;
   flow_->DimensionSections(n, std::max<int32_t>(ctx.MaxSectionsPerPipe, 1));
   BuildSolverPipes(ctx, pipes_);

@@ -490,6 +490,7 @@ class Driver {
     if (code == 0 || code == RunError::SubscriptOutOfRange || code == RunError::General) {
       if (!faultText_.empty()) detail += (detail.empty() ? "" : " ") + faultText_;
     }
+    if (code != 0 && !ctx_.SolverErrorDetail.empty()) detail += "\r\n" + ctx_.SolverErrorDetail;
     Message(std::string(kRunErrorText) + "\r\n" + detail, msg::Information);
     if (!ctx_.Progress) return;
     if (Batch()) {
