@@ -101,7 +101,6 @@ inline void CompleteForRunning(ModelEnv& e, const std::string& fileName) {
   } else if (fileName == "steam_line.krv") {
     PressureAt(e, 1, 600.0f, 750.0f, "Steam");
     PressureAt(e, 3, 560.0f, 700.0f, "Steam");
-    for (int16_t number : {1, 2}) e.PipeByNumber(number)->SetHeatTransferModel(0);
   } else if (fileName == "looped_network.krv") {
     TankAt(e, 1, 100.0f, 60.0f, "Air");
     PressureAt(e, 7, 80.0f, 60.0f, "Air");
@@ -120,6 +119,20 @@ inline void CompleteForRunning(ModelEnv& e, const std::string& fileName) {
     v.ControlValue = 82.0f;
     v.ControlUnits = "psia";
   }
+}
+
+//! Heat lost to the ambient at \p ambientR deg. R through an outside film
+//! of \p u Btu/hr-ft2-R (the general heat-transfer model with that layer).
+inline void LaggedToAmbient(CPipe& p, float ambientR, float u) {
+  p.SetHeatTransferModel(2);
+  p.SetAmbientTemperature(ambientR);
+  p.SetAmbientTemperatureUnits("deg. R");
+  p.ClearHTResistance(0);
+  CHTResistance& film = *p.HTResistance(6);
+  film.Applied = true;
+  film.ResistanceType = 6;
+  film.ConvectionCoeff = u;
+  p.SetU_Units("Btu/hr-ft2-R");
 }
 
 inline void GasNetwork(ModelEnv& e) {
@@ -143,14 +156,10 @@ inline void SteamLine(ModelEnv& e) {
   Place(e, 8, 2, 5000, 1000, "Isolation Valve");
   Place(e, 4, 3, 9000, 1000, "Turbine Inlet");
   CPipe& p1 = Connect(e, 1, 1, 2, 2000.0f, 0.5f, "Steam Main");
-  p1.SetHeatTransferModel(1);
-  p1.SetAmbientTemperature(520.0f);
-  p1.SetAmbientTemperatureUnits("deg. R");
+  LaggedToAmbient(p1, 520.0f, 0.2f);
   CPipe& p2 = Connect(e, 2, 2, 3, 1200.0f, 0.5f, "Turbine Lead");
-  p2.SetHeatTransferModel(1);
-  p2.SetAmbientTemperature(520.0f);
-  p2.SetAmbientTemperatureUnits("deg. R");
-  e.tree->Scenario(1)->Notes = "Superheated steam line to a turbine";
+  LaggedToAmbient(p2, 520.0f, 0.2f);
+  e.tree->Scenario(1)->Notes = "Superheated steam line with heat loss to ambient";
   CompleteForRunning(e, "steam_line.krv");
   e.AddChild(kBase, "Cold Day");
   e.Switch(kBase + "/Cold Day");
