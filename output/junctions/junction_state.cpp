@@ -131,6 +131,24 @@ struct J {
       if (inlet ? Enters(s) : Leaves(s)) return Slot(s);
     return {};
   }
+  //! Where a dynamic quantity (pressure, temperature, enthalpy) comes from:
+  //! nothing (a tank, a pressure boundary fed by a choked pipe, no flowing
+  //! pipe: the quantity is 0), the mixed state of three or more pipes, or
+  //! the pipe end \p e.
+  enum class DynamicFrom { Nothing, Mixed, Pipe };
+  DynamicFrom DynamicSource(bool inlet, EndState& e) const {
+    const int16_t type = Type();
+    if (type == JctTypeNum::Tank) return DynamicFrom::Nothing;
+    if (type == JctTypeNum::PressureKnown) {
+      EndState p1 = Slot(1);
+      if (p1.Pipe != 0 && IsPipeFlowingIntoJunction(ctx, index, 0) && p1.P->ChokeStatus == 2)
+        return DynamicFrom::Nothing;
+    } else if (Count() > 2) {
+      return DynamicFrom::Mixed;
+    }
+    e = DynamicPipe(inlet);
+    return e.Pipe == 0 || e.Flow() == 0.0 ? DynamicFrom::Nothing : DynamicFrom::Pipe;
+  }
   //! Flow-weighted Mach number and mean gamma and Z over the connected pipes.
   struct Mixed {
     double W = 0.0, M = 0.0, G = 0.0, Z = 0.0;
@@ -199,16 +217,12 @@ double GetJunctionMixedDynamicPressure(const JunctionOutputContext& ctx, int16_t
 
 double GetJunctionDynamicPressure(const JunctionOutputContext& ctx, int16_t jct, int16_t side) {
   J j(ctx, jct);
-  const int16_t type = j.Type();
-  if (type == JctTypeNum::Tank) return 0.0;
-  if (type == JctTypeNum::PressureKnown) {
-    EndState p1 = j.Slot(1);
-    if (p1.Pipe != 0 && IsPipeFlowingIntoJunction(ctx, jct, 0) && p1.P->ChokeStatus == 2) return 0.0;
-  } else if (j.Count() > 2) {
-    return GetJunctionMixedDynamicPressure(ctx, jct);
+  EndState e;
+  switch (j.DynamicSource(side == 1, e)) {
+    case J::DynamicFrom::Nothing: return 0.0;
+    case J::DynamicFrom::Mixed: return GetJunctionMixedDynamicPressure(ctx, jct);
+    case J::DynamicFrom::Pipe: break;
   }
-  EndState e = j.DynamicPipe(side == 1);
-  if (e.Pipe == 0 || e.Flow() == 0.0) return 0.0;
   return e.P0() - j.StaticP(e);
 }
 
@@ -394,16 +408,12 @@ double GetJunctionMixedDynamicTemperature(const JunctionOutputContext& ctx, int1
 
 double GetJunctionDynamicTemperature(const JunctionOutputContext& ctx, int16_t jct, std::string_view side) {
   J j(ctx, jct);
-  const int16_t type = j.Type();
-  if (type == JctTypeNum::Tank) return 0.0;
-  if (type == JctTypeNum::PressureKnown) {
-    EndState p1 = j.Slot(1);
-    if (p1.Pipe != 0 && IsPipeFlowingIntoJunction(ctx, jct, 0) && p1.P->ChokeStatus == 2) return 0.0;
-  } else if (j.Count() > 2) {
-    return GetJunctionMixedDynamicTemperature(ctx, jct);
+  EndState e;
+  switch (j.DynamicSource(IsInlet(side), e)) {
+    case J::DynamicFrom::Nothing: return 0.0;
+    case J::DynamicFrom::Mixed: return GetJunctionMixedDynamicTemperature(ctx, jct);
+    case J::DynamicFrom::Pipe: break;
   }
-  EndState e = j.DynamicPipe(IsInlet(side));
-  if (e.Pipe == 0 || e.Flow() == 0.0) return 0.0;
   const double t0 = j.jct.OutputTemperatureStag;
   return t0 - j.ps.StaticTemperatureFromStagnation(e.Pipe, t0, j.jct.OutputPressureStag, e.M(), e.G(), e.Rg());
 }
@@ -457,16 +467,12 @@ double GetJunctionMixedDynamicEnthalpy(const JunctionOutputContext& ctx, int16_t
 
 double GetJunctionDynamicEnthalpy(const JunctionOutputContext& ctx, int16_t jct, std::string_view side) {
   J j(ctx, jct);
-  const int16_t type = j.Type();
-  if (type == JctTypeNum::Tank) return 0.0;
-  if (type == JctTypeNum::PressureKnown) {
-    EndState p1 = j.Slot(1);
-    if (p1.Pipe != 0 && IsPipeFlowingIntoJunction(ctx, jct, 0) && p1.P->ChokeStatus == 2) return 0.0;
-  } else if (j.Count() > 2) {
-    return GetJunctionMixedDynamicEnthalpy(ctx, jct);
+  EndState e;
+  switch (j.DynamicSource(IsInlet(side), e)) {
+    case J::DynamicFrom::Nothing: return 0.0;
+    case J::DynamicFrom::Mixed: return GetJunctionMixedDynamicEnthalpy(ctx, jct);
+    case J::DynamicFrom::Pipe: break;
   }
-  EndState e = j.DynamicPipe(IsInlet(side));
-  if (e.Pipe == 0 || e.Flow() == 0.0) return 0.0;
   const CJctCommon& c = j.jct;
   const double ps = j.ps.StaticPressureFromStagnation(e.Pipe, c.OutputPressureStag, e.M(), e.G(), e.Rg(),
                                                       c.OutputTemperatureStag, 0.0);

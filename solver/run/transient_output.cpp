@@ -1051,9 +1051,10 @@ void CTransientOutput::GetRangeValues(int32_t objectType, int16_t objectIndex, i
   }
 }
 
-float CTransientOutput::GetMaxMinValue(int32_t objectType, int16_t objectIndex, int16_t paramType, int32_t maxMin,
-                                       bool allTime, float& timeStart, float& timeEnd, int32_t& timeStepStart,
-                                       int32_t& timeStepEnd, const std::string& units, bool returnInBaseUnits) {
+int32_t CTransientOutput::ExtremeScanValues(int32_t objectType, int16_t objectIndex, int16_t paramType, bool allTime,
+                                            float& timeStart, float& timeEnd, int32_t& timeStepStart,
+                                            int32_t& timeStepEnd, const std::string& units, bool returnInBaseUnits,
+                                            OneBased<float>& values) {
   if (allTime) {
     timeStepStart = 0;
     timeStepEnd = h_.NumTimeSteps;
@@ -1061,9 +1062,17 @@ float CTransientOutput::GetMaxMinValue(int32_t objectType, int16_t objectIndex, 
     timeEnd = -1.0f;
   }
   int32_t n = 0;
-  OneBased<float> values;
   GetRangeValues(objectType, objectIndex, paramType, n, values, timeStart, timeEnd, timeStepStart, timeStepEnd, units,
                  returnInBaseUnits);
+  return n;
+}
+
+float CTransientOutput::GetMaxMinValue(int32_t objectType, int16_t objectIndex, int16_t paramType, int32_t maxMin,
+                                       bool allTime, float& timeStart, float& timeEnd, int32_t& timeStepStart,
+                                       int32_t& timeStepEnd, const std::string& units, bool returnInBaseUnits) {
+  OneBased<float> values;
+  const int32_t n = ExtremeScanValues(objectType, objectIndex, paramType, allTime, timeStart, timeEnd, timeStepStart,
+                                      timeStepEnd, units, returnInBaseUnits, values);
   if (n <= 0) return UndefinedValueSingle(UndefinedKind::NotApplicable);
   float best = values[1];
   for (int32_t i = 2; i <= n; ++i) {
@@ -1076,16 +1085,9 @@ float CTransientOutput::GetMaxMinValueTime(int32_t objectType, int16_t objectInd
                                            int32_t maxMin, bool allTime, float& timeStart, float& timeEnd,
                                            int32_t& timeStepStart, int32_t& timeStepEnd, const std::string& units,
                                            bool returnInBaseUnits) {
-  if (allTime) {
-    timeStepStart = 0;
-    timeStepEnd = h_.NumTimeSteps;
-    timeStart = 0.0f;
-    timeEnd = -1.0f;
-  }
-  int32_t n = 0;
   OneBased<float> values;
-  GetRangeValues(objectType, objectIndex, paramType, n, values, timeStart, timeEnd, timeStepStart, timeStepEnd, units,
-                 returnInBaseUnits);
+  const int32_t n = ExtremeScanValues(objectType, objectIndex, paramType, allTime, timeStart, timeEnd, timeStepStart,
+                                      timeStepEnd, units, returnInBaseUnits, values);
   if (n <= 0) return UndefinedValueSingle(UndefinedKind::NotApplicable);
   float best = maxMin == 1 ? -1e30f : 1e30f;
   int32_t place = 0;

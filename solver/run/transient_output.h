@@ -265,6 +265,12 @@ class CTransientOutput {
   bool IsValueInFile(int32_t objectType, int16_t objectIndex, int16_t paramType, int16_t objectFluidId) const;
 
  private:
+  //! The stored values of one object parameter over a range, or with
+  //! \p allTime over the whole run (the range arguments written back);
+  //! values 1..return value.
+  int32_t ExtremeScanValues(int32_t objectType, int16_t objectIndex, int16_t paramType, bool allTime,
+                            float& timeStart, float& timeEnd, int32_t& timeStepStart, int32_t& timeStepEnd,
+                            const std::string& units, bool returnInBaseUnits, OneBased<float>& values);
   void SetupFileContents();
   bool WriteGeneralHeader();
   bool WriteParameterLists();
